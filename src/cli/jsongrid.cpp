@@ -1,0 +1,194 @@
+// JSON conversion of a grid: written by hand in a fixed key order, read with QJsonDocument.
+#include "cli/jsongrid.h"
+
+#include "model/editorstate.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+
+#include <array>
+#include <cmath>
+
+namespace quarnasc {
+namespace {
+
+struct FieldRule {
+    const char* name;
+    int max;
+};
+
+constexpr std::array<FieldRule, 5> CellFields = {{
+    {"character", 255},
+    {"foreground", 15},
+    {"background", 15},
+    {"bold", 1},
+    {"underline", 1},
+}};
+
+std::string cellJson(const Cell& cell) {
+    return '[' + std::to_string(cell.ch) + ',' + std::to_string(cell.fg) + ',' +
+           std::to_string(cell.bg) + ',' + std::to_string(cell.bold) + ',' +
+           std::to_string(cell.underline) + ']';
+}
+
+// A JSON number that is a whole number from min to max; otherwise sets error to where and
+// what is wrong with the value called name.
+std::optional<int> boundedInteger(const QJsonValue& value, int min, int max,
+                                  const std::string& where, const char* name,
+                                  std::string& error) {
+    const double d = value.toDouble();
+    if (!value.isDouble() || d != std::floor(d)) {
+        error = where + ": " + name + " must be an integer";
+        return std::nullopt;
+    }
+    if (d < min || d > max) {
+        error = where + ": " + name + " " + QString::number(d, 'g', 17).toStdString() +
+                " is out of range " + std::to_string(min) + ".." + std::to_string(max);
+        return std::nullopt;
+    }
+    return static_cast<int>(d);
+}
+
+// Line and column (both from 1) of a byte offset, for parse errors.
+std::string textPosition(const QByteArray& json, qsizetype offset) {
+    int line = 1;
+    int column = 1;
+    for (qsizetype i = 0; i < offset && i < json.size(); ++i) {
+        if (json[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// "rows[2][5] (row 2, column 6)", or with a field index "rows[2][5][1] (row 2, column 6)".
+std::string cellPlace(qsizetype row, qsizetype cell, std::optional<qsizetype> field = {}) {
+    std::string place = "rows[" + std::to_string(row) + "][" + std::to_string(cell) + "]";
+    if (field) {
+        place += "[" + std::to_string(*field) + "]";
+    }
+    return place + " (row " + std::to_string(row) + ", column " + std::to_string(cell + 1) + ")";
+}
+
+std::optional<Cell> readCell(const QJsonValue& value, qsizetype row, qsizetype index,
+                             std::string& error) {
+    if (!value.isArray() || value.toArray().size() != 5) {
+        error = cellPlace(row, index) +
+                ": a cell must be an array of 5 integers [ch,fg,bg,bold,underline]";
+        return std::nullopt;
+    }
+    const QJsonArray fields = value.toArray();
+    std::array<std::uint8_t, 5> bytes{};
+    for (qsizetype i = 0; i < 5; ++i) {
+        const FieldRule& rule = CellFields[static_cast<std::size_t>(i)];
+        const auto number =
+            boundedInteger(fields[i], 0, rule.max, cellPlace(row, index, i), rule.name, error);
+        if (!number) {
+            return std::nullopt;
+        }
+        bytes[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(*number);
+    }
+    return Cell{bytes[0], bytes[1], bytes[2], bytes[3], bytes[4]};
+}
+
+std::optional<int> resolveWidth(const QJsonObject& root, std::optional<int> widthOverride,
+                                std::string& error) {
+    if (widthOverride) {
+        return *widthOverride;
+    }
+    if (root.contains("width")) {
+        return boundedInteger(root.value("width"), MinWidth, MaxColumns, "top level", "width",
+                              error);
+    }
+    return MaxColumns;
+}
+
+} // namespace
+
+std::string gridToJson(const Grid& grid) {
+    std::string out = "{\"width\":" + std::to_string(MaxColumns) + ",\"rows\":[\n";
+    for (int row = 0; row <= LastRow; ++row) {
+        out += '[';
+        for (int col = 1; col <= MaxColumns; ++col) {
+            out += cellJson(grid(col, row));
+            if (col < MaxColumns) {
+                out += ',';
+            }
+        }
+        out += row < LastRow ? "],\n" : "]\n";
+    }
+    out += "]}\n";
+    return out;
+}
+
+std::optional<JsonDrawing> gridFromJson(const QByteArray& json, std::optional<int> widthOverride,
+                                        std::string& error) {
+    QJsonParseError parseError{};
+    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        error = textPosition(json, parseError.offset) + ": invalid JSON: " +
+                parseError.errorString().toStdString();
+        return std::nullopt;
+    }
+    if (!document.isObject()) {
+        error = "top level: must be an object with \"width\" and \"rows\"";
+        return std::nullopt;
+    }
+    const QJsonObject root = document.object();
+
+    JsonDrawing drawing;
+    const auto width = resolveWidth(root, widthOverride, error);
+    if (!width) {
+        return std::nullopt;
+    }
+    drawing.maxWidth = *width;
+
+    const QJsonValue rowsValue = root.value("rows");
+    if (rowsValue.isUndefined()) {
+        return drawing;
+    }
+    if (!rowsValue.isArray()) {
+        error = "rows: must be an array of rows";
+        return std::nullopt;
+    }
+    const QJsonArray rows = rowsValue.toArray();
+    if (rows.size() > RowCount) {
+        error = "rows: " + std::to_string(rows.size()) + " rows, at most " +
+                std::to_string(RowCount) + " are allowed";
+        return std::nullopt;
+    }
+    for (qsizetype row = 0; row < rows.size(); ++row) {
+        const std::string place = "rows[" + std::to_string(row) + "]";
+        if (!rows[row].isArray()) {
+            error = place + ": a row must be an array of cells";
+            return std::nullopt;
+        }
+        const QJsonArray cells = rows[row].toArray();
+        if (cells.size() > MaxColumns) {
+            error = place + ": " + std::to_string(cells.size()) + " cells, at most " +
+                    std::to_string(MaxColumns) + " are allowed";
+            return std::nullopt;
+        }
+        for (qsizetype index = 0; index < cells.size(); ++index) {
+            const auto cell = readCell(cells[index], row, index, error);
+            if (!cell) {
+                return std::nullopt;
+            }
+            const int col = static_cast<int>(index) + 1;
+            if (col > drawing.maxWidth && !(*cell == BlankCell)) {
+                error = cellPlace(row, index) + ": beyond width " +
+                        std::to_string(drawing.maxWidth) + " a cell must be blank [32,1,0,0,0]";
+                return std::nullopt;
+            }
+            drawing.grid(col, static_cast<int>(row)) = *cell;
+        }
+    }
+    return drawing;
+}
+
+} // namespace quarnasc

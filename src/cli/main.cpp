@@ -1,0 +1,141 @@
+// quarnasc-convert: reads drawings as the editor opens them and writes them as it saves them.
+#include "cli/ansipreview.h"
+#include "cli/filereading.h"
+#include "cli/jsongrid.h"
+#include "codetext/encoder.h"
+#include "model/editorstate.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using namespace quarnasc;
+
+constexpr int ExitOk = 0;
+constexpr int ExitUnreadable = 1;
+constexpr int ExitBadInput = 2;
+
+constexpr const char* Usage =
+    "usage: quarnasc-convert dump FILE | encode [--width N] FILE | ansi FILE | --help\n";
+
+constexpr const char* Help =
+    "quarnasc-convert: read and write QuarnAsc drawings (IRC control-code text).\n"
+    "\n"
+    "  dump FILE               read FILE as the editor opens it and print the grid as JSON:\n"
+    "                          {\"width\":80,\"rows\":[51 rows of 80 cells\n"
+    "                          [ch,fg,bg,bold,underline]]}\n"
+    "  encode [--width N] FILE read JSON of that shape and print the bytes the editor saves\n"
+    "                          for it; the width is N, else \"width\", else 80 (10 to 80)\n"
+    "  ansi FILE               show the drawing in a 24-bit colour terminal\n"
+    "\n"
+    "FILE '-' reads standard input. Exit status: 0 done, 1 a file could not be read,\n"
+    "2 a usage error or invalid input.\n";
+
+int fail(int status, const std::string& message) {
+    std::fprintf(stderr, "quarnasc-convert: %s\n", message.c_str());
+    return status;
+}
+
+int usageError(const std::string& message) {
+    std::fprintf(stderr, "quarnasc-convert: %s\n%s", message.c_str(), Usage);
+    return ExitBadInput;
+}
+
+int writeOut(const std::string& bytes) {
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
+        std::fflush(stdout) != 0) {
+        return fail(ExitUnreadable, std::string("standard output: ") + std::strerror(errno));
+    }
+    return ExitOk;
+}
+
+int dumpOrPreview(const std::string& path, bool preview) {
+    std::string error;
+    const auto grid = readDrawingFile(path, error);
+    if (!grid) {
+        return fail(ExitUnreadable, error);
+    }
+    return writeOut(preview ? ansiPreview(*grid) : gridToJson(*grid));
+}
+
+int encode(const std::string& path, std::optional<int> width) {
+    std::string json;
+    if (auto failure = readChunks(path, [&](std::string_view chunk) {
+            json += chunk;
+            return true;
+        })) {
+        return fail(ExitUnreadable, path + ": " + *failure);
+    }
+    std::string error;
+    const auto drawing = gridFromJson(QByteArray::fromStdString(json), width, error);
+    if (!drawing) {
+        return fail(ExitBadInput, path + ": " + error);
+    }
+    return writeOut(writeDrawing(drawing->grid, drawing->maxWidth));
+}
+
+std::optional<int> parseWidth(std::string_view text) {
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < MinWidth ||
+        value > MaxColumns) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+int run(const std::vector<std::string>& args) {
+    if (args.empty()) {
+        return usageError("no command given");
+    }
+    const std::string& command = args[0];
+    if (command == "--help" || command == "-h") {
+        std::fputs(Help, stdout);
+        std::fputs(Usage, stdout);
+        return ExitOk;
+    }
+    if (command == "dump" || command == "ansi") {
+        if (args.size() != 2) {
+            return usageError(command + " takes one FILE");
+        }
+        return dumpOrPreview(args[1], command == "ansi");
+    }
+    if (command == "encode") {
+        std::optional<int> width;
+        std::optional<std::string> path;
+        for (std::size_t i = 1; i < args.size(); ++i) {
+            if (args[i] == "--width") {
+                if (i + 1 >= args.size()) {
+                    return usageError("--width needs a number");
+                }
+                width = parseWidth(args[++i]);
+                if (!width) {
+                    return usageError("--width must be a whole number from 10 to 80, not '" +
+                                      args[i] + "'");
+                }
+            } else if (!path && (args[i] == "-" || args[i].rfind('-', 0) != 0)) {
+                path = args[i];
+            } else {
+                return usageError("unexpected argument '" + args[i] + "'");
+            }
+        }
+        if (!path) {
+            return usageError("encode takes one FILE");
+        }
+        return encode(*path, width);
+    }
+    return usageError("unknown command '" + command + "'");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return run(std::vector<std::string>(argv + 1, argv + argc));
+}

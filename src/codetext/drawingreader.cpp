@@ -1,0 +1,46 @@
+// Drawing reader: the line splitter feeding one line decoder per row.
+#include "codetext/drawingreader.h"
+
+namespace quarnasc {
+
+DrawingReader::DrawingReader(Grid& grid, int maxWidth, int firstRow, int firstColumn,
+                             const CellLaid* onLaid)
+    : grid_(grid), maxWidth_(maxWidth), firstRow_(firstRow), firstColumn_(firstColumn),
+      onLaid_(onLaid) {}
+
+bool DrawingReader::feed(std::string_view chunk) {
+    if (firstRow_ + linesLaid_ > LastRow) {
+        return false;
+    }
+    return splitter_.feed(chunk, *this);
+}
+
+void DrawingReader::finish() { splitter_.finish(*this); }
+
+void DrawingReader::beginLine() {
+    const int column = linesLaid_ == 0 ? firstColumn_ : 1;
+    decoder_.emplace(grid_, maxWidth_, firstRow_ + linesLaid_, column, onLaid_);
+}
+
+void DrawingReader::lineBytes(std::string_view bytes) {
+    if (!decoder_->saturated()) {
+        decoder_->feed(bytes);
+    }
+}
+
+bool DrawingReader::endLine() {
+    decoder_->finish();
+    decoder_.reset();
+    ++linesLaid_;
+    return firstRow_ + linesLaid_ <= LastRow;
+}
+
+Grid readDrawing(std::string_view text) {
+    Grid grid;
+    DrawingReader reader(grid, MaxColumns);
+    reader.feed(text);
+    reader.finish();
+    return grid;
+}
+
+} // namespace quarnasc

@@ -1,0 +1,179 @@
+// Whole drawings through text: saving and opening, line rules, the mended reading faults.
+#include "bytes.h"
+#include "codetext/drawingreader.h"
+#include "codetext/encoder.h"
+#include "model/editorstate.h"
+#include "placedcells.h"
+#include "randomgrid.h"
+
+#include <QtTest>
+
+using namespace quarnasc;
+
+namespace {
+
+QString rowText(const Grid& grid, int row) {
+    QString text;
+    for (int col = 1; col <= MaxColumns; ++col) {
+        text += QChar(grid(col, row).ch);
+    }
+    return text;
+}
+
+QString padded(const QString& text) { return text.leftJustified(MaxColumns, ' '); }
+
+std::string numberedLines(int count, const char* lineEnd) {
+    std::string text;
+    for (int i = 1; i <= count; ++i) {
+        text += "line " + std::to_string(i) + lineEnd;
+    }
+    return text;
+}
+
+} // namespace
+
+class TestDrawingIo : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void randomDrawingsComeBackExactly() {
+        std::mt19937 rng(20261215);
+        std::uniform_int_distribution<int> widths(MinWidth, MaxColumns);
+        for (int i = 0; i < 300; ++i) {
+            const int width = i % 3 == 0 ? MaxColumns : widths(rng);
+            const Grid grid = randomReadableGrid(rng, width);
+            const std::string text = writeDrawing(grid, width);
+            const Grid back = readDrawing(text);
+            for (int row = 0; row <= LastRow; ++row) {
+                for (int col = 1; col <= MaxColumns; ++col) {
+                    if (!(back(col, row) == grid(col, row))) {
+                        QFAIL(qPrintable(QString("drawing %1 (width %2), cell %3,%4: %5 read back "
+                                                 "as %6; line: %7")
+                                             .arg(i)
+                                             .arg(width)
+                                             .arg(col)
+                                             .arg(row)
+                                             .arg(describe(grid(col, row)),
+                                                  describe(back(col, row)),
+                                                  hexOf(*encoderow(grid, width, row, 1, width)))));
+                    }
+                }
+            }
+        }
+    }
+
+    void lineEnds_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("CR LF") << QByteArray("one\r\ntwo\r\nthree\r\n");
+        QTest::newRow("LF alone, as on Linux") << QByteArray("one\ntwo\nthree\n");
+        QTest::newRow("CR alone") << QByteArray("one\rtwo\rthree");
+        QTest::newRow("end of text byte stops reading")
+            << QByteArray("one\r\ntwo\nthree\x1A" "four\r\nfive");
+    }
+
+    void lineEnds() {
+        QFETCH(QByteArray, text);
+        const Grid grid = readDrawing(text.toStdString());
+        QCOMPARE(rowText(grid, 0), padded("one"));
+        QCOMPARE(rowText(grid, 1), padded("two"));
+        QCOMPARE(rowText(grid, 2), padded("three"));
+        QCOMPARE(rowText(grid, 3), padded(""));
+    }
+
+    // Art from other programs often ends a line on a coloured background; only the line's
+    // own characters are laid, so no bar of colour appears after them.
+    void nothingIsPaintedPastTheLineEnd() {
+        const std::string text = "\x03" "1,4ABC\r\n\x03" "0,12\x02\r\n";
+        const Grid grid = readDrawing(text);
+        QCOMPARE(grid(3, 0), ink('C', 1, 4));
+        for (int col = 4; col <= MaxColumns; ++col) {
+            QCOMPARE(grid(col, 0), BlankCell);
+        }
+        for (int col = 1; col <= MaxColumns; ++col) {
+            QCOMPARE(grid(col, 1), BlankCell);
+        }
+        QCOMPARE(writeDrawing(grid, MaxColumns), std::string("\x03" "1,4ABC\x03" "1,0\r\n"));
+    }
+
+    void sixtyLinesFillRowsZeroToFifty() {
+        const Grid grid = readDrawing(numberedLines(60, "\r\n"));
+        for (int row = 0; row <= LastRow; ++row) {
+            QCOMPARE(rowText(grid, row), padded(QString("line %1").arg(row + 1)));
+        }
+    }
+
+    void bareCodeTurnsBothColoursOff() {
+        const Grid grid = readDrawing("\x03" "4,5A\x03" "B");
+        QCOMPARE(grid(1, 0), ink('A', 4, 5));
+        QCOMPARE(grid(2, 0), ink('B', 1, 0));
+    }
+
+    void digitAfterAColourCodeComesBack() {
+        Grid grid = gridWithRow({{1, ink('5', 4)}, {2, ink('0', 2, 3)}, {3, ink('7', 2, 3)},
+                                 {4, ink('1', 12, 9)}});
+        QCOMPARE(readDrawing(writeDrawing(grid, MaxColumns)), grid);
+    }
+
+    void blankRowsCloseUp() {
+        Grid grid;
+        grid(1, 0) = ink('A');
+        grid(1, 5) = ink('B');
+        grid(3, 5) = underlined(ink(' ')); // a blank cell: its attributes are not written
+        grid(2, 9) = bold(ink(' '));       // a blank row with a bold space: no line
+        grid(1, 12) = ink('C');
+        const Grid back = readDrawing(writeDrawing(grid, MaxColumns));
+        QCOMPARE(rowText(back, 0), padded("A"));
+        QCOMPARE(rowText(back, 1), padded("B"));
+        QCOMPARE(back(3, 1), BlankCell);
+        QCOMPARE(rowText(back, 2), padded("C"));
+        QCOMPARE(rowText(back, 3), padded(""));
+    }
+
+    void readingStopsOnceTheDrawingIsFull() {
+        Grid grid;
+        DrawingReader reader(grid, MaxColumns);
+        QVERIFY(reader.feed(numberedLines(50, "\n")));
+        QCOMPARE(reader.linesLaid(), 50);
+        QVERIFY(!reader.feed("line 51\nline 52\n"));
+        QCOMPARE(reader.linesLaid(), 51);
+        QVERIFY(!reader.feed("line 53\n"));
+        reader.finish();
+        QCOMPARE(reader.linesLaid(), 51);
+        QCOMPARE(rowText(grid, LastRow), padded("line 51"));
+    }
+
+    void aLongLineInChunksReadsAsAWhole() {
+        std::string text;
+        for (int i = 0; i < 20000; ++i) {
+            text += "\x02\x1F\x03" + std::to_string(i % 23) + "," + std::to_string(i % 17);
+        }
+        text += "tail\r\nnext";
+        const Grid whole = readDrawing(text);
+        for (std::size_t chunkSize : {1u, 7u, 4096u}) {
+            Grid grid;
+            DrawingReader reader(grid, MaxColumns);
+            for (std::size_t at = 0; at < text.size(); at += chunkSize) {
+                reader.feed(std::string_view(text).substr(at, chunkSize));
+            }
+            reader.finish();
+            QVERIFY(grid == whole);
+        }
+        QCOMPARE(rowText(whole, 0), padded("tail"));
+        QCOMPARE(rowText(whole, 1), padded("next"));
+    }
+
+    void readerLaysFromAGivenRowAndColumn() {
+        Grid grid;
+        grid(1, 49) = ink('k');
+        DrawingReader reader(grid, 40, 49, 5);
+        reader.feed("AB\r\nCD\r\nEF");
+        reader.finish();
+        QCOMPARE(reader.linesLaid(), 2);
+        QCOMPARE(rowText(grid, 49), padded("k   AB"));
+        QCOMPARE(rowText(grid, 50), padded("CD"));
+    }
+
+};
+
+QTEST_GUILESS_MAIN(TestDrawingIo)
+#include "tst_drawingio.moc"

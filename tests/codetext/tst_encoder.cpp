@@ -1,0 +1,123 @@
+// The row encoder: codes before characters, the blank tail, the trim, and digits after codes.
+#include "bytes.h"
+#include "codetext/encoder.h"
+#include "placedcells.h"
+
+#include <QtTest>
+
+using namespace quarnasc;
+
+namespace {
+
+PlacedCells spacesOnBackground(int from, int to, std::uint8_t bg) {
+    PlacedCells cells;
+    for (int col = from; col <= to; ++col) {
+        cells.push_back({col, ink(' ', 1, bg)});
+    }
+    return cells;
+}
+
+PlacedCells operator+(PlacedCells a, const PlacedCells& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+} // namespace
+
+class TestEncoder : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void encoderow_data() {
+        QTest::addColumn<PlacedCells>("cells");
+        QTest::addColumn<int>("maxWidth");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::addColumn<bool>("hasLine");
+        QTest::addColumn<QString>("line"); // hex
+
+        const PlacedCells workedExample = {
+            {1, ink('A', 4)}, {2, bold(ink('B', 4))}, {3, ink(' ', 1, 2)}};
+        QTest::newRow("worked example: codes, bold toggles, a trailing colour code")
+            << workedExample << 80 << 1 << 80 << true
+            << "03 34 2C 30 41 02 42 02 03 31 2C 32 20 03 31 2C 30";
+        QTest::newRow("blank row gives no line") << PlacedCells{} << 80 << 1 << 80 << false << "";
+        QTest::newRow("bold and underlined spaces on background 0 give no line")
+            << PlacedCells{{1, bold(ink(' '))}, {5, underlined(ink(' ', 7))}} << 80 << 1 << 80
+            << false << "";
+        QTest::newRow("empty range gives no line")
+            << PlacedCells{{1, ink('A')}} << 80 << 5 << 4 << false << "";
+        QTest::newRow("coloured space in column 80 keeps the spaces before it")
+            << PlacedCells{{80, ink(' ', 1, 5)}} << 80 << 1 << 80 << true
+            << QString("20 ").repeated(79) + "03 31 2C 35 20";
+        QTest::newRow("last character coloured, then cleared cells: ends in a colour code")
+            << PlacedCells{{1, ink('X', 4)}} << 80 << 1 << 80 << true
+            << "03 34 2C 30 58 03 31 2C 30";
+        QTest::newRow("blank cells inside a row are spaces with their codes")
+            << PlacedCells{{1, ink('A')}, {2, ink(' ', 5)}, {3, ink('B')}} << 80 << 1 << 80
+            << true << "41 03 35 2C 30 20 03 31 2C 30 42";
+        QTest::newRow("upper half bytes are written as they are")
+            << PlacedCells{{1, ink('\xE9')}, {2, ink('\x80')}} << 80 << 1 << 80 << true
+            << "E9 80";
+        QTest::newRow("range: trailing plain spaces are trimmed")
+            << PlacedCells{{41, ink('X')}, {60, ink('Y')}} << 80 << 41 << 45 << true << "58";
+        QTest::newRow("range: spaces on a coloured background are kept")
+            << PlacedCells{{41, ink('X')}, {60, ink('Y')}} + spacesOnBackground(42, 45, 3) << 80
+            << 41 << 45 << true << "58 03 31 2C 33 20 20 20 20";
+        QTest::newRow("range: blank tail judged to the width, not the range end")
+            << PlacedCells{{1, ink('A')}, {3, ink(' ', 6)}, {12, ink('Z')}} << 80 << 1 << 3
+            << true << "41 20 03 36 2C 30";
+        QTest::newRow("narrowed width: tail ends at the width")
+            << PlacedCells{{1, ink('A')}} << 10 << 1 << 10 << true << "41";
+
+        // A digit written right after a colour code would be read as the code's second
+        // digit: the cell would be lost and the rest of the row would shift left.
+        QTest::newRow("swallowed digit: one-digit background gets a leading zero")
+            << PlacedCells{{1, ink('5', 4)}} << 80 << 1 << 80 << true
+            << "03 34 2C 30 30 35 03 31 2C 30";
+        QTest::newRow("swallowed digit: background 3 before a 0")
+            << PlacedCells{{1, ink('A')}, {2, ink('0', 1, 3)}} << 80 << 1 << 80 << true
+            << "41 03 31 2C 30 33 30 03 31 2C 30";
+        QTest::newRow("swallowed digit: two-digit background needs nothing")
+            << PlacedCells{{1, ink('5', 4, 12)}} << 80 << 1 << 80 << true
+            << "03 34 2C 31 32 35 03 31 2C 30";
+        QTest::newRow("swallowed digit: a digit after a character needs nothing")
+            << PlacedCells{{1, ink('A', 4)}, {2, ink('5', 4)}} << 80 << 1 << 80 << true
+            << "03 34 2C 30 41 35 03 31 2C 30";
+        QTest::newRow("swallowed digit: a letter after a code needs nothing")
+            << PlacedCells{{1, ink('A', 4)}} << 80 << 1 << 80 << true
+            << "03 34 2C 30 41 03 31 2C 30";
+        QTest::newRow("swallowed digit: a digit after a bold code needs nothing")
+            << PlacedCells{{1, ink('A', 4)}, {2, bold(ink('7', 4))}} << 80 << 1 << 80 << true
+            << "03 34 2C 30 41 02 37 02 03 31 2C 30";
+    }
+
+    void encoderow() {
+        QFETCH(PlacedCells, cells);
+        QFETCH(int, maxWidth);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QFETCH(bool, hasLine);
+        QFETCH(QString, line);
+        const auto encoded = quarnasc::encoderow(gridWithRow(cells, 7), maxWidth, 7, first, last);
+        QCOMPARE(encoded.has_value(), hasLine);
+        if (hasLine) {
+            QCOMPARE(hexOf(*encoded), line);
+        }
+    }
+
+    void writeDrawingWritesOnlyRowsWithContent() {
+        Grid grid;
+        grid(1, 0) = ink('A');
+        grid(2, 3) = ink('B', 2);
+        grid(80, 50) = ink('C');
+        const std::string expected = "A\r\n" + bytesFromHex("20 03 32 2C 30 42 03 31 2C 30") +
+                                     "\r\n" + std::string(79, ' ') + "C\r\n";
+        QCOMPARE(hexOf(writeDrawing(grid, 80)), hexOf(expected));
+    }
+
+    void writeDrawingOfNothingIsEmpty() { QCOMPARE(writeDrawing(Grid{}, 80), std::string()); }
+};
+
+QTEST_GUILESS_MAIN(TestEncoder)
+#include "tst_encoder.moc"

@@ -1,0 +1,44 @@
+// Rows described by the cells placed in them, for table-driven tests.
+#pragma once
+
+#include "model/cell.h"
+
+#include <QMetaType>
+
+#include <vector>
+
+namespace quarnasc {
+
+struct PlacedCell {
+    int col;
+    Cell cell;
+};
+
+using PlacedCells = std::vector<PlacedCell>;
+
+inline Grid gridWithRow(const PlacedCells& cells, int row = 0) {
+    Grid grid;
+    for (const PlacedCell& placed : cells) {
+        grid(placed.col, row) = placed.cell;
+    }
+    return grid;
+}
+
+// A plain character in the given colours.
+inline Cell ink(char ch, std::uint8_t fg = 1, std::uint8_t bg = 0) {
+    return Cell{static_cast<std::uint8_t>(ch), fg, bg, 0, 0};
+}
+
+inline Cell bold(Cell cell) {
+    cell.bold = 1;
+    return cell;
+}
+
+inline Cell underlined(Cell cell) {
+    cell.underline = 1;
+    return cell;
+}
+
+} // namespace quarnasc
+
+Q_DECLARE_METATYPE(quarnasc::PlacedCells)
