@@ -1,1 +1,271 @@
-int main() { return 0; }
+// quarnasc-convert from the outside: dump, encode, ansi, and its errors.
+#include "bytes.h"
+#include "model/editorstate.h"
+#include "randomgrid.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace quarnasc;
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Run convert(const QStringList& args, const QByteArray& input = {}) {
+    QProcess process;
+    process.start(QStringLiteral(CONVERT_EXECUTABLE), args);
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) {
+        qFatal("quarnasc-convert did not finish normally");
+    }
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+QJsonArray cellJson(const Cell& cell) {
+    return {cell.ch, cell.fg, cell.bg, cell.bold, cell.underline};
+}
+
+QByteArray drawingJson(const Grid& grid, int width) {
+    QJsonArray rows;
+    for (int row = 0; row <= LastRow; ++row) {
+        QJsonArray cells;
+        for (int col = 1; col <= MaxColumns; ++col) {
+            cells.append(cellJson(grid(col, row)));
+        }
+        rows.append(cells);
+    }
+    return QJsonDocument(QJsonObject{{"width", width}, {"rows", rows}}).toJson();
+}
+
+QJsonArray dumpedRows(const QByteArray& json) {
+    const QJsonObject root = QJsonDocument::fromJson(json).object();
+    return root.value("rows").toArray();
+}
+
+} // namespace
+
+class TestConvert : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { QVERIFY(files.isValid()); }
+
+    void dumpGivesTheCellsOfTheWorkedExample() {
+        const QString path = writeFile(
+            "example.txt", bytesFromHex("03 34 2C 30 41 02 42 02 03 31 2C 32 20 03 31 2C 30 0D 0A"));
+        const Run run = convert({"dump", path});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err, QByteArray());
+        const QJsonObject root = QJsonDocument::fromJson(run.out).object();
+        QCOMPARE(root.value("width").toInt(), 80);
+        const QJsonArray rows = root.value("rows").toArray();
+        QCOMPARE(rows.size(), 51);
+        const QJsonArray row0 = rows[0].toArray();
+        QCOMPARE(row0.size(), 80);
+        QCOMPARE(row0[0].toArray(), (QJsonArray{65, 4, 0, 0, 0}));
+        QCOMPARE(row0[1].toArray(), (QJsonArray{66, 4, 0, 1, 0}));
+        QCOMPARE(row0[2].toArray(), (QJsonArray{32, 1, 2, 0, 0}));
+        for (int col = 3; col < 80; ++col) {
+            QCOMPARE(row0[col].toArray(), (QJsonArray{32, 1, 0, 0, 0}));
+        }
+        for (int row = 1; row <= LastRow; ++row) {
+            for (const QJsonValue& cell : rows[row].toArray()) {
+                QCOMPARE(cell.toArray(), (QJsonArray{32, 1, 0, 0, 0}));
+            }
+        }
+    }
+
+    void dumpReadsStandardInput() {
+        const Run run = convert({"dump", "-"}, "one\ntwo");
+        QCOMPARE(run.exitCode, 0);
+        const QJsonArray rows = dumpedRows(run.out);
+        QCOMPARE(rows[0].toArray()[0].toArray()[0].toInt(), int('o'));
+        QCOMPARE(rows[1].toArray()[0].toArray()[0].toInt(), int('t'));
+    }
+
+    void encodeAndDumpRoundTripRandomDrawings() {
+        std::mt19937 rng(4242);
+        std::uniform_int_distribution<int> widths(MinWidth, MaxColumns);
+        for (int i = 0; i < 12; ++i) {
+            const int width = i == 0 ? MaxColumns : widths(rng);
+            const Grid grid = randomReadableGrid(rng, width);
+            const QByteArray json = drawingJson(grid, width);
+            const Run encoded = convert({"encode", "-"}, json);
+            QCOMPARE(encoded.exitCode, 0);
+            const Run dumped = convert({"dump", "-"}, encoded.out);
+            QCOMPARE(dumped.exitCode, 0);
+            QCOMPARE(dumpedRows(dumped.out), QJsonDocument::fromJson(json)["rows"].toArray());
+        }
+    }
+
+    void encodeWidth_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QByteArray>("bytes");
+
+        const QByteArray cell12 = R"({"rows":[[[65,1,0,0,0],[32,1,0,0,0],[32,1,0,0,0],)"
+                                  R"([32,1,0,0,0],[32,1,0,0,0],[32,1,0,0,0],[32,1,0,0,0],)"
+                                  R"([32,1,0,0,0],[32,1,0,0,0],[32,1,0,0,0],[32,1,0,0,0],)"
+                                  R"([32,1,3,0,0]]]})";
+        QTest::newRow("width 80 when none is given")
+            << QStringList{} << cell12 << QByteArray("A          \x03" "1,3 \x03" "1,0\r\n");
+        QByteArray withWidth = cell12;
+        withWidth.insert(1, R"("width":12,)");
+        QTest::newRow("width from the document")
+            << QStringList{} << withWidth << QByteArray("A          \x03" "1,3 \r\n");
+        QTest::newRow("--width beats the document")
+            << QStringList{"--width", "80"} << withWidth
+            << QByteArray("A          \x03" "1,3 \x03" "1,0\r\n");
+        QTest::newRow("rows and cells left out are blank")
+            << QStringList{} << QByteArray(R"({"rows":[[],[[66,4,0,0,0]]]})")
+            << QByteArray("\x03" "4,0B\x03" "1,0\r\n");
+        QTest::newRow("no rows: an empty file") << QStringList{} << QByteArray("{}")
+                                                << QByteArray();
+    }
+
+    void encodeWidth() {
+        QFETCH(QStringList, options);
+        QFETCH(QByteArray, json);
+        QFETCH(QByteArray, bytes);
+        const Run run = convert(QStringList{"encode"} + options + QStringList{"-"}, json);
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, bytes);
+    }
+
+    void errors_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("message");
+
+        const QByteArray oneCell = R"({"rows":[[[65,1,0,0,0]]]})";
+        QTest::newRow("no command") << QStringList{} << QByteArray() << 2 << "usage:";
+        QTest::newRow("unknown command") << QStringList{"show", "x"} << QByteArray() << 2
+                                         << "usage:";
+        QTest::newRow("dump without a file") << QStringList{"dump"} << QByteArray() << 2
+                                             << "usage:";
+        QTest::newRow("encode with two files")
+            << QStringList{"encode", "a", "b"} << QByteArray() << 2 << "usage:";
+        QTest::newRow("--width without a number")
+            << QStringList{"encode", "-", "--width"} << oneCell << 2 << "usage:";
+        QTest::newRow("--width 9") << QStringList{"encode", "--width", "9", "-"} << oneCell << 2
+                                   << "10 to 80";
+        QTest::newRow("--width 81") << QStringList{"encode", "--width", "81", "-"} << oneCell << 2
+                                    << "10 to 80";
+        QTest::newRow("--width not a number")
+            << QStringList{"encode", "--width", "4x", "-"} << oneCell << 2 << "10 to 80";
+        QTest::newRow("missing file") << QStringList{"dump", "/nonexistent/art.txt"}
+                                      << QByteArray() << 1
+                                      << "quarnasc-convert: /nonexistent/art.txt: No such file or "
+                                         "directory";
+        QTest::newRow("a folder") << QStringList{"ansi", "/"} << QByteArray() << 1
+                                  << "quarnasc-convert: /: Is a directory";
+        QTest::newRow("missing JSON file") << QStringList{"encode", "/nonexistent/art.json"}
+                                           << QByteArray() << 1 << "No such file or directory";
+        QTest::newRow("invalid JSON") << QStringList{"encode", "-"}
+                                      << QByteArray("{\n  \"rows\": [[[1,2,\n") << 2
+                                      << "quarnasc-convert: -: line 3, column 1: invalid JSON";
+        QTest::newRow("top level is not an object")
+            << QStringList{"encode", "-"} << QByteArray("[]") << 2 << "top level";
+        QTest::newRow("width in the document out of range")
+            << QStringList{"encode", "-"} << QByteArray(R"({"width":5})") << 2
+            << "top level: width 5 is out of range 10..80";
+        QTest::newRow("rows is not an array") << QStringList{"encode", "-"}
+                                              << QByteArray(R"({"rows":3})") << 2 << "rows:";
+        QTest::newRow("52 rows") << QStringList{"encode", "-"}
+                                 << QByteArray(R"({"rows":[)") + QByteArray("[],").repeated(51) +
+                                        "[]]}"
+                                 << 2 << "rows: 52 rows";
+        QTest::newRow("81 cells") << QStringList{"encode", "-"}
+                                  << QByteArray(R"({"rows":[[)") +
+                                         QByteArray("[32,1,0,0,0],").repeated(80) +
+                                         "[32,1,0,0,0]]]}"
+                                  << 2 << "rows[0]: 81 cells";
+        QTest::newRow("cell of four values")
+            << QStringList{"encode", "-"} << QByteArray(R"({"rows":[[[65,1,0,0]]]})") << 2
+            << "rows[0][0] (row 0, column 1): a cell must be an array of 5 integers";
+        QTest::newRow("foreground 16")
+            << QStringList{"encode", "-"} << QByteArray(R"({"rows":[[],[[65,16,0,0,0]]]})") << 2
+            << "rows[1][0][1] (row 1, column 1): foreground 16 is out of range 0..15";
+        QTest::newRow("character 256")
+            << QStringList{"encode", "-"} << QByteArray(R"({"rows":[[[256,1,0,0,0]]]})") << 2
+            << "rows[0][0][0] (row 0, column 1): character 256 is out of range 0..255";
+        QTest::newRow("bold 2") << QStringList{"encode", "-"}
+                                << QByteArray(R"({"rows":[[[65,1,0,2,0]]]})") << 2
+                                << "bold 2 is out of range 0..1";
+        QTest::newRow("fractional background")
+            << QStringList{"encode", "-"} << QByteArray(R"({"rows":[[[65,1,2.5,0,0]]]})") << 2
+            << "background must be an integer";
+        QTest::newRow("string character")
+            << QStringList{"encode", "-"} << QByteArray(R"({"rows":[[["A",1,0,0,0]]]})") << 2
+            << "character must be an integer";
+        QTest::newRow("a cell beyond the width")
+            << QStringList{"encode", "--width", "10", "-"}
+            << QByteArray(R"({"rows":[[)") + QByteArray("[32,1,0,0,0],").repeated(10) +
+                   "[32,1,0,1,0]]]}"
+            << 2 << "rows[0][10] (row 0, column 11): beyond width 10 a cell must be blank";
+    }
+
+    void errors() {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, input);
+        QFETCH(int, exitCode);
+        QFETCH(QString, message);
+        const Run run = convert(args, input);
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(QString::fromUtf8(run.err).contains(message), run.err.constData());
+        QCOMPARE(run.out, QByteArray());
+    }
+
+    void helpIsNoError() {
+        const Run run = convert({"--help"});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(run.out.contains("usage: quarnasc-convert"));
+    }
+
+    void ansiShowsColoursAndCharacters() {
+        // Row 0: bold red A on white, the euro sign (0x80), an escape byte; row 2: an
+        // underlined x on blue; rows after it are left out.
+        const Run run = convert({"ansi", "-"}, "\x02\x03" "4,0A\x02\x03" "1,0\x80\x1b\r\n"
+                                               "\r\n\x1f\x03" "0,12x\r\n");
+        QCOMPARE(run.exitCode, 0);
+        const QList<QByteArray> lines = run.out.split('\n');
+        QCOMPARE(lines.size(), 4); // three rows and what follows the last newline
+        QVERIFY(lines[3].isEmpty());
+        QVERIFY(lines[0].startsWith("\x1b[0;38;2;255;0;0;48;2;255;255;255;1mA"
+                                    "\x1b[0;38;2;0;0;0;48;2;255;255;255m\xe2\x82\xac\xe2\x90\x9b"));
+        QVERIFY(lines[0].endsWith("\x1b[0m"));
+        QVERIFY(lines[2].startsWith("\x1b[0;38;2;255;255;255;48;2;0;0;255;4mx"));
+        // The escape byte of the drawing reaches the terminal only as its picture: the
+        // escapes are the style changes (3 + 2 + 3 with the resets) and nothing else.
+        QCOMPARE(run.out.count('\x1b'), 8);
+    }
+
+  private:
+    QString writeFile(const QString& name, const std::string& bytes) {
+        const QString path = files.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
+                static_cast<qint64>(bytes.size())) {
+            qFatal("cannot write a test file");
+        }
+        return path;
+    }
+
+    QTemporaryDir files;
+};
+
+QTEST_GUILESS_MAIN(TestConvert)
+#include "tst_convert.moc"
