@@ -106,7 +106,9 @@ void benchOneLongLine(const std::filesystem::path& dir, long megabytes) {
     {
         std::string block;
         while (block.size() < (1 << 20)) {
-            block += "\x02\x03" "4,5ab\x1f\x03" "12,3cd";
+            block += "\x02\x03"
+                     "4,5ab\x1f\x03"
+                     "12,3cd";
         }
         block.resize(1 << 20);
         std::ofstream out(path, std::ios::binary);
@@ -138,8 +140,8 @@ void benchOneLongLine(const std::filesystem::path& dir, long megabytes) {
 int main(int argc, char** argv) {
     const long lineCount = argc > 1 ? std::atol(argv[1]) : 1000000;
     const long megabytes = argc > 2 ? std::atol(argv[2]) : 1024;
-    const auto dir = std::filesystem::temp_directory_path() / ("quarnasc-bench-" +
-                                                              std::to_string(getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("quarnasc-bench-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
 
     const std::string text = writeDrawing(fullyCodedGrid(), MaxColumns);

@@ -17,8 +17,8 @@ bool rowIsBlank(const Grid& grid, int row) {
 }
 
 void appendRgb(std::string& out, const Rgb& rgb) {
-    out += std::to_string(rgb.red) + ';' + std::to_string(rgb.green) + ';' +
-           std::to_string(rgb.blue);
+    out +=
+        std::to_string(rgb.red) + ';' + std::to_string(rgb.green) + ';' + std::to_string(rgb.blue);
 }
 
 std::string styleSequence(const Cell& cell) {

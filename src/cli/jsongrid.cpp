@@ -36,8 +36,7 @@ std::string cellJson(const Cell& cell) {
 // A JSON number that is a whole number from min to max; otherwise sets error to where and
 // what is wrong with the value called name.
 std::optional<int> boundedInteger(const QJsonValue& value, int min, int max,
-                                  const std::string& where, const char* name,
-                                  std::string& error) {
+                                  const std::string& where, const char* name, std::string& error) {
     const double d = value.toDouble();
     if (!value.isDouble() || d != std::floor(d)) {
         error = where + ": " + name + " must be an integer";
@@ -131,8 +130,8 @@ std::optional<JsonDrawing> gridFromJson(const QByteArray& json, std::optional<in
     QJsonParseError parseError{};
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        error = textPosition(json, parseError.offset) + ": invalid JSON: " +
-                parseError.errorString().toStdString();
+        error = textPosition(json, parseError.offset) +
+                ": invalid JSON: " + parseError.errorString().toStdString();
         return std::nullopt;
     }
     if (!document.isObject()) {

@@ -13,7 +13,9 @@ inline constexpr std::uint8_t LineFeed = 0x0A;
 inline constexpr std::uint8_t EndOfText = 0x1A; // nothing after it is read
 inline constexpr std::uint8_t ColourSeparator = ',';
 
-inline constexpr bool isDigit(std::uint8_t b) { return b >= '0' && b <= '9'; }
+inline constexpr bool isDigit(std::uint8_t b) {
+    return b >= '0' && b <= '9';
+}
 
 inline constexpr bool isLineBreak(std::uint8_t b) {
     return b == CarriageReturn || b == LineFeed || b == EndOfText;

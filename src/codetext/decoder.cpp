@@ -7,14 +7,17 @@ namespace quarnasc {
 namespace {
 
 // Colour numbers have at most two digits; larger numbers keep their low four bits.
-std::uint8_t colourNumber(int value) { return static_cast<std::uint8_t>(value & 0x0F); }
+std::uint8_t colourNumber(int value) {
+    return static_cast<std::uint8_t>(value & 0x0F);
+}
 
-int digitValue(std::uint8_t b) { return b - '0'; }
+int digitValue(std::uint8_t b) {
+    return b - '0';
+}
 
 } // namespace
 
-LineDecoder::LineDecoder(Grid& grid, int maxWidth, int row, int startColumn,
-                         const CellLaid* onLaid)
+LineDecoder::LineDecoder(Grid& grid, int maxWidth, int row, int startColumn, const CellLaid* onLaid)
     : grid_(grid), maxWidth_(maxWidth), row_(row), column_(startColumn), onLaid_(onLaid) {}
 
 void LineDecoder::feed(std::string_view bytes) {
@@ -142,8 +145,8 @@ DecodeResult LineDecoder::finish() {
     return {column_, fg_, bg_};
 }
 
-DecodeResult decodeline(Grid& grid, int maxWidth, std::string_view line, int row,
-                        int startColumn, const CellLaid* onLaid) {
+DecodeResult decodeline(Grid& grid, int maxWidth, std::string_view line, int row, int startColumn,
+                        const CellLaid* onLaid) {
     LineDecoder decoder(grid, maxWidth, row, startColumn, onLaid);
     decoder.feed(line);
     return decoder.finish();

@@ -13,7 +13,7 @@ namespace quarnasc {
 using CellLaid = std::function<void(int col, int row)>;
 
 struct DecodeResult {
-    int nextColumn = 1; // the first column the line did not lay
+    int nextColumn = 1;  // the first column the line did not lay
     std::uint8_t fg = 1; // colours in force at the end of the line
     std::uint8_t bg = 0;
 
@@ -56,7 +56,7 @@ class LineDecoder {
 };
 
 // Lays line into row from startColumn (1..maxWidth), cell by cell.
-DecodeResult decodeline(Grid& grid, int maxWidth, std::string_view line, int row,
-                        int startColumn, const CellLaid* onLaid = nullptr);
+DecodeResult decodeline(Grid& grid, int maxWidth, std::string_view line, int row, int startColumn,
+                        const CellLaid* onLaid = nullptr);
 
 } // namespace quarnasc

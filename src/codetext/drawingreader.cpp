@@ -15,7 +15,9 @@ bool DrawingReader::feed(std::string_view chunk) {
     return splitter_.feed(chunk, *this);
 }
 
-void DrawingReader::finish() { splitter_.finish(*this); }
+void DrawingReader::finish() {
+    splitter_.finish(*this);
+}
 
 void DrawingReader::beginLine() {
     const int column = linesLaid_ == 0 ? firstColumn_ : 1;

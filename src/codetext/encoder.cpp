@@ -29,8 +29,7 @@ int lastNonBlankColumn(const Grid& grid, int maxWidth, int row) {
 
 } // namespace
 
-std::optional<std::string> encoderow(const Grid& grid, int maxWidth, int row, int first,
-                                     int last) {
+std::optional<std::string> encoderow(const Grid& grid, int maxWidth, int row, int first, int last) {
     bool blank = true;
     for (int col = first; col <= last && blank; ++col) {
         blank = isBlankForText(grid(col, row));

@@ -10,12 +10,13 @@ namespace quarnasc {
 
 // Whether a cell writes nothing at the end of a line: a space on background 0, whatever its
 // foreground and flags.
-inline bool isBlankForText(const Cell& cell) { return cell.ch == Space && cell.bg == 0; }
+inline bool isBlankForText(const Cell& cell) {
+    return cell.ch == Space && cell.bg == 0;
+}
 
 // The line for columns first..last of row, without its line end, or nothing when those
 // cells are all blank. The row's blank tail is judged up to maxWidth, not up to last.
-std::optional<std::string> encoderow(const Grid& grid, int maxWidth, int row, int first,
-                                     int last);
+std::optional<std::string> encoderow(const Grid& grid, int maxWidth, int row, int first, int last);
 
 // The whole drawing as saved: one CR LF terminated line for every row that has one, columns
 // 1..maxWidth, from the top down.

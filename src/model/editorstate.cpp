@@ -25,7 +25,9 @@ int EditorState::Getxcoord(int x, int row) const {
     return i <= 1 ? 1 : i - 1;
 }
 
-int EditorState::getycoord(int y) const { return y / lineHeight; }
+int EditorState::getycoord(int y) const {
+    return y / lineHeight;
+}
 
 void EditorState::cleargrid() {
     for (int col = 1; col <= maxWidth; ++col) {

@@ -61,8 +61,9 @@ class TestConvert : public QObject {
     void initTestCase() { QVERIFY(files.isValid()); }
 
     void dumpGivesTheCellsOfTheWorkedExample() {
-        const QString path = writeFile(
-            "example.txt", bytesFromHex("03 34 2C 30 41 02 42 02 03 31 2C 32 20 03 31 2C 30 0D 0A"));
+        const QString path =
+            writeFile("example.txt",
+                      bytesFromHex("03 34 2C 30 41 02 42 02 03 31 2C 32 20 03 31 2C 30 0D 0A"));
         const Run run = convert({"dump", path});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.err, QByteArray());
@@ -117,20 +118,26 @@ class TestConvert : public QObject {
                                   R"([32,1,0,0,0],[32,1,0,0,0],[32,1,0,0,0],[32,1,0,0,0],)"
                                   R"([32,1,0,0,0],[32,1,0,0,0],[32,1,0,0,0],[32,1,0,0,0],)"
                                   R"([32,1,3,0,0]]]})";
-        QTest::newRow("width 80 when none is given")
-            << QStringList{} << cell12 << QByteArray("A          \x03" "1,3 \x03" "1,0\r\n");
+        QTest::newRow("width 80 when none is given") << QStringList{} << cell12
+                                                     << QByteArray("A          \x03"
+                                                                   "1,3 \x03"
+                                                                   "1,0\r\n");
         QByteArray withWidth = cell12;
         withWidth.insert(1, R"("width":12,)");
-        QTest::newRow("width from the document")
-            << QStringList{} << withWidth << QByteArray("A          \x03" "1,3 \r\n");
-        QTest::newRow("--width beats the document")
-            << QStringList{"--width", "80"} << withWidth
-            << QByteArray("A          \x03" "1,3 \x03" "1,0\r\n");
+        QTest::newRow("width from the document") << QStringList{} << withWidth
+                                                 << QByteArray("A          \x03"
+                                                               "1,3 \r\n");
+        QTest::newRow("--width beats the document") << QStringList{"--width", "80"} << withWidth
+                                                    << QByteArray("A          \x03"
+                                                                  "1,3 \x03"
+                                                                  "1,0\r\n");
         QTest::newRow("rows and cells left out are blank")
             << QStringList{} << QByteArray(R"({"rows":[[],[[66,4,0,0,0]]]})")
-            << QByteArray("\x03" "4,0B\x03" "1,0\r\n");
-        QTest::newRow("no rows: an empty file") << QStringList{} << QByteArray("{}")
-                                                << QByteArray();
+            << QByteArray("\x03"
+                          "4,0B\x03"
+                          "1,0\r\n");
+        QTest::newRow("no rows: an empty file")
+            << QStringList{} << QByteArray("{}") << QByteArray();
     }
 
     void encodeWidth() {
@@ -151,38 +158,38 @@ class TestConvert : public QObject {
 
         const QByteArray oneCell = R"({"rows":[[[65,1,0,0,0]]]})";
         QTest::newRow("no command") << QStringList{} << QByteArray() << 2 << "usage:";
-        QTest::newRow("unknown command") << QStringList{"show", "x"} << QByteArray() << 2
-                                         << "usage:";
-        QTest::newRow("dump without a file") << QStringList{"dump"} << QByteArray() << 2
-                                             << "usage:";
+        QTest::newRow("unknown command")
+            << QStringList{"show", "x"} << QByteArray() << 2 << "usage:";
+        QTest::newRow("dump without a file")
+            << QStringList{"dump"} << QByteArray() << 2 << "usage:";
         QTest::newRow("encode with two files")
             << QStringList{"encode", "a", "b"} << QByteArray() << 2 << "usage:";
         QTest::newRow("--width without a number")
             << QStringList{"encode", "-", "--width"} << oneCell << 2 << "usage:";
-        QTest::newRow("--width 9") << QStringList{"encode", "--width", "9", "-"} << oneCell << 2
-                                   << "10 to 80";
-        QTest::newRow("--width 81") << QStringList{"encode", "--width", "81", "-"} << oneCell << 2
-                                    << "10 to 80";
+        QTest::newRow("--width 9")
+            << QStringList{"encode", "--width", "9", "-"} << oneCell << 2 << "10 to 80";
+        QTest::newRow("--width 81")
+            << QStringList{"encode", "--width", "81", "-"} << oneCell << 2 << "10 to 80";
         QTest::newRow("--width not a number")
             << QStringList{"encode", "--width", "4x", "-"} << oneCell << 2 << "10 to 80";
-        QTest::newRow("missing file") << QStringList{"dump", "/nonexistent/art.txt"}
-                                      << QByteArray() << 1
-                                      << "quarnasc-convert: /nonexistent/art.txt: No such file or "
-                                         "directory";
+        QTest::newRow("missing file")
+            << QStringList{"dump", "/nonexistent/art.txt"} << QByteArray() << 1
+            << "quarnasc-convert: /nonexistent/art.txt: No such file or "
+               "directory";
         QTest::newRow("a folder") << QStringList{"ansi", "/"} << QByteArray() << 1
                                   << "quarnasc-convert: /: Is a directory";
         QTest::newRow("missing JSON file") << QStringList{"encode", "/nonexistent/art.json"}
                                            << QByteArray() << 1 << "No such file or directory";
-        QTest::newRow("invalid JSON") << QStringList{"encode", "-"}
-                                      << QByteArray("{\n  \"rows\": [[[1,2,\n") << 2
-                                      << "quarnasc-convert: -: line 3, column 1: invalid JSON";
+        QTest::newRow("invalid JSON")
+            << QStringList{"encode", "-"} << QByteArray("{\n  \"rows\": [[[1,2,\n") << 2
+            << "quarnasc-convert: -: line 3, column 1: invalid JSON";
         QTest::newRow("top level is not an object")
             << QStringList{"encode", "-"} << QByteArray("[]") << 2 << "top level";
         QTest::newRow("width in the document out of range")
             << QStringList{"encode", "-"} << QByteArray(R"({"width":5})") << 2
             << "top level: width 5 is out of range 10..80";
-        QTest::newRow("rows is not an array") << QStringList{"encode", "-"}
-                                              << QByteArray(R"({"rows":3})") << 2 << "rows:";
+        QTest::newRow("rows is not an array")
+            << QStringList{"encode", "-"} << QByteArray(R"({"rows":3})") << 2 << "rows:";
         QTest::newRow("52 rows") << QStringList{"encode", "-"}
                                  << QByteArray(R"({"rows":[)") + QByteArray("[],").repeated(51) +
                                         "[]]}"
@@ -237,8 +244,11 @@ class TestConvert : public QObject {
     void ansiShowsColoursAndCharacters() {
         // Row 0: bold red A on white, the euro sign (0x80), an escape byte; row 2: an
         // underlined x on blue; rows after it are left out.
-        const Run run = convert({"ansi", "-"}, "\x02\x03" "4,0A\x02\x03" "1,0\x80\x1b\r\n"
-                                               "\r\n\x1f\x03" "0,12x\r\n");
+        const Run run = convert({"ansi", "-"}, "\x02\x03"
+                                               "4,0A\x02\x03"
+                                               "1,0\x80\x1b\r\n"
+                                               "\r\n\x1f\x03"
+                                               "0,12x\r\n");
         QCOMPARE(run.exitCode, 0);
         const QList<QByteArray> lines = run.out.split('\n');
         QCOMPARE(lines.size(), 4); // three rows and what follows the last newline

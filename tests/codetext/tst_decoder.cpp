@@ -44,9 +44,8 @@ class TestDecoder : public QObject {
   private slots:
     void workedExample() {
         Grid grid = markedGrid();
-        const auto result =
-            decodeline(grid, 80, bytesFromHex("03 34 2C 30 41 02 42 02 03 31 2C 32 20 03 31 2C 30"),
-                       Row, 1);
+        const auto result = decodeline(
+            grid, 80, bytesFromHex("03 34 2C 30 41 02 42 02 03 31 2C 32 20 03 31 2C 30"), Row, 1);
         QCOMPARE(grid(1, Row), ink('A', 4));
         QCOMPARE(grid(2, Row), bold(ink('B', 4)));
         QCOMPARE(grid(3, Row), ink(' ', 1, 2));
@@ -59,26 +58,36 @@ class TestDecoder : public QObject {
     // with the letter Z.
     void colourCodes_data() {
         QTest::addColumn<QString>("afterCode"); // hex bytes after the 0x03
-        QTest::addColumn<QString>("laid");       // characters laid after the code
+        QTest::addColumn<QString>("laid");      // characters laid after the code
         QTest::addColumn<int>("fg");
         QTest::addColumn<int>("bg");
 
-        QTest::newRow("bare code turns both colours off") << "78" << "xZ" << 1 << 0;
-        QTest::newRow("12,3") << "31 32 2C 33" << "Z" << 12 << 3;
-        QTest::newRow("4,x: the comma and x are characters") << "34 2C 78" << ",xZ" << 4 << 9;
-        QTest::newRow("123: the third digit is a character") << "31 32 33" << "3Z" << 12 << 9;
-        QTest::newRow("7,15") << "37 2C 31 35" << "Z" << 7 << 15;
-        QTest::newRow(",5 is a bare code before a comma") << "2C 35" << ",5Z" << 1 << 0;
-        QTest::newRow("99 keeps its low four bits") << "39 39" << "Z" << 3 << 9;
-        QTest::newRow("4,16 gives background 0") << "34 2C 31 36" << "Z" << 4 << 0;
-        QTest::newRow("leading zeros 07,09") << "30 37 2C 30 39" << "Z" << 7 << 9;
-        QTest::newRow("4,05: a digit after a one-digit background is swallowed")
-            << "34 2C 30 35" << "Z" << 4 << 5;
-        QTest::newRow("4,005: two-digit background keeps the digit")
-            << "34 2C 30 30 35" << "5Z" << 4 << 0;
-        QTest::newRow("1,2,3: a second comma is a character") << "31 2C 32 2C 33" << ",3Z" << 1
-                                                              << 2;
-        QTest::newRow("code then code: the second wins") << "34 03 35 2C 36" << "Z" << 5 << 6;
+        QTest::newRow("bare code turns both colours off") << "78"
+                                                          << "xZ" << 1 << 0;
+        QTest::newRow("12,3") << "31 32 2C 33"
+                              << "Z" << 12 << 3;
+        QTest::newRow("4,x: the comma and x are characters") << "34 2C 78"
+                                                             << ",xZ" << 4 << 9;
+        QTest::newRow("123: the third digit is a character") << "31 32 33"
+                                                             << "3Z" << 12 << 9;
+        QTest::newRow("7,15") << "37 2C 31 35"
+                              << "Z" << 7 << 15;
+        QTest::newRow(",5 is a bare code before a comma") << "2C 35"
+                                                          << ",5Z" << 1 << 0;
+        QTest::newRow("99 keeps its low four bits") << "39 39"
+                                                    << "Z" << 3 << 9;
+        QTest::newRow("4,16 gives background 0") << "34 2C 31 36"
+                                                 << "Z" << 4 << 0;
+        QTest::newRow("leading zeros 07,09") << "30 37 2C 30 39"
+                                             << "Z" << 7 << 9;
+        QTest::newRow("4,05: a digit after a one-digit background is swallowed") << "34 2C 30 35"
+                                                                                 << "Z" << 4 << 5;
+        QTest::newRow("4,005: two-digit background keeps the digit") << "34 2C 30 30 35"
+                                                                     << "5Z" << 4 << 0;
+        QTest::newRow("1,2,3: a second comma is a character") << "31 2C 32 2C 33"
+                                                              << ",3Z" << 1 << 2;
+        QTest::newRow("code then code: the second wins") << "34 03 35 2C 36"
+                                                         << "Z" << 5 << 6;
     }
 
     void colourCodes() {
@@ -86,8 +95,8 @@ class TestDecoder : public QObject {
         QFETCH(QString, laid);
         QFETCH(int, fg);
         QFETCH(int, bg);
-        const std::string line = bytesFromHex("03 31 2C 39 03") +
-                                 bytesFromHex(afterCode.toLatin1().constData()) + "Z";
+        const std::string line =
+            bytesFromHex("03 31 2C 39 03") + bytesFromHex(afterCode.toLatin1().constData()) + "Z";
         Grid grid = markedGrid();
         const auto result = decodeline(grid, 80, line, Row, 1);
         QCOMPARE(result.nextColumn, 1 + static_cast<int>(laid.size()));
@@ -105,13 +114,20 @@ class TestDecoder : public QObject {
         QTest::addColumn<int>("fg");
         QTest::addColumn<int>("bg");
 
-        QTest::newRow("empty line lays nothing") << "" << "" << 1 << 0;
-        QTest::newRow("bare code at the end") << "03 31 2C 39 41 03" << "A" << 1 << 0;
-        QTest::newRow("foreground digit at the end") << "03 31 2C 39 41 03 34" << "A" << 4 << 9;
-        QTest::newRow("two foreground digits at the end") << "41 03 31 32" << "A" << 12 << 0;
-        QTest::newRow("comma at the end is a character") << "41 03 34 2C" << "A," << 4 << 0;
-        QTest::newRow("background digit at the end") << "41 03 34 2C 37" << "A" << 4 << 7;
-        QTest::newRow("toggle at the end") << "41 02" << "A" << 1 << 0;
+        QTest::newRow("empty line lays nothing") << ""
+                                                 << "" << 1 << 0;
+        QTest::newRow("bare code at the end") << "03 31 2C 39 41 03"
+                                              << "A" << 1 << 0;
+        QTest::newRow("foreground digit at the end") << "03 31 2C 39 41 03 34"
+                                                     << "A" << 4 << 9;
+        QTest::newRow("two foreground digits at the end") << "41 03 31 32"
+                                                          << "A" << 12 << 0;
+        QTest::newRow("comma at the end is a character") << "41 03 34 2C"
+                                                         << "A," << 4 << 0;
+        QTest::newRow("background digit at the end") << "41 03 34 2C 37"
+                                                     << "A" << 4 << 7;
+        QTest::newRow("toggle at the end") << "41 02"
+                                           << "A" << 1 << 0;
     }
 
     void lineEnds() {
@@ -161,7 +177,11 @@ class TestDecoder : public QObject {
         Grid grid = markedGrid();
         // Codes past the width change nothing either: the end state is that of the last
         // laid cell.
-        const std::string line = "\x03" "4,5" + std::string(200, 'a') + "\x03" "7,8";
+        const std::string line = "\x03"
+                                 "4,5" +
+                                 std::string(200, 'a') +
+                                 "\x03"
+                                 "7,8";
         const auto result = decodeline(grid, maxWidth, line, Row, 1);
         QCOMPARE(result, (DecodeResult{maxWidth + 1, 4, 5}));
         QCOMPARE(laidText(grid, 1, maxWidth + 1), QString(maxWidth, 'a'));
@@ -176,7 +196,11 @@ class TestDecoder : public QObject {
         const CellLaid onLaid = [&](int col, int row) {
             seen << QString("%1,%2:%3").arg(col).arg(row).arg(QChar(grid(col, row).ch));
         };
-        decodeline(grid, 80, "\x02" "AB\x03" "4C", Row, 3, &onLaid);
+        decodeline(grid, 80,
+                   "\x02"
+                   "AB\x03"
+                   "4C",
+                   Row, 3, &onLaid);
         QCOMPARE(seen, (QStringList{"3,4:A", "4,4:B", "5,4:C"}));
     }
 

@@ -20,7 +20,9 @@ QString rowText(const Grid& grid, int row) {
     return text;
 }
 
-QString padded(const QString& text) { return text.leftJustified(MaxColumns, ' '); }
+QString padded(const QString& text) {
+    return text.leftJustified(MaxColumns, ' ');
+}
 
 std::string numberedLines(int count, const char* lineEnd) {
     std::string text;
@@ -47,15 +49,15 @@ class TestDrawingIo : public QObject {
             for (int row = 0; row <= LastRow; ++row) {
                 for (int col = 1; col <= MaxColumns; ++col) {
                     if (!(back(col, row) == grid(col, row))) {
-                        QFAIL(qPrintable(QString("drawing %1 (width %2), cell %3,%4: %5 read back "
-                                                 "as %6; line: %7")
-                                             .arg(i)
-                                             .arg(width)
-                                             .arg(col)
-                                             .arg(row)
-                                             .arg(describe(grid(col, row)),
-                                                  describe(back(col, row)),
-                                                  hexOf(*encoderow(grid, width, row, 1, width)))));
+                        QFAIL(
+                            qPrintable(QString("drawing %1 (width %2), cell %3,%4: %5 read back "
+                                               "as %6; line: %7")
+                                           .arg(i)
+                                           .arg(width)
+                                           .arg(col)
+                                           .arg(row)
+                                           .arg(describe(grid(col, row)), describe(back(col, row)),
+                                                hexOf(*encoderow(grid, width, row, 1, width)))));
                     }
                 }
             }
@@ -67,8 +69,8 @@ class TestDrawingIo : public QObject {
         QTest::newRow("CR LF") << QByteArray("one\r\ntwo\r\nthree\r\n");
         QTest::newRow("LF alone, as on Linux") << QByteArray("one\ntwo\nthree\n");
         QTest::newRow("CR alone") << QByteArray("one\rtwo\rthree");
-        QTest::newRow("end of text byte stops reading")
-            << QByteArray("one\r\ntwo\nthree\x1A" "four\r\nfive");
+        QTest::newRow("end of text byte stops reading") << QByteArray("one\r\ntwo\nthree\x1A"
+                                                                      "four\r\nfive");
     }
 
     void lineEnds() {
@@ -83,7 +85,9 @@ class TestDrawingIo : public QObject {
     // Art from other programs often ends a line on a coloured background; only the line's
     // own characters are laid, so no bar of colour appears after them.
     void nothingIsPaintedPastTheLineEnd() {
-        const std::string text = "\x03" "1,4ABC\r\n\x03" "0,12\x02\r\n";
+        const std::string text = "\x03"
+                                 "1,4ABC\r\n\x03"
+                                 "0,12\x02\r\n";
         const Grid grid = readDrawing(text);
         QCOMPARE(grid(3, 0), ink('C', 1, 4));
         for (int col = 4; col <= MaxColumns; ++col) {
@@ -92,7 +96,9 @@ class TestDrawingIo : public QObject {
         for (int col = 1; col <= MaxColumns; ++col) {
             QCOMPARE(grid(col, 1), BlankCell);
         }
-        QCOMPARE(writeDrawing(grid, MaxColumns), std::string("\x03" "1,4ABC\x03" "1,0\r\n"));
+        QCOMPARE(writeDrawing(grid, MaxColumns), std::string("\x03"
+                                                             "1,4ABC\x03"
+                                                             "1,0\r\n"));
     }
 
     void sixtyLinesFillRowsZeroToFifty() {
@@ -103,14 +109,16 @@ class TestDrawingIo : public QObject {
     }
 
     void bareCodeTurnsBothColoursOff() {
-        const Grid grid = readDrawing("\x03" "4,5A\x03" "B");
+        const Grid grid = readDrawing("\x03"
+                                      "4,5A\x03"
+                                      "B");
         QCOMPARE(grid(1, 0), ink('A', 4, 5));
         QCOMPARE(grid(2, 0), ink('B', 1, 0));
     }
 
     void digitAfterAColourCodeComesBack() {
-        Grid grid = gridWithRow({{1, ink('5', 4)}, {2, ink('0', 2, 3)}, {3, ink('7', 2, 3)},
-                                 {4, ink('1', 12, 9)}});
+        Grid grid = gridWithRow(
+            {{1, ink('5', 4)}, {2, ink('0', 2, 3)}, {3, ink('7', 2, 3)}, {4, ink('1', 12, 9)}});
         QCOMPARE(readDrawing(writeDrawing(grid, MaxColumns)), grid);
     }
 
@@ -172,7 +180,6 @@ class TestDrawingIo : public QObject {
         QCOMPARE(rowText(grid, 49), padded("k   AB"));
         QCOMPARE(rowText(grid, 50), padded("CD"));
     }
-
 };
 
 QTEST_GUILESS_MAIN(TestDrawingIo)

@@ -54,19 +54,18 @@ class TestEncoder : public QObject {
             << PlacedCells{{1, ink('X', 4)}} << 80 << 1 << 80 << true
             << "03 34 2C 30 58 03 31 2C 30";
         QTest::newRow("blank cells inside a row are spaces with their codes")
-            << PlacedCells{{1, ink('A')}, {2, ink(' ', 5)}, {3, ink('B')}} << 80 << 1 << 80
-            << true << "41 03 35 2C 30 20 03 31 2C 30 42";
+            << PlacedCells{{1, ink('A')}, {2, ink(' ', 5)}, {3, ink('B')}} << 80 << 1 << 80 << true
+            << "41 03 35 2C 30 20 03 31 2C 30 42";
         QTest::newRow("upper half bytes are written as they are")
-            << PlacedCells{{1, ink('\xE9')}, {2, ink('\x80')}} << 80 << 1 << 80 << true
-            << "E9 80";
+            << PlacedCells{{1, ink('\xE9')}, {2, ink('\x80')}} << 80 << 1 << 80 << true << "E9 80";
         QTest::newRow("range: trailing plain spaces are trimmed")
             << PlacedCells{{41, ink('X')}, {60, ink('Y')}} << 80 << 41 << 45 << true << "58";
         QTest::newRow("range: spaces on a coloured background are kept")
             << PlacedCells{{41, ink('X')}, {60, ink('Y')}} + spacesOnBackground(42, 45, 3) << 80
             << 41 << 45 << true << "58 03 31 2C 33 20 20 20 20";
         QTest::newRow("range: blank tail judged to the width, not the range end")
-            << PlacedCells{{1, ink('A')}, {3, ink(' ', 6)}, {12, ink('Z')}} << 80 << 1 << 3
-            << true << "41 20 03 36 2C 30";
+            << PlacedCells{{1, ink('A')}, {3, ink(' ', 6)}, {12, ink('Z')}} << 80 << 1 << 3 << true
+            << "41 20 03 36 2C 30";
         QTest::newRow("narrowed width: tail ends at the width")
             << PlacedCells{{1, ink('A')}} << 10 << 1 << 10 << true << "41";
 

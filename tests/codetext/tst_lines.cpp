@@ -47,15 +47,24 @@ class TestLines : public QObject {
         QTest::newRow("empty lines with LF") << QByteArray("A\n\nB") << QStringList{"A", "", "B"};
         QTest::newRow("empty lines with CR LF")
             << QByteArray("A\r\n\r\nB") << QStringList{"A", "", "B"};
-        QTest::newRow("LF CR is two line ends") << QByteArray("A\n\rB") << QStringList{"A", "", "B"};
+        QTest::newRow("LF CR is two line ends")
+            << QByteArray("A\n\rB") << QStringList{"A", "", "B"};
         QTest::newRow("one empty line") << QByteArray("\r\n") << QStringList{""};
-        QTest::newRow("end of text first: no line") << QByteArray("\x1A" "ABC") << QStringList{};
-        QTest::newRow("end of text inside a line")
-            << QByteArray("A\x1A" "B\r\nC") << QStringList{"A"};
-        QTest::newRow("end of text after a line end")
-            << QByteArray("A\r\n\x1A" "B") << QStringList{"A"};
-        QTest::newRow("other control bytes stay in the line")
-            << QByteArray("\x02" "A\x03" "4\t\x1F") << QStringList{"\x02" "A\x03" "4\t\x1F"};
+        QTest::newRow("end of text first: no line") << QByteArray("\x1A"
+                                                                  "ABC")
+                                                    << QStringList{};
+        QTest::newRow("end of text inside a line") << QByteArray("A\x1A"
+                                                                 "B\r\nC")
+                                                   << QStringList{"A"};
+        QTest::newRow("end of text after a line end") << QByteArray("A\r\n\x1A"
+                                                                    "B")
+                                                      << QStringList{"A"};
+        QTest::newRow("other control bytes stay in the line") << QByteArray("\x02"
+                                                                            "A\x03"
+                                                                            "4\t\x1F")
+                                                              << QStringList{"\x02"
+                                                                             "A\x03"
+                                                                             "4\t\x1F"};
     }
 
     void splitLines() {

@@ -38,6 +38,8 @@ inline QString describe(const Cell& cell) {
 }
 
 // Lets QCOMPARE print cells.
-inline char* toString(const Cell& cell) { return QTest::toString(describe(cell)); }
+inline char* toString(const Cell& cell) {
+    return QTest::toString(describe(cell));
+}
 
 } // namespace quarnasc
