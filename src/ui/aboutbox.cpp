@@ -1,0 +1,68 @@
+// About box layout, at fixed positions in a fixed-size dialog.
+#include "ui/aboutbox.h"
+
+#include "ui/programicon.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+namespace quarnasc {
+namespace {
+
+QLabel* boldLabel(const QString& text, const char* name, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    QFont font = label->font();
+    font.setPixelSize(11);
+    font.setBold(true);
+    label->setFont(font);
+    label->adjustSize();
+    return label;
+}
+
+} // namespace
+
+TAboutBox::TAboutBox(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
+    setObjectName("AboutBox");
+    setWindowTitle("About");
+    setFixedSize(298, 249);
+
+    auto* panel = new QFrame(this);
+    panel->setObjectName("Panel1");
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setLineWidth(2);
+    panel->setGeometry(8, 8, 281, 201);
+
+    auto* icon = new QLabel(panel);
+    icon->setObjectName("ProgramIcon");
+    icon->setGeometry(8, 8, 65, 57);
+    icon->setPixmap(programPicture());
+    icon->setScaledContents(true);
+
+    boldLabel("Quarn ASCII Editor", "ProductName", panel)->move(88, 16);
+    boldLabel("Version 1.10a", "Version", panel)->move(88, 40);
+
+    OKButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton), "OK", this);
+    OKButton->setObjectName("OKButton");
+    OKButton->setGeometry(111, 218, 77, 27);
+    OKButton->setDefault(true);
+    connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
+}
+
+void TAboutBox::OKButtonClick() { accept(); }
+
+void TAboutBox::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+    OKButton->setFocus();
+}
+
+} // namespace quarnasc

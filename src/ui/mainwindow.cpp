@@ -1,0 +1,375 @@
+// Main window construction, start-up, layout on resize, the toolbar, Help and About.
+#include "ui/mainwindow.h"
+
+#include "ui/aboutbox.h"
+#include "ui/charset.h"
+#include "ui/clicklabel.h"
+#include "ui/helpviewer.h"
+#include "ui/paintbox.h"
+#include "ui/programicon.h"
+#include "ui/shape.h"
+#include "ui/spinbutton.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace quarnasc {
+namespace {
+
+const QColor Red(255, 0, 0);
+const QColor White(255, 255, 255);
+
+constexpr int SwatchTop = 0;
+constexpr int SwatchLeft = 8;
+constexpr int SwatchWidth = 38;
+constexpr int SwatchHeight = 17;
+// The picture is at least this big, and always big enough for 51 rows of 80 bold cells.
+constexpr int DesignSurfaceWidth = 1000;
+constexpr int DesignSurfaceHeight = 765;
+constexpr int DesignScrollRows = 22;
+constexpr int PboxLeft = 6;
+constexpr int PboxTop = 2;
+
+QColor toQColor(Rgb color) { return QColor(color.red, color.green, color.blue); }
+Rgb toRgb(const QColor& color) {
+    return Rgb{static_cast<std::uint8_t>(color.red()), static_cast<std::uint8_t>(color.green()),
+               static_cast<std::uint8_t>(color.blue())};
+}
+
+QColor switchColor(std::uint8_t flag) { return flag != 0 ? Red : White; }
+
+// The number at the end of a swatch's name: "Shape16" gives 16.
+int trailingNumber(const QString& name) {
+    int start = static_cast<int>(name.size());
+    while (start > 0 && name.at(start - 1).isDigit()) {
+        --start;
+    }
+    return name.mid(start).toInt();
+}
+
+QFont windowFont() {
+    QFont font("DejaVu Sans Mono");
+    font.setPixelSize(12);
+    return font;
+}
+
+QFont drawingFont() {
+    QFont font("DejaVu Sans Mono");
+    font.setPixelSize(13);
+    return font;
+}
+
+template <typename Widget> Widget* place(Widget* widget, const char* name, const QRect& geometry) {
+    widget->setObjectName(name);
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+} // namespace
+
+Tform1::Tform1(QWidget* parent) : QMainWindow(parent) {
+    setObjectName("form1");
+    setWindowTitle("Quarn Ascii Art Editor Version 1.10a");
+    setWindowIcon(programPicture());
+
+    auto* client = new QWidget(this);
+    client->setObjectName("client");
+    client->setFont(windowFont());
+    setCentralWidget(client);
+
+    buildControls();
+    buildMenu();
+    resize(DesignClientWidth, DesignClientHeight + menuBar()->sizeHint().height());
+
+    FormCreate();
+    AboutBox = new TAboutBox(this);
+    client->installEventFilter(this);
+}
+
+Tform1::~Tform1() = default;
+
+void Tform1::buildControls() {
+    QWidget* client = centralWidget();
+
+    for (int k = 0; k < SwatchCount; ++k) {
+        auto* swatch = new Shape(client);
+        swatch->setObjectName(QString("Shape%1").arg(k + 1));
+        swatch->setGeometry(SwatchLeft + k * SwatchWidth, SwatchTop, SwatchWidth, SwatchHeight);
+        swatch->setToolTip("Click for Forground, Right Click for Background");
+        // The first swatch keeps the default fill, white.
+        if (k > 0) {
+            swatch->setBrushColor(toQColor(PaletteColors[static_cast<std::size_t>(k)]));
+        }
+        connect(swatch, &Shape::mousePressed, this, &Tform1::choosecolor);
+        palette_[static_cast<std::size_t>(k)] = swatch;
+    }
+
+    Sample = place(new QLabel("Sample", client), "Sample", {8, 22, 48, 15});
+    Sample->setAutoFillBackground(true);
+
+    Shape17 = place(new Shape(client), "Shape17", {64, 20, 38, 17});
+    Shape17->setToolTip("Set Bold On/Off");
+    Label1 = place(new ClickLabel("BOL", client), "Label1", {71, 22, 24, 15});
+    Label1->setToolTip("Set Bold On/Off");
+    connect(Label1, &ClickLabel::clicked, this, &Tform1::boldclick);
+
+    Shape18 = place(new Shape(client), "Shape18", {102, 20, 38, 17});
+    Label2 = place(new ClickLabel("UND", client), "Label2", {109, 22, 24, 15});
+    Label2->setToolTip("Set Underline On/Off");
+    connect(Label2, &ClickLabel::clicked, this, &Tform1::undclick);
+
+    Shape21 = place(new Shape(client), "Shape21", {140, 20, 38, 17});
+    Shape21->setBrushColor(Red);
+    Label5 = place(new ClickLabel("OVR", client), "Label5", {146, 22, 24, 15});
+    Label5->setToolTip("Overwrite or Insert Status");
+    connect(Label5, &ClickLabel::clicked, this, &Tform1::Label5Click);
+
+    Shape19 = place(new Shape(client), "Shape19", {184, 20, 39, 17});
+    Shape19->setToolTip("Foreground Color");
+    Shape19->setBrushColor(Qt::black);
+    Shape20 = place(new Shape(client), "Shape20", {223, 20, 39, 17});
+    Shape20->setToolTip("Background Color");
+
+    Label3 = place(new QLabel("BOLD", client), "Label3", {272, 22, 37, 15});
+    QFont boldFont = windowFont();
+    boldFont.setBold(true);
+    Label3->setFont(boldFont);
+    Label3->hide();
+    Label4 = place(new QLabel("UND", client), "Label4", {312, 22, 24, 15});
+    QFont underlinedFont = windowFont();
+    underlinedFont.setUnderline(true);
+    Label4->setFont(underlinedFont);
+    Label4->hide();
+
+    maxedit = place(new QLineEdit("80", client), "maxedit", {344, 20, 25, 23});
+    maxedit->setReadOnly(true);
+    maxedit->setToolTip("Maximum Width of Drawing");
+    SpinButton1 = place(new SpinButton(client), "SpinButton1", {368, 20, 15, 21});
+    Label6 = place(new QLabel("Max Width", client), "Label6", {384, 24, 72, 15});
+
+    CheckBox1 = place(new QCheckBox("Junk Filter", client), "CheckBox1", {520, 22, 105, 17});
+    CheckBox1->setLayoutDirection(Qt::RightToLeft);
+    CheckBox1->setChecked(true);
+    CheckBox1->setFocusPolicy(Qt::ClickFocus);
+    CheckBox1->setToolTip("Show all characters in the Extended Ascii List");
+
+    pscrollbox = place(new QScrollArea(client), "pscrollbox", {0, 44, 587, 329});
+    pscrollbox->setToolTip("Click to position.  Right Click to Select Text for Copy/paste");
+    pscrollbox->setFocusPolicy(Qt::NoFocus);
+    auto* content = new QWidget;
+    content->setObjectName("pscrollboxContent");
+    content->setAutoFillBackground(true);
+    QPalette white = content->palette();
+    white.setColor(QPalette::Window, White);
+    content->setPalette(white);
+    pbox = place(new PaintBox(content), "pbox", {PboxLeft, PboxTop, 1000, 765});
+    cutbox = place(new Shape(content), "cutbox", {64, 40, 25, 17});
+    cutbox->setBrushColor(Qt::black);
+    cutbox->setBrushStyle(Qt::DiagCrossPattern);
+    cutbox->setToolTip("Click to remove this box");
+    cutbox->hide();
+    pscrollbox->setWidget(content);
+
+    xascii = place(new QListWidget(client), "xascii", {595, 40, 33, 329});
+    xascii->setFocusPolicy(Qt::ClickFocus);
+    xascii->setUniformItemSizes(true);
+
+    // The drawing image has no menu of its own: its right button marks the selection.
+    popup1 = new QMenu(this);
+    popup1->setObjectName("popup1");
+}
+
+void Tform1::buildMenu() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName("MainMenu1");
+
+    QMenu* file = bar->addMenu("File");
+    file->setObjectName("File1");
+    file->menuAction()->setObjectName("File1Action");
+    file->addAction("&New")->setObjectName("New1");
+    file->addAction("&Open")->setObjectName("open1");
+    file->addAction("&Save")->setObjectName("Save1");
+    QAction* exit = file->addAction("E&xit");
+    exit->setObjectName("Exit1");
+    connect(exit, &QAction::triggered, this, &Tform1::Exit1Click);
+
+    QMenu* edit = bar->addMenu("&Edit");
+    edit->setObjectName("Edit1");
+    edit->menuAction()->setObjectName("Edit1Action");
+    edit->addAction("&Paste")->setObjectName("Paste1");
+    edit->addAction("Copy")->setObjectName("Copy1");
+
+    QAction* help = bar->addAction("&Help");
+    help->setObjectName("Help1");
+    connect(help, &QAction::triggered, this, &Tform1::Help1Click);
+    QAction* about = bar->addAction("&About");
+    about->setObjectName("About1");
+    connect(about, &QAction::triggered, this, &Tform1::About1Click);
+}
+
+void Tform1::FormCreate() {
+    state_.maxWidth = MaxColumns;
+    helpFile_ = QDir(QCoreApplication::applicationDirPath()).filePath("vorle.hlp");
+    recordAnchors();
+
+    // Measured, never assumed: bold first, which leaves the normal style in use.
+    QFont font = drawingFont();
+    font.setBold(true);
+    state_.boldCharWidth = QFontMetrics(font).averageCharWidth();
+    font.setBold(false);
+    const QFontMetrics normal(font);
+    state_.lineHeight = normal.height();
+    state_.charWidth = normal.averageCharWidth();
+    pbox->createSurface(QSize(std::max(DesignSurfaceWidth, MaxColumns * state_.boldCharWidth),
+                              std::max(DesignSurfaceHeight, RowCount * state_.lineHeight)),
+                        font);
+
+    pscrollbox->verticalScrollBar()->setSingleStep(state_.lineHeight);
+    pscrollbox->resize(pscrollbox->width(), DesignScrollRows * state_.lineHeight);
+    pbox->resize(state_.boldCharWidth * state_.maxWidth, pbox->image().height());
+    pscrollbox->widget()->resize(PboxLeft + pbox->width(), PboxTop + pbox->height());
+
+    pbox->setFontColor(Rgb{0, 0, 0});
+    pbox->setBrushColor(Rgb{255, 255, 255});
+    setcolors();
+    state_.cleargrid();
+
+    for (int byte : {0x91, 0x92}) {
+        xascii->addItem(QString(characterOf(static_cast<std::uint8_t>(byte))));
+    }
+    for (int byte = 0xA0; byte <= 0xFF; ++byte) {
+        xascii->addItem(QString(characterOf(static_cast<std::uint8_t>(byte))));
+    }
+    for (int i = 0; i < xascii->count(); ++i) {
+        xascii->item(i)->setSizeHint(QSize(xascii->width(), 15));
+    }
+
+    state_.curCol = 1;
+    state_.curRow = 0;
+    state_.fgIndex = 1;
+    state_.bgIndex = 0;
+    state_.boldOn = 0;
+    state_.underlineOn = 0;
+    state_.overwriteOn = 1;
+
+    scrollView_ = std::make_unique<ScrollBoxView>(*pscrollbox);
+    renderer_ = std::make_unique<Renderer>(state_, *pbox, *scrollView_);
+    showSampleColors();
+    renderer_->placecursor(1, 0);
+}
+
+// Outer width is taken as the client width: the frame is outside the program's reach here.
+void Tform1::recordAnchors() {
+    scrollBoxHeightMargin = DesignClientHeight - pscrollbox->height();
+    scrollBoxWidthMargin = DesignClientWidth - (pscrollbox->x() + pscrollbox->width());
+    listHeightMargin = DesignClientHeight - xascii->height();
+    listLeftMargin = DesignClientWidth - xascii->x();
+    checkBoxLeftMargin = DesignClientWidth - CheckBox1->x();
+    paletteRatio =
+        static_cast<double>(palette_[0]->width()) / static_cast<double>(DesignClientWidth);
+}
+
+void Tform1::FormResize() {
+    const int outerWidth = centralWidget()->width();
+    const int clientHeight = centralWidget()->height();
+
+    pscrollbox->resize(std::max(0, outerWidth - scrollBoxWidthMargin),
+                       std::max(0, clientHeight - scrollBoxHeightMargin));
+    xascii->setGeometry(outerWidth - listLeftMargin, xascii->y(), xascii->width(),
+                        std::max(0, clientHeight - listHeightMargin));
+    CheckBox1->move(outerWidth - checkBoxLeftMargin, CheckBox1->y());
+
+    const int swatchWidth = static_cast<int>(paletteRatio * outerWidth);
+    palette_[0]->resize(swatchWidth, palette_[0]->height());
+    for (std::size_t k = 1; k < palette_.size(); ++k) {
+        const Shape* before = palette_[k - 1];
+        palette_[k]->setGeometry(before->x() + before->width(), palette_[k]->y(), swatchWidth,
+                                 palette_[k]->height());
+    }
+}
+
+void Tform1::setcolors() {
+    for (std::size_t k = 0; k < palette_.size(); ++k) {
+        state_.colors[k] = toRgb(palette_[k]->brushColor());
+    }
+}
+
+void Tform1::choosecolor(Qt::MouseButton button) {
+    const auto* swatch = qobject_cast<Shape*>(sender());
+    if (swatch == nullptr) {
+        return;
+    }
+    const auto index = static_cast<std::uint8_t>(trailingNumber(swatch->objectName()) - 1);
+    if (button == Qt::LeftButton) {
+        state_.fgIndex = index;
+        Shape19->setBrushColor(swatch->brushColor());
+    } else if (button == Qt::RightButton) {
+        Shape20->setBrushColor(swatch->brushColor());
+        state_.bgIndex = index;
+    }
+    showSampleColors();
+}
+
+void Tform1::showSampleColors() {
+    QPalette colours = Sample->palette();
+    colours.setColor(QPalette::Window, toQColor(state_.colors[state_.bgIndex]));
+    colours.setColor(QPalette::WindowText, toQColor(state_.colors[state_.fgIndex]));
+    Sample->setPalette(colours);
+}
+
+void Tform1::showSampleStyle() {
+    QFont font = windowFont();
+    font.setBold(state_.boldOn != 0);
+    font.setUnderline(state_.underlineOn != 0);
+    Sample->setFont(font);
+}
+
+void Tform1::boldclick() {
+    state_.boldOn ^= 1;
+    showSampleStyle();
+    Shape17->setBrushColor(switchColor(state_.boldOn));
+}
+
+void Tform1::undclick() {
+    state_.underlineOn ^= 1;
+    showSampleStyle();
+    Shape18->setBrushColor(switchColor(state_.underlineOn));
+}
+
+void Tform1::Label5Click() {
+    state_.overwriteOn ^= 1;
+    Shape21->setBrushColor(switchColor(state_.overwriteOn));
+}
+
+void Tform1::Help1Click() {
+    if (helpViewer_ == nullptr) {
+        helpViewer_ = new HelpViewer(this);
+    }
+    helpViewer_->showTopic(helpFile_, 1);
+}
+
+void Tform1::About1Click() { AboutBox->exec(); }
+
+void Tform1::Exit1Click() { close(); }
+
+bool Tform1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == centralWidget() && event->type() == QEvent::Resize) {
+        FormResize();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace quarnasc

@@ -1,0 +1,43 @@
+// The image control pbox: a picture that keeps its pixels, painted through the Surface port.
+#pragma once
+
+#include "render/ports.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QWidget>
+
+namespace quarnasc {
+
+class PaintBox : public QWidget, public Surface {
+    Q_OBJECT
+
+  public:
+    explicit PaintBox(QWidget* parent = nullptr);
+
+    // Creates the picture, white, at the given size, with the font that cells are drawn in.
+    void createSurface(const QSize& size, const QFont& font);
+    const QImage& image() const { return image_; }
+    // Fills the whole picture with white.
+    void clear();
+
+    void setFontColor(Rgb color) override;
+    void setFontStyle(bool bold, bool underline) override;
+    void setBrushColor(Rgb color) override;
+    void textOut(int x, int y, std::uint8_t ch) override;
+    void fillRect(int left, int top, int right, int bottom) override;
+    void invertVerticalLine(int x, int top, int bottom) override;
+    int width() const override { return QWidget::width(); }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QImage image_;
+    QFont font_;
+    QColor fontColor_ = Qt::black;
+    QColor brushColor_ = Qt::white;
+};
+
+} // namespace quarnasc
