@@ -62,6 +62,7 @@ void TAboutBox::showEvent(QShowEvent* event) {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
     }
+    activateWindow();
     OKButton->setFocus();
 }
 

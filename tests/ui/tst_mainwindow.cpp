@@ -1,1 +1,400 @@
-int main(){return 0;}
+// The main window offscreen: start-up state, menu, palette and switches, layout on resize,
+// the scroll box behind the cursor, About and Help.
+#include "bytes.h"
+#include "ui/helpviewer.h"
+#include "ui/mainwindow.h"
+#include "ui/paintbox.h"
+#include "ui/shape.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QtTest>
+
+using namespace quarnasc;
+
+namespace {
+
+template <typename T = QWidget> T* child(QObject& parent, const QString& name) {
+    T* found = parent.findChild<T*>(name);
+    if (found == nullptr) {
+        qFatal("no child named %s", qPrintable(name));
+    }
+    return found;
+}
+
+QColor colorOf(const Rgb& c) { return QColor(c.red, c.green, c.blue); }
+
+QColor brushOf(Tform1& form, const QString& shape) {
+    return child<Shape>(form, shape)->brushColor();
+}
+
+// Sets the client area (below the menu bar) to the given size and waits for the layout.
+void resizeClient(Tform1& form, int width, int height) {
+    form.resize(width, height + form.menuBar()->height());
+    QTRY_COMPARE(form.centralWidget()->size(), QSize(width, height));
+}
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void startupState() {
+        Tform1 form;
+        EditorState& s = form.state();
+        for (int row = 0; row <= LastRow; ++row) {
+            for (int col = 1; col <= MaxColumns; ++col) {
+                QCOMPARE(s.Grid(col, row), BlankCell);
+            }
+        }
+        QCOMPARE(s.curCol, 1);
+        QCOMPARE(s.curRow, 0);
+        QCOMPARE(s.fgIndex, 1);
+        QCOMPARE(s.bgIndex, 0);
+        QCOMPARE(s.boldOn, 0);
+        QCOMPARE(s.underlineOn, 0);
+        QCOMPARE(s.overwriteOn, 1);
+        QCOMPARE(s.maxWidth, 80);
+        QVERIFY(s.colors == PaletteColors);
+        QVERIFY(s.charWidth > 0 && s.boldCharWidth >= s.charWidth && s.lineHeight > 0);
+
+        QCOMPARE(form.windowTitle(), QString("Quarn Ascii Art Editor Version 1.10a"));
+        QCOMPARE(form.objectName(), QString("form1"));
+        QCOMPARE(child<QLineEdit>(form, "maxedit")->text(), QString("80"));
+        QVERIFY(child<QLineEdit>(form, "maxedit")->isReadOnly());
+        QVERIFY(child<QCheckBox>(form, "CheckBox1")->isChecked());
+        QVERIFY(child<QLabel>(form, "Label3")->isHidden());
+        QVERIFY(child<QLabel>(form, "Label4")->isHidden());
+        QVERIFY(child(form, "cutbox")->isHidden());
+        QCOMPARE(brushOf(form, "Shape21"), QColor(255, 0, 0));
+        QCOMPARE(brushOf(form, "Shape17"), QColor(255, 255, 255));
+        QCOMPARE(brushOf(form, "Shape18"), QColor(255, 255, 255));
+        QCOMPARE(brushOf(form, "Shape19"), QColor(0, 0, 0));
+        QCOMPARE(brushOf(form, "Shape20"), QColor(255, 255, 255));
+        const QPalette sample = child<QLabel>(form, "Sample")->palette();
+        QCOMPARE(sample.color(QPalette::WindowText), QColor(0, 0, 0));
+        QCOMPARE(sample.color(QPalette::Window), QColor(255, 255, 255));
+
+        auto* list = child<QListWidget>(form, "xascii");
+        QCOMPARE(list->count(), 98);
+        QCOMPARE(list->item(0)->text(), QString(QChar(0x2018))); // byte 0x91
+        QCOMPARE(list->item(1)->text(), QString(QChar(0x2019))); // byte 0x92
+        QCOMPARE(list->item(2)->text(), QString(QChar(0xA0)));
+        QCOMPARE(list->item(97)->text(), QString(QChar(0xFF)));
+
+        auto* box = child<QScrollArea>(form, "pscrollbox");
+        QCOMPARE(box->verticalScrollBar()->singleStep(), s.lineHeight);
+        QCOMPARE(box->height(), 22 * s.lineHeight);
+        QCOMPARE(form.helpFile(), QCoreApplication::applicationDirPath() + "/vorle.hlp");
+    }
+
+    // The picture holds all 51 rows and 80 bold cells; the image control is 80 bold cells wide.
+    void surfaceSizeAndFirstCursorMark() {
+        Tform1 form;
+        const EditorState& s = form.state();
+        const PaintBox* pbox = form.surface();
+        QCOMPARE(pbox->width(), 80 * s.boldCharWidth);
+        QVERIFY(pbox->image().width() >= std::max(1000, 80 * s.boldCharWidth));
+        QVERIFY(pbox->image().height() >= std::max(765, 51 * s.lineHeight));
+        QVERIFY(pbox->height() >= 51 * s.lineHeight);
+        const QImage& image = pbox->image();
+        for (int y = 0; y < s.lineHeight - 1; ++y) {
+            QCOMPARE(image.pixel(0, y), qRgb(0, 0, 0));
+        }
+        QCOMPARE(image.pixel(0, s.lineHeight - 1), qRgb(255, 255, 255));
+        QCOMPARE(image.pixel(1, 0), qRgb(255, 255, 255));
+        QCOMPARE(image.pixel(500, 700), qRgb(255, 255, 255));
+    }
+
+    void menuTree_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("File") << "File1Action" << "File";
+        QTest::newRow("New") << "New1" << "&New";
+        QTest::newRow("Open") << "open1" << "&Open";
+        QTest::newRow("Save") << "Save1" << "&Save";
+        QTest::newRow("Exit") << "Exit1" << "E&xit";
+        QTest::newRow("Edit") << "Edit1Action" << "&Edit";
+        QTest::newRow("Paste") << "Paste1" << "&Paste";
+        QTest::newRow("Copy") << "Copy1" << "Copy";
+        QTest::newRow("Help") << "Help1" << "&Help";
+        QTest::newRow("About") << "About1" << "&About";
+    }
+
+    void menuTree() {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        Tform1 form;
+        auto* action = child<QAction>(form, name);
+        QCOMPARE(action->text(), caption);
+        QVERIFY(action->shortcut().isEmpty());
+    }
+
+    void paletteClicks_data() {
+        QTest::addColumn<QString>("clicks"); // swatch:button, L left, R right, M middle
+        QTest::addColumn<int>("fg");
+        QTest::addColumn<int>("bg");
+        QTest::newRow("left on Shape1: white text") << "Shape1:L" << 0 << 0;
+        QTest::newRow("right on Shape16: silver background") << "Shape16:R" << 1 << 15;
+        QTest::newRow("left on Shape5: red text") << "Shape5:L" << 4 << 0;
+        QTest::newRow("middle changes nothing") << "Shape5:L Shape9:M" << 4 << 0;
+        QTest::newRow("left and right on one swatch") << "Shape13:L Shape13:R" << 12 << 12;
+        QTest::newRow("later clicks win") << "Shape3:L Shape4:R Shape11:L Shape2:R" << 10 << 1;
+    }
+
+    void paletteClicks() {
+        QFETCH(QString, clicks);
+        QFETCH(int, fg);
+        QFETCH(int, bg);
+        Tform1 form;
+        const Cell before{'x', 3, 4, 1, 0};
+        form.state().Grid(5, 5) = before;
+        for (const QString& click : clicks.split(' ')) {
+            const QStringList parts = click.split(':');
+            const Qt::MouseButton button = parts[1] == "L"   ? Qt::LeftButton
+                                           : parts[1] == "R" ? Qt::RightButton
+                                                             : Qt::MiddleButton;
+            QTest::mouseClick(child(form, parts[0]), button, {}, QPoint(5, 5));
+        }
+        const EditorState& s = form.state();
+        QCOMPARE(s.fgIndex, fg);
+        QCOMPARE(s.bgIndex, bg);
+        QCOMPARE(brushOf(form, "Shape19"), colorOf(PaletteColors[static_cast<std::size_t>(fg)]));
+        QCOMPARE(brushOf(form, "Shape20"), colorOf(PaletteColors[static_cast<std::size_t>(bg)]));
+        const QPalette sample = child<QLabel>(form, "Sample")->palette();
+        QCOMPARE(sample.color(QPalette::WindowText), brushOf(form, "Shape19"));
+        QCOMPARE(sample.color(QPalette::Window), brushOf(form, "Shape20"));
+        QCOMPARE(s.Grid(5, 5), before);
+    }
+
+    void switches_data() {
+        QTest::addColumn<QStringList>("labels"); // clicked in this order
+        QTest::addColumn<int>("bold");
+        QTest::addColumn<int>("underline");
+        QTest::addColumn<int>("overwrite");
+        QTest::newRow("bold on") << QStringList{"Label1"} << 1 << 0 << 1;
+        QTest::newRow("bold twice: as before") << QStringList{"Label1", "Label1"} << 0 << 0 << 1;
+        QTest::newRow("underline on") << QStringList{"Label2"} << 0 << 1 << 1;
+        QTest::newRow("both, then bold off")
+            << QStringList{"Label1", "Label2", "Label1"} << 0 << 1 << 1;
+        QTest::newRow("insert mode") << QStringList{"Label5"} << 0 << 0 << 0;
+        QTest::newRow("insert and back") << QStringList{"Label5", "Label5"} << 0 << 0 << 1;
+    }
+
+    void switches() {
+        QFETCH(QStringList, labels);
+        QFETCH(int, bold);
+        QFETCH(int, underline);
+        QFETCH(int, overwrite);
+        Tform1 form;
+        const QFont sampleFontBefore = child<QLabel>(form, "Sample")->font();
+        for (const QString& label : labels) {
+            QTest::mouseClick(child(form, label), Qt::LeftButton, {}, QPoint(3, 3));
+        }
+        const EditorState& s = form.state();
+        QCOMPARE(s.boldOn, bold);
+        QCOMPARE(s.underlineOn, underline);
+        QCOMPARE(s.overwriteOn, overwrite);
+        const auto indicator = [](int flag) { return flag ? QColor(255, 0, 0) : QColor(Qt::white); };
+        QCOMPARE(brushOf(form, "Shape17"), indicator(bold));
+        QCOMPARE(brushOf(form, "Shape18"), indicator(underline));
+        QCOMPARE(brushOf(form, "Shape21"), indicator(overwrite));
+        const QFont sampleFont = child<QLabel>(form, "Sample")->font();
+        QCOMPARE(sampleFont.bold(), bold == 1);
+        QCOMPARE(sampleFont.underline(), underline == 1);
+        QCOMPARE(sampleFont.family(), sampleFontBefore.family());
+    }
+
+    // Only the label's own rectangle reacts; the indicator around it does not.
+    void clickOnIndicatorOutsideItsLabel() {
+        Tform1 form;
+        QTest::mouseClick(child(form, "Shape17"), Qt::LeftButton, {}, QPoint(2, 2));
+        QTest::mouseClick(child(form, "Shape21"), Qt::LeftButton, {}, QPoint(36, 15));
+        QCOMPARE(form.state().boldOn, 0);
+        QCOMPARE(form.state().overwriteOn, 1);
+    }
+
+    void layout_data() {
+        QTest::addColumn<int>("width");  // client width
+        QTest::addColumn<int>("height"); // client height
+        QTest::addColumn<int>("swatch");
+        QTest::newRow("design size") << 629 << 372 << 38;
+        QTest::newRow("100 wider") << 729 << 372 << 44;
+        QTest::newRow("100 taller") << 629 << 472 << 38;
+        QTest::newRow("645 wide: 38.97 truncated") << 645 << 372 << 38;
+        QTest::newRow("646 wide: 39.03") << 646 << 372 << 39;
+        QTest::newRow("1000 wide") << 1000 << 400 << 60;
+        QTest::newRow("narrower than designed") << 400 << 300 << 24;
+        QTest::newRow("tiny: sizes held at 0") << 30 << 30 << 1;
+    }
+
+    void layout() {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, swatch);
+        Tform1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        resizeClient(form, width, height);
+
+        QCOMPARE(child(form, "pscrollbox")->geometry(),
+                 QRect(0, 44, std::max(0, width - 42), std::max(0, height - 43)));
+        QCOMPARE(child(form, "xascii")->geometry(),
+                 QRect(width - 34, 40, 33, std::max(0, height - 43)));
+        QCOMPARE(child(form, "CheckBox1")->geometry(), QRect(width - 109, 22, 105, 17));
+        for (int k = 1; k <= 16; ++k) {
+            QCOMPARE(child(form, QString("Shape%1").arg(k))->geometry(),
+                     QRect(8 + (k - 1) * swatch, 0, swatch, 17));
+        }
+        // Nothing else moves, and the drawing image keeps its size.
+        QCOMPARE(child(form, "maxedit")->geometry(), QRect(344, 20, 25, 23));
+        QCOMPARE(child(form, "Shape19")->geometry(), QRect(184, 20, 39, 17));
+        QCOMPARE(form.surface()->width(), 80 * form.state().boldCharWidth);
+    }
+
+    void cursorScrollsTheRealScrollBox() {
+        Tform1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto* box = child<QScrollArea>(form, "pscrollbox");
+        const int lineHeight = form.state().lineHeight;
+        form.renderer().placecursor(1, 30);
+        QCOMPARE(box->verticalScrollBar()->value(),
+                 std::min(33 * lineHeight - box->height(), box->verticalScrollBar()->maximum()));
+        QCOMPARE(form.state().curRow, 30);
+        form.renderer().placecursor(1, 0);
+        QCOMPARE(box->verticalScrollBar()->value(), 0);
+    }
+
+    void aboutIsModalAndTheSameBoxEachTime() {
+        Tform1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QList<QWidget*> seen;
+        for (const bool byEnter : {true, false}) {
+            bool checked = false;
+            QTimer::singleShot(0, this, [&] {
+                QWidget* modal = QApplication::activeModalWidget();
+                checked = modal != nullptr &&
+                          QTest::qWaitFor([modal] { return modal->isActiveWindow(); }) &&
+                          modal->objectName() == "AboutBox" &&
+                          modal->findChild<QPushButton*>("OKButton")->hasFocus() &&
+                          modal->findChild<QLabel*>("ProductName")->text() == "Quarn ASCII Editor" &&
+                          modal->findChild<QLabel*>("Version")->text() == "Version 1.10a";
+                if (modal == nullptr) {
+                    return;
+                }
+                seen << modal;
+                if (byEnter) {
+                    QTest::keyClick(modal, Qt::Key_Return);
+                } else {
+                    modal->close(); // the title bar's close box
+                }
+            });
+            child<QAction>(form, "About1")->trigger();
+            QVERIFY(checked);
+        }
+        QCOMPARE(seen.size(), 2);
+        QCOMPARE(seen[0], seen[1]);
+        QVERIFY(seen[0]->isHidden());
+    }
+
+    void helpWithoutAHelpFileChangesNothing() {
+        Tform1 form;
+        form.state().Grid(3, 2) = Cell{'h', 4, 5, 1, 1};
+        form.renderer().placecursor(7, 3);
+        form.setHelpFile("/nonexistent/vorle.hlp");
+        const Grid grid = form.state().Grid;
+        const QImage image = form.surface()->image();
+        child<QAction>(form, "Help1")->trigger();
+        auto* viewer = child<HelpViewer>(form, "HelpViewer");
+        QVERIFY(viewer->isVisible());
+        QVERIFY(viewer->toPlainText().contains("/nonexistent/vorle.hlp could not be opened"));
+        QVERIFY(form.state().Grid == grid);
+        QCOMPARE(form.state().curCol, 7);
+        QCOMPARE(form.state().curRow, 3);
+        QCOMPARE(form.surface()->image(), image);
+    }
+
+    void helpOpensTopicOne() {
+        Tform1 form;
+        child<QAction>(form, "Help1")->trigger();
+        auto* viewer = child<HelpViewer>(form, "HelpViewer");
+        QVERIFY(viewer->isVisible());
+        const auto topics = quarnasc::parseHelpFile(readHelpFile(form.helpFile()));
+        QVERIFY(!topics.isEmpty());
+        QCOMPARE(topics[0].number, 1);
+        QVERIFY(viewer->toPlainText().startsWith(topics[0].title));
+    }
+
+    // Every "topic:N" link of the shipped help file leads to a topic that exists.
+    void helpFileLinksResolve() {
+        const QString text = readHelpFile(QCoreApplication::applicationDirPath() + "/vorle.hlp");
+        QSet<int> numbers;
+        for (const HelpTopic& topic : quarnasc::parseHelpFile(text)) {
+            QVERIFY2(!numbers.contains(topic.number), "a topic number is used twice");
+            numbers.insert(topic.number);
+        }
+        static const QRegularExpression link(R"(\(topic:(\d+)\))");
+        auto matches = link.globalMatch(text);
+        int links = 0;
+        while (matches.hasNext()) {
+            const int number = matches.next().captured(1).toInt();
+            QVERIFY2(numbers.contains(number), qPrintable(QString("topic:%1").arg(number)));
+            ++links;
+        }
+        QVERIFY(links > 0);
+    }
+
+    void parseHelpFile_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("topics"); // "number|title|text"
+        QTest::newRow("lines before the first topic are comments")
+            << "comment\n@topic 1 Contents\nbody\n" << QStringList{"1|Contents|body\n\n"};
+        QTest::newRow("two topics")
+            << "@topic 1 One\na\n@topic 7  Seven \nb" << QStringList{"1|One|a\n", "7|Seven|b\n"};
+        QTest::newRow("no topics") << "just text" << QStringList{};
+    }
+
+    void parseHelpFile() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, topics);
+        QStringList parsed;
+        for (const HelpTopic& topic : quarnasc::parseHelpFile(text)) {
+            parsed << QString("%1|%2|%3").arg(topic.number).arg(topic.title, topic.text);
+        }
+        QCOMPARE(parsed, topics);
+    }
+
+    void exitClosesTheWindow() {
+        Tform1 form;
+        form.state().Grid(1, 0) = Cell{'u', 1, 0, 0, 0}; // unsaved work: no question asked
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        child<QAction>(form, "Exit1")->trigger();
+        QVERIFY(!form.isVisible());
+    }
+
+  private:
+    static QString readHelpFile(const QString& path) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            qFatal("cannot read %s", qPrintable(path));
+        }
+        return QString::fromUtf8(file.readAll());
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
