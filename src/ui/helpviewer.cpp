@@ -39,8 +39,8 @@ void HelpViewer::showTopic(const QString& helpFile, int topic) {
     topics_.clear();
     QFile file(helpFile);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        setPlainText(QString("The help file %1 could not be opened: %2")
-                         .arg(helpFile, file.errorString()));
+        setPlainText(
+            QString("The help file %1 could not be opened: %2").arg(helpFile, file.errorString()));
     } else {
         topics_ = parseHelpFile(QString::fromUtf8(file.readAll()));
         showCurrent(topic);

@@ -5,6 +5,7 @@
 #include "ui/charset.h"
 #include "ui/clicklabel.h"
 #include "ui/helpviewer.h"
+#include "ui/keys.h"
 #include "ui/paintbox.h"
 #include "ui/programicon.h"
 #include "ui/shape.h"
@@ -16,11 +17,13 @@
 #include <QDir>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -43,13 +46,17 @@ constexpr int DesignScrollRows = 22;
 constexpr int PboxLeft = 6;
 constexpr int PboxTop = 2;
 
-QColor toQColor(Rgb color) { return QColor(color.red, color.green, color.blue); }
+QColor toQColor(Rgb color) {
+    return QColor(color.red, color.green, color.blue);
+}
 Rgb toRgb(const QColor& color) {
     return Rgb{static_cast<std::uint8_t>(color.red()), static_cast<std::uint8_t>(color.green()),
                static_cast<std::uint8_t>(color.blue())};
 }
 
-QColor switchColor(std::uint8_t flag) { return flag != 0 ? Red : White; }
+QColor switchColor(std::uint8_t flag) {
+    return flag != 0 ? Red : White;
+}
 
 // The number at the end of a swatch's name: "Shape16" gives 16.
 int trailingNumber(const QString& name) {
@@ -97,6 +104,16 @@ Tform1::Tform1(QWidget* parent) : QMainWindow(parent) {
     FormCreate();
     AboutBox = new TAboutBox(this);
     client->installEventFilter(this);
+    for (QWidget* control : {static_cast<QWidget*>(xascii), static_cast<QWidget*>(CheckBox1),
+                             static_cast<QWidget*>(maxedit)}) {
+        control->installEventFilter(this);
+    }
+    xascii->viewport()->installEventFilter(this);
+    connect(pbox, &PaintBox::mousePressed, this, &Tform1::placechar);
+    connect(pbox, &PaintBox::mouseMoved, this, &Tform1::pboxMouseMove);
+    connect(SpinButton1, &SpinButton::downClicked, this, &Tform1::SpinButton1DownClick);
+    connect(SpinButton1, &SpinButton::upClicked, this, &Tform1::SpinButton1UpClick);
+    connect(CheckBox1, &QCheckBox::toggled, this, &Tform1::CheckBox1Click);
 }
 
 Tform1::~Tform1() = default;
@@ -247,15 +264,7 @@ void Tform1::FormCreate() {
     setcolors();
     state_.cleargrid();
 
-    for (int byte : {0x91, 0x92}) {
-        xascii->addItem(QString(characterOf(static_cast<std::uint8_t>(byte))));
-    }
-    for (int byte = 0xA0; byte <= 0xFF; ++byte) {
-        xascii->addItem(QString(characterOf(static_cast<std::uint8_t>(byte))));
-    }
-    for (int i = 0; i < xascii->count(); ++i) {
-        xascii->item(i)->setSizeHint(QSize(xascii->width(), 15));
-    }
+    fillExtendedList();
 
     state_.curCol = 1;
     state_.curRow = 0;
@@ -267,6 +276,7 @@ void Tform1::FormCreate() {
 
     scrollView_ = std::make_unique<ScrollBoxView>(*pscrollbox);
     renderer_ = std::make_unique<Renderer>(state_, *pbox, *scrollView_);
+    editor_ = std::make_unique<Editor>(state_, *renderer_, *pbox);
     showSampleColors();
     renderer_->placecursor(1, 0);
 }
@@ -350,8 +360,96 @@ void Tform1::undclick() {
 }
 
 void Tform1::Label5Click() {
-    state_.overwriteOn ^= 1;
+    editor_->toggleOverwrite();
+    showOverwrite();
+}
+
+void Tform1::showOverwrite() {
     Shape21->setBrushColor(switchColor(state_.overwriteOn));
+}
+
+void Tform1::keypressed(std::uint8_t key) {
+    editor_->keypressed(key);
+}
+
+bool Tform1::keydown(int key) {
+    const bool used = editor_->keydown(key);
+    if (key == InsertKey) {
+        showOverwrite();
+    }
+    return used;
+}
+
+bool Tform1::handleKey(const QKeyEvent& event) {
+    if (const auto key = virtualKeyOf(event); key && keydown(*key)) {
+        return true;
+    }
+    if (const auto byte = typedByteOf(event)) {
+        keypressed(*byte);
+    }
+    return false;
+}
+
+void Tform1::keyPressEvent(QKeyEvent* event) {
+    handleKey(*event);
+    event->accept();
+}
+
+void Tform1::placechar(Qt::MouseButton button, QPoint position) {
+    const MouseButton which = button == Qt::LeftButton    ? MouseButton::Left
+                              : button == Qt::RightButton ? MouseButton::Right
+                                                          : MouseButton::Middle;
+    editor_->placechar(which, position.x(), position.y());
+}
+
+void Tform1::pboxMouseMove(QPoint position) {
+    const HoverLabels labels = editor_->pboxMouseMove(position.x(), position.y());
+    Label3->setVisible(labels.bold);
+    Label4->setVisible(labels.underline);
+}
+
+void Tform1::SpinButton1DownClick() {
+    editor_->narrow();
+    maxedit->setText(QString::number(state_.maxWidth));
+}
+
+void Tform1::SpinButton1UpClick() {
+    editor_->widen();
+    maxedit->setText(QString::number(state_.maxWidth));
+}
+
+void Tform1::fillExtendedList() {
+    xascii->clear();
+    const auto add = [this](int byte) {
+        auto* item = new QListWidgetItem(QString(characterOf(static_cast<std::uint8_t>(byte))));
+        item->setSizeHint(QSize(xascii->width(), 15));
+        xascii->addItem(item);
+    };
+    if (CheckBox1->isChecked()) {
+        add(0x91);
+        add(0x92);
+        for (int byte = 0xA0; byte <= 0xFF; ++byte) {
+            add(byte);
+        }
+    } else {
+        for (int byte = 0x80; byte <= 0xFF; ++byte) {
+            add(byte);
+        }
+    }
+}
+
+void Tform1::CheckBox1Click() {
+    fillExtendedList();
+}
+
+void Tform1::xasciiclick(QPoint position) {
+    QListWidgetItem* item = xascii->itemAt(position);
+    if (item == nullptr) {
+        item = xascii->item(xascii->count() - 1);
+    }
+    if (const auto byte = byteOf(item->text().at(0))) {
+        keypressed(*byte);
+    }
 }
 
 void Tform1::Help1Click() {
@@ -361,13 +459,28 @@ void Tform1::Help1Click() {
     helpViewer_->showTopic(helpFile_, 1);
 }
 
-void Tform1::About1Click() { AboutBox->exec(); }
+void Tform1::About1Click() {
+    AboutBox->exec();
+}
 
-void Tform1::Exit1Click() { close(); }
+void Tform1::Exit1Click() {
+    close();
+}
 
 bool Tform1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == centralWidget() && event->type() == QEvent::Resize) {
         FormResize();
+    } else if (watched == xascii->viewport() && event->type() == QEvent::MouseButtonPress) {
+        xasciiclick(static_cast<QMouseEvent*>(event)->position().toPoint());
+    } else if (event->type() == QEvent::KeyPress &&
+               (watched == xascii || watched == CheckBox1 || watched == maxedit)) {
+        // Every key acts on the drawing whichever control has the focus; a key that keydown
+        // uses is withheld from the control, any other goes on to it, and no further.
+        if (!handleKey(*static_cast<QKeyEvent*>(event))) {
+            watched->event(event);
+        }
+        event->accept();
+        return true;
     }
     return QMainWindow::eventFilter(watched, event);
 }

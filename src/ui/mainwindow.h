@@ -3,6 +3,7 @@
 // call the core.
 #pragma once
 
+#include "edit/editor.h"
 #include "model/editorstate.h"
 #include "render/renderer.h"
 #include "ui/scrollboxview.h"
@@ -13,6 +14,7 @@
 #include <memory>
 
 class QAction;
+class QKeyEvent;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -43,6 +45,7 @@ class Tform1 : public QMainWindow {
 
     EditorState& state() { return state_; }
     Renderer& renderer() { return *renderer_; }
+    Editor& editor() { return *editor_; }
     PaintBox* surface() const { return pbox; }
     QString helpFile() const { return helpFile_; }
     // The help file that Help opens; start-up sets it beside the executable.
@@ -63,12 +66,21 @@ class Tform1 : public QMainWindow {
     void boldclick();
     void undclick();
     void Label5Click();
+    void keypressed(std::uint8_t key);
+    bool keydown(int key);
+    void placechar(Qt::MouseButton button, QPoint position);
+    void pboxMouseMove(QPoint position);
+    void SpinButton1DownClick();
+    void SpinButton1UpClick();
+    void CheckBox1Click();
+    void xasciiclick(QPoint position);
     void Help1Click();
     void About1Click();
     void Exit1Click();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void buildControls();
@@ -77,6 +89,11 @@ class Tform1 : public QMainWindow {
     void recordAnchors();
     void showSampleColors();
     void showSampleStyle();
+    void showOverwrite();
+    void fillExtendedList();
+    // Runs keydown, then keypressed for a key that keydown does not use; returns whether
+    // keydown used it.
+    bool handleKey(const QKeyEvent& event);
 
     EditorState state_;
 
@@ -108,6 +125,7 @@ class Tform1 : public QMainWindow {
 
     std::unique_ptr<ScrollBoxView> scrollView_;
     std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<Editor> editor_;
 };
 
 } // namespace quarnasc

@@ -4,18 +4,22 @@
 #include "ui/charset.h"
 
 #include <QFontMetrics>
-#include <QPainter>
+#include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPainter>
 
 namespace quarnasc {
 namespace {
 
-QColor toQColor(Rgb color) { return QColor(color.red, color.green, color.blue); }
+QColor toQColor(Rgb color) {
+    return QColor(color.red, color.green, color.blue);
+}
 
 } // namespace
 
 PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
 }
 
 void PaintBox::createSurface(const QSize& size, const QFont& font) {
@@ -29,14 +33,18 @@ void PaintBox::clear() {
     update();
 }
 
-void PaintBox::setFontColor(Rgb color) { fontColor_ = toQColor(color); }
+void PaintBox::setFontColor(Rgb color) {
+    fontColor_ = toQColor(color);
+}
 
 void PaintBox::setFontStyle(bool bold, bool underline) {
     font_.setBold(bold);
     font_.setUnderline(underline);
 }
 
-void PaintBox::setBrushColor(Rgb color) { brushColor_ = toQColor(color); }
+void PaintBox::setBrushColor(Rgb color) {
+    brushColor_ = toQColor(color);
+}
 
 void PaintBox::textOut(int x, int y, std::uint8_t ch) {
     const QChar character = characterOf(ch);
@@ -74,6 +82,22 @@ void PaintBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(event->rect(), Qt::white);
     painter.drawImage(event->rect(), image_, event->rect());
+}
+
+} // namespace quarnasc
+
+namespace quarnasc {
+
+void PaintBox::mousePressEvent(QMouseEvent* event) {
+    emit mousePressed(event->button(), event->position().toPoint());
+}
+
+void PaintBox::mouseMoveEvent(QMouseEvent* event) {
+    emit mouseMoved(event->position().toPoint());
+}
+
+void PaintBox::mouseReleaseEvent(QMouseEvent* event) {
+    emit mouseReleased(event->button(), event->position().toPoint());
 }
 
 } // namespace quarnasc

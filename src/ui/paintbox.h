@@ -30,8 +30,16 @@ class PaintBox : public QWidget, public Surface {
     void invertVerticalLine(int x, int top, int bottom) override;
     int width() const override { return QWidget::width(); }
 
+  signals:
+    void mousePressed(Qt::MouseButton button, QPoint position);
+    void mouseMoved(QPoint position);
+    void mouseReleased(Qt::MouseButton button, QPoint position);
+
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
     QImage image_;

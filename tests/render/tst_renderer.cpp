@@ -40,7 +40,8 @@ class RasterSurface : public Surface {
     void invertVerticalLine(int x, int top, int bottom) override {
         for (int y = top; y < bottom; ++y) {
             Rgb& p = at(x, y);
-            p = Rgb{static_cast<std::uint8_t>(255 - p.red), static_cast<std::uint8_t>(255 - p.green),
+            p = Rgb{static_cast<std::uint8_t>(255 - p.red),
+                    static_cast<std::uint8_t>(255 - p.green),
                     static_cast<std::uint8_t>(255 - p.blue)};
         }
     }
@@ -224,11 +225,11 @@ class TestRenderer : public QObject {
         const int bh = 22 * LineHeight;
         QTest::newRow("row 30 brings two rows below it into view")
             << 587 << bh << 0 << 0 << 0 << 1 << 30 << 0 << 33 * LineHeight - bh;
-        QTest::newRow("row 50: clamped to the content") << 587 << bh << 0 << 0 << 0 << 1 << 50 << 0
-                                                        << 767 - bh;
+        QTest::newRow("row 50: clamped to the content")
+            << 587 << bh << 0 << 0 << 0 << 1 << 50 << 0 << 767 - bh;
         QTest::newRow("row 19 needs no scroll") << 587 << bh << 0 << 0 << 0 << 1 << 19 << 0 << 0;
-        QTest::newRow("row 20 scrolls one row") << 587 << bh << 0 << 0 << 0 << 1 << 20 << 0
-                                                << LineHeight;
+        QTest::newRow("row 20 scrolls one row")
+            << 587 << bh << 0 << 0 << 0 << 1 << 20 << 0 << LineHeight;
         QTest::newRow("a row above the view comes to its top")
             << 587 << bh << 0 << 300 << 0 << 1 << 2 << 0 << 2 * LineHeight;
         QTest::newRow("x 557 in a 587 box: no scroll")

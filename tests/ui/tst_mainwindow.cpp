@@ -32,7 +32,9 @@ template <typename T = QWidget> T* child(QObject& parent, const QString& name) {
     return found;
 }
 
-QColor colorOf(const Rgb& c) { return QColor(c.red, c.green, c.blue); }
+QColor colorOf(const Rgb& c) {
+    return QColor(c.red, c.green, c.blue);
+}
 
 QColor brushOf(Tform1& form, const QString& shape) {
     return child<Shape>(form, shape)->brushColor();
@@ -120,16 +122,26 @@ class TestMainWindow : public QObject {
     void menuTree_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("File") << "File1Action" << "File";
-        QTest::newRow("New") << "New1" << "&New";
-        QTest::newRow("Open") << "open1" << "&Open";
-        QTest::newRow("Save") << "Save1" << "&Save";
-        QTest::newRow("Exit") << "Exit1" << "E&xit";
-        QTest::newRow("Edit") << "Edit1Action" << "&Edit";
-        QTest::newRow("Paste") << "Paste1" << "&Paste";
-        QTest::newRow("Copy") << "Copy1" << "Copy";
-        QTest::newRow("Help") << "Help1" << "&Help";
-        QTest::newRow("About") << "About1" << "&About";
+        QTest::newRow("File") << "File1Action"
+                              << "File";
+        QTest::newRow("New") << "New1"
+                             << "&New";
+        QTest::newRow("Open") << "open1"
+                              << "&Open";
+        QTest::newRow("Save") << "Save1"
+                              << "&Save";
+        QTest::newRow("Exit") << "Exit1"
+                              << "E&xit";
+        QTest::newRow("Edit") << "Edit1Action"
+                              << "&Edit";
+        QTest::newRow("Paste") << "Paste1"
+                               << "&Paste";
+        QTest::newRow("Copy") << "Copy1"
+                              << "Copy";
+        QTest::newRow("Help") << "Help1"
+                              << "&Help";
+        QTest::newRow("About") << "About1"
+                               << "&About";
     }
 
     void menuTree() {
@@ -206,7 +218,9 @@ class TestMainWindow : public QObject {
         QCOMPARE(s.boldOn, bold);
         QCOMPARE(s.underlineOn, underline);
         QCOMPARE(s.overwriteOn, overwrite);
-        const auto indicator = [](int flag) { return flag ? QColor(255, 0, 0) : QColor(Qt::white); };
+        const auto indicator = [](int flag) {
+            return flag ? QColor(255, 0, 0) : QColor(Qt::white);
+        };
         QCOMPARE(brushOf(form, "Shape17"), indicator(bold));
         QCOMPARE(brushOf(form, "Shape18"), indicator(underline));
         QCOMPARE(brushOf(form, "Shape21"), indicator(overwrite));
@@ -286,12 +300,14 @@ class TestMainWindow : public QObject {
             bool checked = false;
             QTimer::singleShot(0, this, [&] {
                 QWidget* modal = QApplication::activeModalWidget();
-                checked = modal != nullptr &&
-                          QTest::qWaitFor([modal] { return modal->isActiveWindow(); }) &&
-                          modal->objectName() == "AboutBox" &&
-                          modal->findChild<QPushButton*>("OKButton")->hasFocus() &&
-                          modal->findChild<QLabel*>("ProductName")->text() == "Quarn ASCII Editor" &&
-                          modal->findChild<QLabel*>("Version")->text() == "Version 1.10a";
+                checked =
+                    modal != nullptr &&
+                    QTest::qWaitFor([modal] { return modal->isActiveWindow(); }) &&
+                    modal->objectName() == "AboutBox" &&
+                    modal->findChild<QPushButton*>("OKButton")->hasFocus() &&
+                    modal->findChild<QPushButton*>("OKButton")->isDefault() &&
+                    modal->findChild<QLabel*>("ProductName")->text() == "Quarn ASCII Editor" &&
+                    modal->findChild<QLabel*>("Version")->text() == "Version 1.10a";
                 if (modal == nullptr) {
                     return;
                 }
@@ -361,7 +377,8 @@ class TestMainWindow : public QObject {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("topics"); // "number|title|text"
         QTest::newRow("lines before the first topic are comments")
-            << "comment\n@topic 1 Contents\nbody\n" << QStringList{"1|Contents|body\n\n"};
+            << "comment\n@topic 1 Contents\nbody\n"
+            << QStringList{"1|Contents|body\n\n"};
         QTest::newRow("two topics")
             << "@topic 1 One\na\n@topic 7  Seven \nb" << QStringList{"1|One|a\n", "7|Seven|b\n"};
         QTest::newRow("no topics") << "just text" << QStringList{};

@@ -16,7 +16,9 @@ namespace {
 
 constexpr int SwatchWidth = 38;
 
-QRgb rgbOf(const Rgb& c) { return qRgb(c.red, c.green, c.blue); }
+QRgb rgbOf(const Rgb& c) {
+    return qRgb(c.red, c.green, c.blue);
+}
 
 // The screen position of the first swatch's top-left corner: the first pixel, row by row, where
 // the fills of all 16 swatches start (inside their one-pixel outlines).

@@ -1,0 +1,76 @@
+// What keys, mouse presses and the width buttons do to the drawing.
+#pragma once
+
+#include "model/editorstate.h"
+#include "render/ports.h"
+#include "render/renderer.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace quarnasc {
+
+// Typed bytes with a meaning of their own.
+inline constexpr std::uint8_t BackspaceKey = 8;
+inline constexpr std::uint8_t EnterKey = 13;
+inline constexpr std::uint8_t PasteKey = 22; // Ctrl+V
+
+// Windows virtual-key codes of the keys that carry no character.
+enum VirtualKey : int {
+    PageUpKey = 33,
+    PageDownKey = 34,
+    EndKey = 35,
+    HomeKey = 36,
+    LeftKey = 37,
+    UpKey = 38,
+    RightKey = 39,
+    DownKey = 40,
+    InsertKey = 45,
+    DeleteKey = 46,
+};
+
+enum class MouseButton { Left, Right, Middle };
+
+// Which hover labels show the look of the cell under the pointer.
+struct HoverLabels {
+    bool bold = false;
+    bool underline = false;
+};
+
+class Editor {
+  public:
+    Editor(EditorState& state, Renderer& renderer, Surface& surface);
+
+    // The paste command that Ctrl+V runs.
+    void setPasteCommand(std::function<void()> paste) { paste_ = std::move(paste); }
+
+    // A typed byte: Backspace and Enter move the cursor, Ctrl+V pastes, a byte that the text
+    // format cannot carry back is ignored, and any other byte is stored at the cursor.
+    void keypressed(std::uint8_t key);
+    // A key without a character; returns whether the key was used, so that it is withheld
+    // from the control that has the focus.
+    bool keydown(int key);
+    // The Insert key and the "OVR" label.
+    void toggleOverwrite();
+    // A press on the drawing at pixel (x, y): the left button repaints a run of cells.
+    void placechar(MouseButton button, int x, int y);
+    // The look of the cell under pixel (x, y); off the grid, neither label shows.
+    HoverLabels pboxMouseMove(int x, int y) const;
+    // The width buttons; each returns whether the width changed.
+    bool narrow();
+    bool widen();
+
+  private:
+    void repaintCursorCell();
+    void advance();
+    void setWidth(int width);
+    // The row that pixel y falls in, or -1 when it is outside rows 0..LastRow.
+    int rowAt(int y) const;
+
+    EditorState& state_;
+    Renderer& renderer_;
+    Surface& surface_;
+    std::function<void()> paste_;
+};
+
+} // namespace quarnasc

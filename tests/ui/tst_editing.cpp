@@ -1,0 +1,438 @@
+// Editing in the running window, by real key and mouse events: typing and the navigation
+// keys through every control that can hold the focus, mouse runs, hover labels, the drawing
+// width and the extended character list.
+#include "bytes.h"
+#include "keysequence.h"
+#include "ui/charset.h"
+#include "ui/mainwindow.h"
+#include "ui/paintbox.h"
+#include "ui/shape.h"
+#include "ui/spinbutton.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace quarnasc;
+
+namespace {
+
+template <typename T = QWidget> T* child(QObject& parent, const QString& name) {
+    T* found = parent.findChild<T*>(name);
+    if (found == nullptr) {
+        qFatal("no child named %s", qPrintable(name));
+    }
+    return found;
+}
+
+// Characters of columns 1..count of a row, bytes shown as Windows-1252 text.
+QString rowText(Tform1& form, int row, int count = MaxColumns) {
+    QString text;
+    for (int col = 1; col <= count; ++col) {
+        text += characterOf(form.state().Grid(col, row).ch);
+    }
+    return text;
+}
+
+// The centre of a cell on the drawing image, from the geometry.
+QPoint cellCentre(Tform1& form, int col, int row) {
+    const EditorState& s = form.state();
+    return QPoint(s.findx(col, row) + s.cellWidth(col, row) / 2,
+                  row * s.lineHeight + s.lineHeight / 2);
+}
+
+// A pointer move delivered to the image as it is, even outside it, as while a button is held.
+void movePointer(QWidget* widget, QPoint position) {
+    QMouseEvent move(QEvent::MouseMove, position, widget->mapToGlobal(position), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+void clickSwatch(Tform1& form, int index, Qt::MouseButton button) {
+    QTest::mouseClick(child(form, QString("Shape%1").arg(index + 1)), button, {}, QPoint(5, 5));
+}
+
+} // namespace
+
+class TestEditing : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void keySequences_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QStringList>("rows"); // "row:text", text from column 1
+        QTest::addColumn<int>("col");
+        QTest::addColumn<int>("row");
+
+        QTest::newRow("typing advances") << "abc" << QStringList{"0:abc "} << 4 << 0;
+        QTest::newRow("overwrite replaces") << "abc<Home>X" << QStringList{"0:Xbc"} << 2 << 0;
+        QTest::newRow("backspace moves back, erasing nothing")
+            << "abc<BS*2>" << QStringList{"0:abc"} << 2 << 0;
+        QTest::newRow("backspace in column 1 of row 0 goes to its end")
+            << "<BS>" << QStringList{} << 80 << 0;
+        QTest::newRow("backspace in column 1 of row 5 goes to row 4")
+            << "<Down*5><BS>" << QStringList{} << 80 << 4;
+        QTest::newRow("enter goes to column 1 of the next row")
+            << "ab<Enter>c" << QStringList{"0:ab ", "1:c "} << 2 << 1;
+        QTest::newRow("enter on row 50 stays on row 50")
+            << "<PgDn*3>x<Enter>" << QStringList{"50:x"} << 1 << 50;
+        QTest::newRow("typing wraps at the last column")
+            << "<End>xy" << QStringList{"1:y"} << 2 << 1;
+        QTest::newRow("typing in the last cell of row 50 returns to its start")
+            << "<PgDn*3><End>z" << QStringList{} << 1 << 50;
+        QTest::newRow("insert mode shifts the row right")
+            << "ABCDE<Home><Right*2><Ins>x" << QStringList{"0:ABxCDE "} << 4 << 0;
+        QTest::newRow("insert in the last column replaces it")
+            << "<End>q<Up><End><Ins>w" << QStringList{"1: "} << 1 << 1;
+        QTest::newRow("delete closes up the row")
+            << "ABCDE<Home><Del>" << QStringList{"0:BCDE "} << 1 << 0;
+        QTest::newRow("delete in the last column blanks it")
+            << "<End>k<Up><End><Del>" << QStringList{"0: "} << 80 << 0;
+        QTest::newRow("left in column 1 of row 0 wraps to its end")
+            << "<Left>" << QStringList{} << 80 << 0;
+        QTest::newRow("left in column 1 of row 7 wraps to row 6")
+            << "<Down*7><Left>" << QStringList{} << 80 << 6;
+        QTest::newRow("right at the end of row 7 wraps to row 8")
+            << "<Down*7><End><Right>" << QStringList{} << 1 << 8;
+        QTest::newRow("right at the end of row 50 stays on row 50")
+            << "<PgDn*3><End><Right>" << QStringList{} << 1 << 50;
+        QTest::newRow("up on row 0 and down on row 50 stay")
+            << "<Right><Up><PgDn*3><Down>" << QStringList{} << 2 << 50;
+        QTest::newRow("page down from row 10") << "<Down*10><PgDn>" << QStringList{} << 1 << 31;
+        QTest::newRow("page down from row 29") << "<Down*29><PgDn>" << QStringList{} << 1 << 50;
+        QTest::newRow("page up from row 30") << "<Down*30><PgUp>" << QStringList{} << 1 << 9;
+        QTest::newRow("page up from row 20") << "<Down*20><PgUp>" << QStringList{} << 1 << 0;
+        QTest::newRow("home and end keep the row")
+            << "<Down*3><End><Home><End>" << QStringList{} << 80 << 3;
+        // Bytes that a saved drawing would read back as codes or line ends are not stored.
+        QTest::newRow("Ctrl+B, C, _, Z and J change nothing")
+            << "a^B^C^_^Z^Jb" << QStringList{"0:ab "} << 3 << 0;
+        QTest::newRow("other control bytes are stored")
+            << "^A^[" << QStringList{"0:\x01\x1b "} << 3 << 0;
+        QTest::newRow("escape is stored, tab is not")
+            << "<Tab><Esc>" << QStringList{"0:\x1b "} << 2 << 0;
+        QTest::newRow("upper half characters") << "é€ÿ" << QStringList{"0:é€ÿ "} << 4 << 0;
+        QTest::newRow("a character without a byte is ignored")
+            << "aЖb" << QStringList{"0:ab "} << 3 << 0;
+    }
+
+    void keySequences() {
+        QFETCH(QString, keys);
+        QFETCH(QStringList, rows);
+        QFETCH(int, col);
+        QFETCH(int, row);
+        Tform1 form;
+        sendKeys(&form, keys);
+        for (const QString& expected : rows) {
+            const int at = expected.indexOf(':');
+            const int r = expected.left(at).toInt();
+            const QString text = expected.mid(at + 1);
+            QCOMPARE(rowText(form, r, static_cast<int>(text.size())), text);
+        }
+        QCOMPARE(form.state().curCol, col);
+        QCOMPARE(form.state().curRow, row);
+    }
+
+    void typedCellsTakeTheToolbarState() {
+        Tform1 form;
+        clickSwatch(form, 4, Qt::LeftButton);
+        clickSwatch(form, 11, Qt::RightButton);
+        QTest::mouseClick(child(form, "Label1"), Qt::LeftButton, {}, QPoint(3, 3));
+        sendKeys(&form, "a");
+        QCOMPARE(form.state().Grid(1, 0), (Cell{'a', 4, 11, 1, 0}));
+        // Insert mode: shifted cells keep their own look; the new one takes the toolbar's.
+        QTest::mouseClick(child(form, "Label2"), Qt::LeftButton, {}, QPoint(3, 3));
+        sendKeys(&form, "<Home><Ins>b");
+        QCOMPARE(form.state().Grid(1, 0), (Cell{'b', 4, 11, 1, 1}));
+        QCOMPARE(form.state().Grid(2, 0), (Cell{'a', 4, 11, 1, 0}));
+    }
+
+    void insertKeyAndLabelShareOneToggle() {
+        Tform1 form;
+        auto* indicator = child<Shape>(form, "Shape21");
+        sendKeys(&form, "<Ins>");
+        QCOMPARE(form.state().overwriteOn, 0);
+        QCOMPARE(indicator->brushColor(), QColor(Qt::white));
+        QTest::mouseClick(child(form, "Label5"), Qt::LeftButton, {}, QPoint(3, 3));
+        QCOMPARE(form.state().overwriteOn, 1);
+        QCOMPARE(indicator->brushColor(), QColor(255, 0, 0));
+        sendKeys(&form, "<Ins><Ins>");
+        QCOMPARE(form.state().overwriteOn, 1);
+    }
+
+    void keysReachTheDrawingFromEveryControl_data() {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("window") << "form1";
+        QTest::newRow("extended character list") << "xascii";
+        QTest::newRow("junk filter box") << "CheckBox1";
+        QTest::newRow("width field") << "maxedit";
+    }
+
+    void keysReachTheDrawingFromEveryControl() {
+        QFETCH(QString, control);
+        Tform1 form;
+        QWidget* target = control == "form1" ? &form : child(form, control);
+        auto* list = child<QListWidget>(form, "xascii");
+        list->setCurrentRow(5);
+        auto* edit = child<QLineEdit>(form, "maxedit");
+        edit->setCursorPosition(1);
+        sendKeys(target, "abc<Left><Left><Del><Down><Up><End><Home><PgDn><PgUp><Right>");
+        QCOMPARE(rowText(form, 0, 3), QString("ac "));
+        QCOMPARE(form.state().curCol, 2);
+        QCOMPARE(form.state().curRow, 0);
+        // The keys the drawing used never reached the control.
+        QCOMPARE(list->currentRow(), 5);
+        QCOMPARE(edit->cursorPosition(), 1);
+        QCOMPARE(edit->text(), QString("80"));
+    }
+
+    void mouseRuns_data() {
+        QTest::addColumn<QString>("foregrounds"); // fg of columns 1.., as hex digits
+        QTest::addColumn<int>("clickCol");
+        QTest::addColumn<int>("firstPainted");
+        QTest::addColumn<int>("lastPainted");
+
+        const QString blank(80, '1');
+        QTest::newRow("fresh row: from the click to the end") << blank << 10 << 10 << 80;
+        QTest::newRow("neighbour in another colour: one cell")
+            << QString("1111") + "5" + QString(75, '1') << 4 << 4 << 4;
+        QTest::newRow("run ends at the next colour")
+            << QString("11") + "777" + "3" + QString(74, '1') << 3 << 3 << 5;
+        QTest::newRow("last column: one cell") << blank << 80 << 80 << 80;
+        QTest::newRow("never leftwards") << QString(80, '2') << 40 << 40 << 80;
+    }
+
+    void mouseRuns() {
+        QFETCH(QString, foregrounds);
+        QFETCH(int, clickCol);
+        QFETCH(int, firstPainted);
+        QFETCH(int, lastPainted);
+        Tform1 form;
+        EditorState& s = form.state();
+        const int row = 6;
+        for (int col = 1; col <= MaxColumns; ++col) {
+            s.Grid(col, row) = Cell{
+                static_cast<std::uint8_t>('A' + col % 26),
+                static_cast<std::uint8_t>(foregrounds.mid(col - 1, 1).toInt(nullptr, 16)), 9, 0, 1};
+        }
+        const Grid before = s.Grid;
+        clickSwatch(form, 4, Qt::LeftButton);
+        clickSwatch(form, 2, Qt::RightButton);
+        QTest::mouseClick(child(form, "Label1"), Qt::LeftButton, {}, QPoint(3, 3));
+        QTest::mouseClick(form.surface(), Qt::LeftButton, {}, cellCentre(form, clickCol, row));
+        for (int col = 1; col <= MaxColumns; ++col) {
+            Cell expected = before(col, row);
+            if (col >= firstPainted && col <= lastPainted) {
+                expected = Cell{expected.ch, 4, 2, 1, 0};
+            }
+            QCOMPARE(s.Grid(col, row), expected);
+        }
+        QCOMPARE(s.curCol, clickCol);
+        QCOMPARE(s.curRow, row);
+    }
+
+    void secondClickFollowsTheNewColour() {
+        Tform1 form;
+        EditorState& s = form.state();
+        s.Grid(3, 1).fg = 4; // after the first run, a cell already in the new colour
+        s.Grid(4, 1).fg = 6;
+        clickSwatch(form, 4, Qt::LeftButton);
+        QTest::mouseClick(form.surface(), Qt::LeftButton, {}, cellCentre(form, 1, 1));
+        QCOMPARE(s.Grid(2, 1).fg, 4);
+        QCOMPARE(s.Grid(4, 1).fg, 6);
+        clickSwatch(form, 12, Qt::LeftButton);
+        QTest::mouseClick(form.surface(), Qt::LeftButton, {}, cellCentre(form, 1, 1));
+        QCOMPARE(s.Grid(3, 1).fg, 12);
+        QCOMPARE(s.Grid(4, 1).fg, 6);
+    }
+
+    void pressesThatPaintNothing_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QPoint>("offset"); // from the centre of cell (5, 5)
+        QTest::newRow("right button") << int(Qt::RightButton) << QPoint();
+        QTest::newRow("middle button") << int(Qt::MiddleButton) << QPoint();
+        QTest::newRow("left, below row 50") << int(Qt::LeftButton) << QPoint(0, 10000);
+        QTest::newRow("left, above row 0") << int(Qt::LeftButton) << QPoint(0, -200);
+    }
+
+    void pressesThatPaintNothing() {
+        QFETCH(int, button);
+        QFETCH(QPoint, offset);
+        Tform1 form;
+        sendKeys(&form, "<Down*2><Right*2>");
+        clickSwatch(form, 4, Qt::LeftButton);
+        const Grid before = form.state().Grid;
+        QTest::mouseClick(form.surface(), static_cast<Qt::MouseButton>(button), {},
+                          cellCentre(form, 5, 5) + offset);
+        QVERIFY(form.state().Grid == before);
+        QCOMPARE(form.state().curCol, 3);
+        QCOMPARE(form.state().curRow, 2);
+    }
+
+    void clickRightOfTheRowActsOnTheLastColumn() {
+        Tform1 form;
+        clickSwatch(form, 4, Qt::LeftButton);
+        QTest::mouseClick(form.surface(), Qt::LeftButton, {},
+                          QPoint(form.surface()->width() - 1, form.state().lineHeight * 2 + 3));
+        QCOMPARE(form.state().Grid(80, 2).fg, 4);
+        QCOMPARE(form.state().Grid(79, 2).fg, 1);
+        QCOMPARE(form.state().curCol, 80);
+    }
+
+    void hoverLabels() {
+        Tform1 form;
+        EditorState& s = form.state();
+        s.Grid(2, 3) = Cell{'b', 1, 0, 1, 1};
+        s.Grid(3, 3) = Cell{'u', 1, 0, 0, 1};
+        auto* boldLabel = child<QLabel>(form, "Label3");
+        auto* underlineLabel = child<QLabel>(form, "Label4");
+        movePointer(form.surface(), cellCentre(form, 2, 3));
+        QVERIFY(!boldLabel->isHidden() && !underlineLabel->isHidden());
+        movePointer(form.surface(), cellCentre(form, 3, 3));
+        QVERIFY(boldLabel->isHidden() && !underlineLabel->isHidden());
+        movePointer(form.surface(), cellCentre(form, 4, 3));
+        QVERIFY(boldLabel->isHidden() && underlineLabel->isHidden());
+        movePointer(form.surface(), cellCentre(form, 2, 3));
+        movePointer(form.surface(), QPoint(5, 51 * s.lineHeight + 1));
+        QVERIFY(boldLabel->isHidden() && underlineLabel->isHidden());
+    }
+
+    void narrowingBlanksAndWhitensTheDroppedColumn() {
+        Tform1 form;
+        EditorState& s = form.state();
+        for (int row = 0; row <= LastRow; ++row) {
+            for (int col = 1; col <= MaxColumns; ++col) {
+                s.Grid(col, row) = Cell{'#', 1, 4, static_cast<std::uint8_t>(col == 2), 0};
+            }
+            form.renderer().redrawline(1, row);
+        }
+        auto* spin = child<SpinButton>(form, "SpinButton1");
+        auto* edit = child<QLineEdit>(form, "maxedit");
+        QTest::mouseClick(spin->downButton(), Qt::LeftButton);
+        QCOMPARE(s.maxWidth, 79);
+        QCOMPARE(edit->text(), QString("79"));
+        const QImage& image = form.surface()->image();
+        const QRgb red = qRgb(255, 0, 0);
+        for (int row : {0, 25, 50}) {
+            const int y = row * s.lineHeight + 1;
+            const int edge = s.findx(80, row);
+            QCOMPARE(s.Grid(80, row), BlankCell);
+            QCOMPARE(image.pixel(edge - 1, y), red);
+            QCOMPARE(image.pixel(edge, y), qRgb(255, 255, 255));
+            QCOMPARE(image.pixel(form.surface()->width() - 1, y), qRgb(255, 255, 255));
+        }
+        QTest::mouseClick(spin->upButton(), Qt::LeftButton);
+        QCOMPARE(s.maxWidth, 80);
+        QCOMPARE(edit->text(), QString("80"));
+        for (int row = 0; row <= LastRow; ++row) {
+            QCOMPARE(s.Grid(80, row), BlankCell);
+        }
+    }
+
+    void widthStopsAtItsBounds() {
+        Tform1 form;
+        auto* spin = child<SpinButton>(form, "SpinButton1");
+        QTest::mouseClick(spin->upButton(), Qt::LeftButton);
+        QCOMPARE(form.state().maxWidth, 80);
+        for (int i = 0; i < 75; ++i) {
+            QTest::mouseClick(spin->downButton(), Qt::LeftButton);
+        }
+        QCOMPARE(form.state().maxWidth, 10);
+        QCOMPARE(child<QLineEdit>(form, "maxedit")->text(), QString("10"));
+        // A held button repeats its click: first after 400 ms, then every 100 ms.
+        QCOMPARE(spin->downButton()->autoRepeatDelay(), 400);
+        QCOMPARE(spin->downButton()->autoRepeatInterval(), 100);
+        QVERIFY(spin->downButton()->autoRepeat() && spin->upButton()->autoRepeat());
+    }
+
+    void narrowedDrawing() {
+        Tform1 form;
+        auto* spin = child<SpinButton>(form, "SpinButton1");
+        sendKeys(&form, "<End>");
+        QTest::mouseClick(spin->downButton(), Qt::LeftButton);
+        QCOMPARE(form.state().curCol, 79); // pulled back with the edge
+        for (int i = 0; i < 69; ++i) {
+            QTest::mouseClick(spin->downButton(), Qt::LeftButton);
+        }
+        sendKeys(&form, "<Home><End>");
+        QCOMPARE(form.state().curCol, 10);
+        sendKeys(&form, "xy<Up><End><Right>");
+        QCOMPARE(rowText(form, 0, 11), QString("         x "));
+        QCOMPARE(rowText(form, 1, 1), QString("y"));
+        QCOMPARE(form.state().curCol, 1);
+        QCOMPARE(form.state().curRow, 1);
+    }
+
+    void narrowingLeftOfTheCursorKeepsIt() {
+        Tform1 form;
+        sendKeys(&form, "<Right*4>");
+        QTest::mouseClick(child<SpinButton>(form, "SpinButton1")->downButton(), Qt::LeftButton);
+        QCOMPARE(form.state().curCol, 5);
+    }
+
+    void extendedList_data() {
+        QTest::addColumn<bool>("filtered");
+        QTest::addColumn<int>("item"); // -1: below the last item
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("byte");
+        QTest::newRow("filtered, first item") << true << 0 << int(Qt::LeftButton) << 0x91;
+        QTest::newRow("filtered, third item") << true << 2 << int(Qt::LeftButton) << 0xA0;
+        QTest::newRow("filtered, right button") << true << 3 << int(Qt::RightButton) << 0xA1;
+        QTest::newRow("filtered, below the last item") << true << -1 << int(Qt::LeftButton) << 0xFF;
+        QTest::newRow("all, first item") << false << 0 << int(Qt::LeftButton) << 0x80;
+        QTest::newRow("all, middle button") << false << 20 << int(Qt::MiddleButton) << 0x94;
+        QTest::newRow("all, below the last item") << false << -1 << int(Qt::LeftButton) << 0xFF;
+    }
+
+    void extendedList() {
+        QFETCH(bool, filtered);
+        QFETCH(int, item);
+        QFETCH(int, button);
+        QFETCH(int, byte);
+        Tform1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        // Tall enough for the whole list, so that there is room below its last item.
+        form.resize(form.width(), 2200);
+        auto* list = child<QListWidget>(form, "xascii");
+        QTRY_VERIFY(list->viewport()->height() > 128 * 15);
+        if (!filtered) {
+            QTest::mouseClick(child(form, "CheckBox1"), Qt::LeftButton);
+        }
+        QCOMPARE(list->count(), filtered ? 98 : 128);
+        const QPoint at = item >= 0 ? list->visualItemRect(list->item(item)).center()
+                                    : QPoint(5, list->viewport()->height() - 3);
+        QTest::mouseClick(list->viewport(), static_cast<Qt::MouseButton>(button), {}, at);
+        QCOMPARE(form.state().Grid(1, 0).ch, byte);
+        QCOMPARE(form.state().curCol, 2);
+    }
+
+    void junkFilterToggledTwiceGivesTheSameList() {
+        Tform1 form;
+        auto* list = child<QListWidget>(form, "xascii");
+        auto* box = child<QCheckBox>(form, "CheckBox1");
+        box->click();
+        QCOMPARE(list->count(), 128);
+        QCOMPARE(list->item(0)->text(), QString(characterOf(0x80)));
+        box->click();
+        QCOMPARE(list->count(), 98);
+        QCOMPARE(list->item(2)->text(), QString(QChar(0xA0)));
+    }
+
+    void listInsertsInInsertMode() {
+        Tform1 form;
+        sendKeys(&form, "ab<Home><Ins>");
+        auto* list = child<QListWidget>(form, "xascii");
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(2)).center());
+        QCOMPARE(rowText(form, 0, 4), QString(QChar(0xA0)) + "ab ");
+        QCOMPARE(form.state().curCol, 2);
+    }
+};
+
+QTEST_MAIN(TestEditing)
+#include "tst_editing.moc"
