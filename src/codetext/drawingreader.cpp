@@ -31,8 +31,11 @@ void DrawingReader::lineBytes(std::string_view bytes) {
 }
 
 bool DrawingReader::endLine() {
-    decoder_->finish();
+    const DecodeResult result = decoder_->finish();
     decoder_.reset();
+    if (lineLaid_) {
+        lineLaid_(firstRow_ + linesLaid_, result);
+    }
     ++linesLaid_;
     return firstRow_ + linesLaid_ <= LastRow;
 }

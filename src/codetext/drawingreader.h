@@ -4,6 +4,7 @@
 #include "codetext/decoder.h"
 #include "codetext/lines.h"
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -16,6 +17,11 @@ class DrawingReader : private LineSink {
   public:
     DrawingReader(Grid& grid, int maxWidth, int firstRow = 0, int firstColumn = 1,
                   const CellLaid* onLaid = nullptr);
+
+    // Told after each line is laid, with what the line's decoder gave back.
+    void setLineLaid(std::function<void(int row, const DecodeResult&)> lineLaid) {
+        lineLaid_ = std::move(lineLaid);
+    }
 
     // Returns false once nothing more of the text is wanted.
     bool feed(std::string_view chunk);
@@ -33,6 +39,7 @@ class DrawingReader : private LineSink {
     int firstRow_;
     int firstColumn_;
     const CellLaid* onLaid_;
+    std::function<void(int row, const DecodeResult&)> lineLaid_;
     int linesLaid_ = 0;
     LineSplitter splitter_;
     std::optional<LineDecoder> decoder_;

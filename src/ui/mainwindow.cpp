@@ -1,6 +1,9 @@
 // Main window construction, start-up, layout on resize, the toolbar, Help and About.
 #include "ui/mainwindow.h"
 
+#include "codetext/controlcodes.h"
+#include "codetext/drawingreader.h"
+#include "codetext/encoder.h"
 #include "ui/aboutbox.h"
 #include "ui/charset.h"
 #include "ui/clicklabel.h"
@@ -8,6 +11,7 @@
 #include "ui/keys.h"
 #include "ui/paintbox.h"
 #include "ui/programicon.h"
+#include "ui/qtclipboard.h"
 #include "ui/shape.h"
 #include "ui/spinbutton.h"
 
@@ -15,6 +19,10 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QSaveFile>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -87,7 +95,26 @@ template <typename Widget> Widget* place(Widget* widget, const char* name, const
 
 } // namespace
 
-Tform1::Tform1(QWidget* parent) : QMainWindow(parent) {
+Tform1::Tform1(QWidget* parent)
+    : QMainWindow(parent), systemClipboard_(std::make_unique<QtClipboard>()),
+      clipboard_(systemClipboard_.get()) {
+    chooseOpenFile_ = [this](const QString& remembered) {
+        return dialogFileName(OpenDialog1, "OpenDialog1", remembered, false);
+    };
+    chooseSaveFile_ = [this](const QString& remembered) {
+        return dialogFileName(SaveDialog1, "SaveDialog1", remembered, true);
+    };
+    reportError_ = [this](const QString& message) {
+        QMessageBox::critical(this, "QuarnAsc", message);
+    };
+    writeLine_ = [](QSaveFile& file, const QByteArray& line, QString& error) {
+        if (file.write(line) == line.size()) {
+            return true;
+        }
+        error = file.errorString();
+        return false;
+    };
+
     setObjectName("form1");
     setWindowTitle("Quarn Ascii Art Editor Version 1.10a");
     setWindowIcon(programPicture());
@@ -111,6 +138,9 @@ Tform1::Tform1(QWidget* parent) : QMainWindow(parent) {
     xascii->viewport()->installEventFilter(this);
     connect(pbox, &PaintBox::mousePressed, this, &Tform1::placechar);
     connect(pbox, &PaintBox::mouseMoved, this, &Tform1::pboxMouseMove);
+    connect(pbox, &PaintBox::mouseReleased, this, &Tform1::pboxMouseUp);
+    connect(cutbox, &Shape::mousePressed, this, &Tform1::cutboxMouseDown);
+    editor_->setPasteCommand([this] { pastedata(); });
     connect(SpinButton1, &SpinButton::downClicked, this, &Tform1::SpinButton1DownClick);
     connect(SpinButton1, &SpinButton::upClicked, this, &Tform1::SpinButton1UpClick);
     connect(CheckBox1, &QCheckBox::toggled, this, &Tform1::CheckBox1Click);
@@ -216,9 +246,16 @@ void Tform1::buildMenu() {
     QMenu* file = bar->addMenu("File");
     file->setObjectName("File1");
     file->menuAction()->setObjectName("File1Action");
-    file->addAction("&New")->setObjectName("New1");
-    file->addAction("&Open")->setObjectName("open1");
-    file->addAction("&Save")->setObjectName("Save1");
+    const auto item = [this](QMenu* menu, const QString& caption, const char* name,
+                             void (Tform1::*handler)()) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    item(file, "&New", "New1", &Tform1::newclick);
+    item(file, "&Open", "open1", &Tform1::open1Click);
+    item(file, "&Save", "Save1", &Tform1::Save1Click);
     QAction* exit = file->addAction("E&xit");
     exit->setObjectName("Exit1");
     connect(exit, &QAction::triggered, this, &Tform1::Exit1Click);
@@ -226,8 +263,9 @@ void Tform1::buildMenu() {
     QMenu* edit = bar->addMenu("&Edit");
     edit->setObjectName("Edit1");
     edit->menuAction()->setObjectName("Edit1Action");
-    edit->addAction("&Paste")->setObjectName("Paste1");
-    edit->addAction("Copy")->setObjectName("Copy1");
+    connect(edit, &QMenu::aboutToShow, this, &Tform1::Edit1Click);
+    item(edit, "&Paste", "Paste1", &Tform1::pastedata);
+    Copy1 = item(edit, "Copy", "Copy1", &Tform1::Copy1Click);
 
     QAction* help = bar->addAction("&Help");
     help->setObjectName("Help1");
@@ -461,6 +499,151 @@ void Tform1::Help1Click() {
 
 void Tform1::About1Click() {
     AboutBox->exec();
+}
+
+void Tform1::pboxMouseUp(Qt::MouseButton button, QPoint position) {
+    if (button != Qt::RightButton) {
+        return;
+    }
+    selection_ = selectionFromRelease(state_, selection_, position.x(), position.y());
+    showSelection();
+}
+
+void Tform1::showSelection() {
+    cutbox->setGeometry(pbox->x() + selection_.left, pbox->y() + selection_.top,
+                        std::max(0, selection_.width), std::max(0, selection_.height));
+    cutbox->setVisible(selection_.shown);
+}
+
+void Tform1::cutboxMouseDown() {
+    selection_.shown = false;
+    cutbox->hide();
+}
+
+void Tform1::Edit1Click() {
+    Copy1->setEnabled(selection_.shown);
+}
+
+void Tform1::Copy1Click() {
+    clipboard_->setText(copyText(state_, selection_));
+}
+
+void Tform1::pastedata() {
+    if (const auto text = clipboard_->text()) {
+        quarnasc::pastedata(state_, *renderer_, *text);
+    }
+}
+
+QString Tform1::dialogFileName(QFileDialog*& dialog, const char* name, const QString& remembered,
+                               bool save) {
+    if (dialog == nullptr) {
+        dialog = new QFileDialog(this);
+        dialog->setObjectName(name);
+        dialog->setFileMode(QFileDialog::AnyFile);
+        // Qt reads a filter's patterns from its last parentheses; "*" is every file.
+        if (save) {
+            dialog->setAcceptMode(QFileDialog::AcceptSave);
+            dialog->setDefaultSuffix("txt");
+            dialog->setNameFilters({"Text files (*.txt)", "All Files (*.*) (*)"});
+        } else {
+            dialog->setNameFilters({"Text Files (.txt) (*.txt)", "All files (*.*) (*)"});
+        }
+    }
+    dialog->selectFile(remembered);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog->selectedFiles().constFirst();
+}
+
+void Tform1::resetWidth() {
+    selection_.shown = false;
+    cutbox->hide();
+    state_.maxWidth = MaxColumns;
+    maxedit->setText(QString::number(state_.maxWidth));
+}
+
+void Tform1::resetState() {
+    state_.curCol = 1;
+    state_.curRow = 0;
+    state_.fgIndex = 1;
+    state_.bgIndex = 0;
+    showSampleColors();
+    Shape19->setBrushColor(toQColor(state_.colors[state_.fgIndex]));
+    Shape20->setBrushColor(toQColor(state_.colors[state_.bgIndex]));
+    renderer_->placecursor(1, 0);
+}
+
+void Tform1::newclick() {
+    resetWidth();
+    state_.cleargrid();
+    pbox->clear();
+    resetState();
+}
+
+void Tform1::open1Click() {
+    resetWidth();
+    rememberedFileName_.clear();
+    rememberedFileName_ = chooseOpenFile_(rememberedFileName_);
+    if (rememberedFileName_.isEmpty()) {
+        return;
+    }
+    QFile file(rememberedFileName_);
+    // A file that cannot be opened is passed over: the drawing keeps its cells.
+    if (file.open(QIODevice::ReadOnly)) {
+        pbox->clear();
+        state_.cleargrid();
+        renderer_->placecursor(1, 0);
+        const CellLaid paint = [this](int col, int row) {
+            const Cell& cell = state_.Grid(col, row);
+            renderer_->putchar(col, row, cell.ch, cell.fg, cell.bg);
+        };
+        DrawingReader reader(state_.Grid, state_.maxWidth, 0, 1, &paint);
+        QByteArray chunk(64 * 1024, '\0');
+        for (;;) {
+            const qint64 got = file.read(chunk.data(), chunk.size());
+            if (got < 0) {
+                reportError_(QString("%1: %2").arg(rememberedFileName_, file.errorString()));
+                return;
+            }
+            if (got == 0 || !reader.feed(std::string_view(chunk.constData(), got))) {
+                break;
+            }
+        }
+        reader.finish();
+    }
+    resetState();
+}
+
+void Tform1::Save1Click() {
+    const QString name = chooseSaveFile_(rememberedFileName_);
+    if (name.isEmpty()) {
+        return;
+    }
+    rememberedFileName_ = name;
+    // The file that was there stays untouched until the new one is complete.
+    QSaveFile file(name);
+    QString error;
+    bool written = file.open(QIODevice::WriteOnly);
+    if (!written) {
+        error = file.errorString();
+    }
+    for (int row = 0; row <= LastRow && written; ++row) {
+        if (auto line = encoderow(state_.Grid, state_.maxWidth, row, 1, state_.maxWidth)) {
+            QByteArray bytes = QByteArray::fromStdString(*line);
+            bytes += static_cast<char>(CarriageReturn);
+            bytes += static_cast<char>(LineFeed);
+            written = writeLine_(file, bytes, error);
+        }
+    }
+    if (written && !file.commit()) {
+        written = false;
+        error = file.errorString();
+    }
+    if (!written) {
+        file.cancelWriting();
+        reportError_(QString("%1: %2").arg(name, error));
+    }
 }
 
 void Tform1::Exit1Click() {

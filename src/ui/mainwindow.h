@@ -3,6 +3,7 @@
 // call the core.
 #pragma once
 
+#include "clipboard/clipboard.h"
 #include "edit/editor.h"
 #include "model/editorstate.h"
 #include "render/renderer.h"
@@ -11,9 +12,12 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QAction;
+class QFileDialog;
+class QSaveFile;
 class QKeyEvent;
 class QCheckBox;
 class QLabel;
@@ -51,6 +55,20 @@ class Tform1 : public QMainWindow {
     // The help file that Help opens; start-up sets it beside the executable.
     void setHelpFile(const QString& path) { helpFile_ = path; }
 
+    // Seams in place of the file dialogs, the error box and the writing of one saved line.
+    // A file name source gets the remembered name and gives the chosen one, empty when
+    // cancelled. A line writer returns false and sets the error text when the write fails.
+    using FileNameSource = std::function<QString(const QString& remembered)>;
+    using ErrorReporter = std::function<void(const QString& message)>;
+    using LineWriter = std::function<bool(QSaveFile& file, const QByteArray& line, QString& error)>;
+    void setOpenFileNameSource(FileNameSource source) { chooseOpenFile_ = std::move(source); }
+    void setSaveFileNameSource(FileNameSource source) { chooseSaveFile_ = std::move(source); }
+    void setErrorReporter(ErrorReporter reporter) { reportError_ = std::move(reporter); }
+    void setLineWriter(LineWriter writer) { writeLine_ = std::move(writer); }
+    void setClipboard(ClipboardPort* clipboard) { clipboard_ = clipboard; }
+    QString rememberedFileName() const { return rememberedFileName_; }
+    const SelectionBox& selection() const { return selection_; }
+
     // Layout anchors, recorded at start-up from the design layout.
     int scrollBoxHeightMargin = 0;
     int scrollBoxWidthMargin = 0;
@@ -74,6 +92,14 @@ class Tform1 : public QMainWindow {
     void SpinButton1UpClick();
     void CheckBox1Click();
     void xasciiclick(QPoint position);
+    void pboxMouseUp(Qt::MouseButton button, QPoint position);
+    void cutboxMouseDown();
+    void Edit1Click();
+    void Copy1Click();
+    void pastedata();
+    void newclick();
+    void open1Click();
+    void Save1Click();
     void Help1Click();
     void About1Click();
     void Exit1Click();
@@ -94,6 +120,11 @@ class Tform1 : public QMainWindow {
     // Runs keydown, then keypressed for a key that keydown does not use; returns whether
     // keydown used it.
     bool handleKey(const QKeyEvent& event);
+    void resetWidth();
+    void resetState();
+    void showSelection();
+    QString dialogFileName(QFileDialog*& dialog, const char* name, const QString& remembered,
+                           bool save);
 
     EditorState state_;
 
@@ -118,10 +149,21 @@ class Tform1 : public QMainWindow {
     Shape* cutbox = nullptr;
     QListWidget* xascii = nullptr;
     QMenu* popup1 = nullptr;
+    QAction* Copy1 = nullptr;
+    QFileDialog* OpenDialog1 = nullptr;
+    QFileDialog* SaveDialog1 = nullptr;
 
     TAboutBox* AboutBox = nullptr;
     HelpViewer* helpViewer_ = nullptr;
     QString helpFile_;
+    QString rememberedFileName_;
+    SelectionBox selection_;
+    FileNameSource chooseOpenFile_;
+    FileNameSource chooseSaveFile_;
+    ErrorReporter reportError_;
+    LineWriter writeLine_;
+    std::unique_ptr<ClipboardPort> systemClipboard_;
+    ClipboardPort* clipboard_ = nullptr;
 
     std::unique_ptr<ScrollBoxView> scrollView_;
     std::unique_ptr<Renderer> renderer_;

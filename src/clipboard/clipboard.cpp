@@ -1,0 +1,77 @@
+// Selection geometry, Copy's row encoding and Paste's line laying.
+#include "clipboard/clipboard.h"
+
+#include "codetext/controlcodes.h"
+#include "codetext/drawingreader.h"
+#include "codetext/encoder.h"
+
+#include <algorithm>
+
+namespace quarnasc {
+
+SelectionBox selectionFromRelease(const EditorState& state, const SelectionBox& before, int x,
+                                  int y) {
+    SelectionBox box;
+    box.left = state.findx(state.curCol, state.curRow);
+    box.top = state.curRow * state.lineHeight;
+    const int pointerRow = state.getycoord(y);
+    box.width = x - box.left;
+    box.height = (pointerRow - state.curRow + 1) * state.lineHeight;
+    box.shown = (box.width > 0 && box.height > 0) || before.shown;
+    return box;
+}
+
+std::string copyText(const EditorState& state, const SelectionBox& box) {
+    const int firstRow = std::max(state.getycoord(box.top), 0);
+    const int lastRow = std::min(state.getycoord(box.top + box.height - 1), LastRow);
+    if (box.width <= 0 || box.height <= 0 || firstRow > LastRow) {
+        return {};
+    }
+    const int firstCol = box.left <= 0 ? 1 : state.Getxcoord(box.left, firstRow) + 1;
+    const int lastCol = state.Getxcoord(box.left + box.width, lastRow);
+    std::string text;
+    for (int row = firstRow; row <= lastRow; ++row) {
+        if (auto line = encoderow(state.Grid, state.maxWidth, row, firstCol, lastCol)) {
+            text += *line;
+            text += static_cast<char>(CarriageReturn);
+            text += static_cast<char>(LineFeed);
+        }
+    }
+    return text;
+}
+
+void pastedata(EditorState& state, Renderer& renderer, const std::string& text) {
+    if (text.empty()) {
+        return;
+    }
+    renderer.placecursor(state.curCol, state.curRow);
+
+    const CellLaid paint = [&](int col, int row) {
+        const Cell& cell = state.Grid(col, row);
+        renderer.putchar(col, row, cell.ch, cell.fg, cell.bg);
+    };
+    DrawingReader reader(state.Grid, state.maxWidth, state.curRow, state.curCol, &paint);
+    reader.setLineLaid([&](int row, const DecodeResult& end) {
+        for (int col = end.nextColumn; col <= state.maxWidth; ++col) {
+            renderer.putchar(col, row, Space, end.fg, end.bg);
+        }
+    });
+    reader.feed(text);
+    reader.finish();
+    if (reader.linesLaid() == 0) {
+        return;
+    }
+
+    const int lastPasted = state.curRow + reader.linesLaid() - 1;
+    int lastCharacter = state.maxWidth;
+    while (lastCharacter >= 1 && state.Grid(lastCharacter, lastPasted).ch == Space) {
+        --lastCharacter;
+    }
+    if (lastCharacter < state.maxWidth) {
+        renderer.placecursor(lastCharacter + 1, lastPasted);
+    } else {
+        renderer.placecursor(1, std::min(lastPasted + 1, LastRow));
+    }
+}
+
+} // namespace quarnasc

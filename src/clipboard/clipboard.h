@@ -1,0 +1,47 @@
+// The selection box, and moving rectangles of cells to and from the system clipboard as
+// control-code text.
+#pragma once
+
+#include "model/editorstate.h"
+#include "render/renderer.h"
+
+#include <optional>
+#include <string>
+
+namespace quarnasc {
+
+// The system clipboard as 8-bit text.
+class ClipboardPort {
+  public:
+    virtual ~ClipboardPort() = default;
+    virtual void setText(const std::string& bytes) = 0;
+    // The plain text on the clipboard, or nothing when it holds none.
+    virtual std::optional<std::string> text() const = 0;
+};
+
+// The selection box in pixels of the drawing image; no cell range is stored.
+struct SelectionBox {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool shown = false;
+};
+
+// The box that a right-button release at (x, y) makes: from the cursor cell's top-left corner
+// to x and to the bottom of the row under y. It shows when it has an area; otherwise it keeps
+// the shown state it had.
+SelectionBox selectionFromRelease(const EditorState& state, const SelectionBox& before, int x,
+                                  int y);
+
+// The text that Copy puts on the clipboard for the box: a CR LF terminated line for every row
+// of the box that is not blank over its columns. Rows below the grid are left out.
+std::string copyText(const EditorState& state, const SelectionBox& box);
+
+// Lays text into the drawing at the cursor: the first line from the cursor cell, each further
+// line from column 1 of the next row, through row 50; the rest of each pasted row becomes
+// spaces in the colours at its line's end. The cursor goes after the last character pasted.
+// The current colours stay as they were. A text without a line changes nothing.
+void pastedata(EditorState& state, Renderer& renderer, const std::string& text);
+
+} // namespace quarnasc
