@@ -1,0 +1,254 @@
+// The selection box geometry, Copy's text and Paste's laying of lines.
+#include "bytes.h"
+#include "clipboard/clipboard.h"
+#include "codetext/drawingreader.h"
+#include "nullports.h"
+#include "placedcells.h"
+
+#include <QtTest>
+
+using namespace quarnasc;
+
+namespace {
+
+struct Fixture {
+    Fixture() {
+        state.charWidth = 8;
+        state.boldCharWidth = 9;
+        state.lineHeight = 15;
+    }
+    EditorState state;
+    NullSurface surface;
+    NullScrollView view;
+    Renderer renderer{state, surface, view};
+};
+
+QString rowText(const EditorState& state, int row, int from = 1, int to = MaxColumns) {
+    QString text;
+    for (int col = from; col <= to; ++col) {
+        text += QChar(state.Grid(col, row).ch);
+    }
+    return text;
+}
+
+SelectionBox box(int left, int top, int width, int height) {
+    return SelectionBox{left, top, width, height, true};
+}
+
+} // namespace
+
+class TestClipboard : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void selectionFromRelease_data() {
+        QTest::addColumn<int>("boldCells"); // the first cells of the cursor row are bold
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<bool>("shownBefore");
+        QTest::addColumn<QRect>("bounds");
+        QTest::addColumn<bool>("shown");
+
+        // The cursor is in column 5 of row 3: its cell starts at x 32, y 45.
+        QTest::newRow("over column 12 of row 7")
+            << 0 << 92 << 112 << false << QRect(32, 45, 60, 75) << true;
+        QTest::newRow("inside the cursor cell: one row high")
+            << 0 << 35 << 50 << false << QRect(32, 45, 3, 15) << true;
+        QTest::newRow("on the cursor cell's left edge: not shown")
+            << 0 << 32 << 50 << false << QRect(32, 45, 0, 15) << false;
+        QTest::newRow("left of it: not shown")
+            << 0 << 10 << 90 << false << QRect(32, 45, -22, 60) << false;
+        QTest::newRow("above the cursor row: not shown")
+            << 0 << 92 << 20 << false << QRect(32, 45, 60, -15) << false;
+        QTest::newRow("a box shown before stays shown")
+            << 0 << 10 << 20 << true << QRect(32, 45, -22, -15) << true;
+        QTest::newRow("bold cells before the cursor move its left edge")
+            << 2 << 92 << 50 << false << QRect(34, 45, 58, 15) << true;
+    }
+
+    void selectionFromRelease() {
+        QFETCH(int, boldCells);
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QFETCH(bool, shownBefore);
+        QFETCH(QRect, bounds);
+        QFETCH(bool, shown);
+        Fixture f;
+        f.state.curCol = 5;
+        f.state.curRow = 3;
+        for (int col = 1; col <= boldCells; ++col) {
+            f.state.Grid(col, 3).bold = 1;
+        }
+        SelectionBox before;
+        before.shown = shownBefore;
+        const SelectionBox made = quarnasc::selectionFromRelease(f.state, before, x, y);
+        QCOMPARE(QRect(made.left, made.top, made.width, made.height), bounds);
+        QCOMPARE(made.shown, shown);
+    }
+
+    void copyText_data() {
+        QTest::addColumn<PlacedCells>("row2");
+        QTest::addColumn<PlacedCells>("row4");
+        QTest::addColumn<QRect>("bounds"); // in pixels: 8 wide cells, 15 high rows
+        QTest::addColumn<QString>("text"); // hex
+
+        const PlacedCells ab = {{1, ink('A')}, {2, ink('B')}};
+        QTest::newRow("all blank: an empty text")
+            << PlacedCells{} << PlacedCells{} << QRect(0, 30, 80, 45) << "";
+        QTest::newRow("blank rows inside close up")
+            << ab << PlacedCells{{1, ink('C')}} << QRect(0, 30, 80, 45) << "41 42 0D 0A 43 0D 0A";
+        QTest::newRow("right edge inside a cell includes it")
+            << ab << PlacedCells{} << QRect(0, 30, 9, 15) << "41 42 0D 0A";
+        QTest::newRow("left edge on column 2")
+            << ab << PlacedCells{} << QRect(8, 30, 8, 15) << "42 0D 0A";
+        QTest::newRow("past the drawing width: to the last column")
+            << PlacedCells{{80, ink('Z')}} << PlacedCells{} << QRect(600, 30, 900, 15)
+            << "20 20 20 20 5A 0D 0A"; // x 600 is the right edge of column 75
+        QTest::newRow("empty bounds: an empty text")
+            << ab << PlacedCells{} << QRect(0, 30, 0, 15) << "";
+        QTest::newRow("blank cells at the right end keep their codes, not their spaces")
+            << PlacedCells{{1, ink('A')}, {2, ink(' ', 5)}, {10, ink('Z')}} << PlacedCells{}
+            << QRect(0, 30, 32, 15) << "41 03 35 2C 30 20 03 31 2C 30 0D 0A";
+        QTest::newRow("below the grid: rows end at row 50")
+            << ab << PlacedCells{} << QRect(0, 30, 16, 10000) << "41 42 0D 0A";
+    }
+
+    void copyText() {
+        QFETCH(PlacedCells, row2);
+        QFETCH(PlacedCells, row4);
+        QFETCH(QRect, bounds);
+        QFETCH(QString, text);
+        Fixture f;
+        for (const auto& placed : row2) {
+            f.state.Grid(placed.col, 2) = placed.cell;
+        }
+        for (const auto& placed : row4) {
+            f.state.Grid(placed.col, 4) = placed.cell;
+        }
+        const auto copied = quarnasc::copyText(
+            f.state, box(bounds.x(), bounds.y(), bounds.width(), bounds.height()));
+        QCOMPARE(hexOf(copied), text);
+    }
+
+    // Every cell changes bold, underline and both two-digit colours: 9 bytes a cell, which
+    // is more than a copy was once allowed to hold.
+    void aFullyCodedDrawingCopiesWhole() {
+        Fixture f;
+        for (int row = 0; row <= LastRow; ++row) {
+            for (int col = 1; col <= MaxColumns; ++col) {
+                f.state.Grid(col, row) =
+                    col % 2 == 1 ? Cell{'x', 10, 11, 1, 1} : Cell{'y', 12, 13, 0, 0};
+            }
+        }
+        const std::string text = quarnasc::copyText(f.state, box(0, 0, 10000, 51 * 15));
+        QCOMPARE(text.size(), std::size_t{36822});
+        QVERIFY(readDrawing(text) == f.state.Grid);
+    }
+
+    void pasteLaysLinesFromTheCursor() {
+        Fixture f;
+        for (int col = 1; col <= 9; ++col) {
+            f.state.Grid(col, 2) = ink('k', 6, 7);
+        }
+        f.state.Grid(40, 2) = bold(ink('q', 3, 3));
+        f.state.curCol = 10;
+        f.state.curRow = 2;
+        quarnasc::pastedata(f.state, f.renderer,
+                            "ABC\r\n\x03"
+                            "4,2DE");
+        QCOMPARE(rowText(f.state, 2, 1, 14), QString("kkkkkkkkkABC  "));
+        QCOMPARE(f.state.Grid(9, 2), ink('k', 6, 7));
+        QCOMPARE(f.state.Grid(13, 2), BlankCell);
+        // A filled cell keeps its own bold and underline.
+        QCOMPARE(f.state.Grid(40, 2), bold(ink(' ')));
+        QCOMPARE(rowText(f.state, 3, 1, 3), QString("DE "));
+        QCOMPARE(f.state.Grid(2, 3), ink('E', 4, 2));
+        QCOMPARE(f.state.Grid(80, 3), ink(' ', 4, 2));
+        QCOMPARE(f.state.curCol, 3);
+        QCOMPARE(f.state.curRow, 3);
+        QCOMPARE(f.state.fgIndex, 1);
+        QCOMPARE(f.state.bgIndex, 0);
+    }
+
+    void pasteCursor_data() {
+        QTest::addColumn<int>("startRow");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("lastRowLaid");
+
+        QByteArray tenLines;
+        for (int i = 0; i < 10; ++i) {
+            tenLines += "line" + QByteArray::number(i) + "\r\n";
+        }
+        const QByteArray fullRow = QByteArray(80, 'w');
+        QTest::newRow("row 45: six lines, to row 50") << 45 << tenLines << 6 << 50 << 50;
+        QTest::newRow("row 50: the first line is laid there") << 50 << tenLines << 6 << 50 << 50;
+        QTest::newRow("full last row: column 1 of the next row")
+            << 3 << QByteArray("a\r\n" + fullRow) << 1 << 5 << 4;
+        QTest::newRow("full row 50: column 1 of row 50") << 50 << fullRow << 1 << 50 << 50;
+        QTest::newRow("coloured spaces at the end count as spaces") << 3
+                                                                    << QByteArray("ab\x03"
+                                                                                  "1,4   ")
+                                                                    << 3 << 3 << 3;
+        QTest::newRow("LF alone ends lines") << 3 << QByteArray("a\nbb\nccc") << 4 << 5 << 5;
+        QTest::newRow("no line: the cursor stays") << 0
+                                                   << QByteArray("\x1A"
+                                                                 "abc")
+                                                   << 7 << 0 << -1;
+        QTest::newRow("a long text costs its first lines only")
+            << 49 << tenLines.repeated(10000) << 6 << 50 << 50;
+    }
+
+    void pasteCursor() {
+        QFETCH(int, startRow);
+        QFETCH(QByteArray, text);
+        QFETCH(int, col);
+        QFETCH(int, row);
+        QFETCH(int, lastRowLaid);
+        Fixture f;
+        f.state.curCol = startRow == 0 ? 7 : 1;
+        f.state.curRow = startRow;
+        const Grid before = f.state.Grid;
+        quarnasc::pastedata(f.state, f.renderer, text.toStdString());
+        QCOMPARE(f.state.curCol, col);
+        QCOMPARE(f.state.curRow, row);
+        if (lastRowLaid < 0) {
+            QVERIFY(f.state.Grid == before);
+        } else {
+            QVERIFY(rowText(f.state, lastRowLaid) != QString(80, ' '));
+        }
+    }
+
+    void emptyTextChangesNothing() {
+        Fixture f;
+        f.state.curCol = 4;
+        quarnasc::pastedata(f.state, f.renderer, "");
+        QCOMPARE(f.surface.cellsPainted, 0);
+        QCOMPARE(f.state.curCol, 4);
+    }
+
+    // A rectangle from column 1 comes back where it was, its blank rows closed up.
+    void copyThenPasteGivesTheCellsBack() {
+        Fixture f;
+        const Cell cells[] = {ink('a', 4, 2), bold(ink('5', 3)), underlined(ink(',', 12, 9)),
+                              ink(' ', 1, 6)};
+        for (int col = 1; col <= 4; ++col) {
+            f.state.Grid(col, 10) = cells[col - 1];
+            f.state.Grid(col, 12) = cells[4 - col];
+        }
+        f.state.Grid(7, 10) = ink('R'); // outside the box
+        const std::string text = quarnasc::copyText(f.state, box(0, 150, 32, 45));
+        Fixture g;
+        g.state.curRow = 20;
+        quarnasc::pastedata(g.state, g.renderer, text);
+        for (int col = 1; col <= 4; ++col) {
+            QCOMPARE(g.state.Grid(col, 20), f.state.Grid(col, 10));
+            QCOMPARE(g.state.Grid(col, 21), f.state.Grid(col, 12));
+        }
+        QCOMPARE(g.state.Grid(7, 20).ch, ' ');
+    }
+};
+
+QTEST_GUILESS_MAIN(TestClipboard)
+#include "tst_clipboard.moc"

@@ -1,0 +1,370 @@
+// New, Open and Save through the real menu items, with the file dialogs and the error box
+// replaced by seams; the selection box, Copy and Paste through real mouse events, the menu
+// and Ctrl+V with the application's clipboard.
+#include "bytes.h"
+#include "codetext/encoder.h"
+#include "keysequence.h"
+#include "randomgrid.h"
+#include "ui/mainwindow.h"
+#include "ui/paintbox.h"
+#include "ui/shape.h"
+#include "ui/spinbutton.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace quarnasc;
+
+namespace {
+
+template <typename T = QWidget> T* child(QObject& parent, const QString& name) {
+    T* found = parent.findChild<T*>(name);
+    if (found == nullptr) {
+        qFatal("no child named %s", qPrintable(name));
+    }
+    return found;
+}
+
+// A window whose dialogs answer with prepared names and whose error box is a list.
+struct Harness {
+    Harness() {
+        form.setOpenFileNameSource([this](const QString& remembered) {
+            offered << remembered;
+            return openName;
+        });
+        form.setSaveFileNameSource([this](const QString& remembered) {
+            offered << remembered;
+            return saveName;
+        });
+        form.setErrorReporter([this](const QString& message) { errors << message; });
+    }
+    void trigger(const char* action) { child<QAction>(form, action)->trigger(); }
+
+    Tform1 form;
+    QString openName;
+    QString saveName;
+    QStringList offered;
+    QStringList errors;
+};
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qFatal("cannot read %s", qPrintable(path));
+    }
+    return file.readAll();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        qFatal("cannot write %s", qPrintable(path));
+    }
+}
+
+QString rowText(Tform1& form, int row, int count = MaxColumns) {
+    QString text;
+    for (int col = 1; col <= count; ++col) {
+        text += QChar(form.state().Grid(col, row).ch);
+    }
+    return text;
+}
+
+QPoint cellPoint(Tform1& form, int col, int row, int dx = 2) {
+    const EditorState& s = form.state();
+    return QPoint(s.findx(col, row) + dx, row * s.lineHeight + s.lineHeight / 2);
+}
+
+} // namespace
+
+class TestFiles : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { QVERIFY(dir.isValid()); }
+
+    void saveNewOpenRoundTrip() {
+        Harness h;
+        std::mt19937 rng(99);
+        h.form.state().Grid = randomReadableGrid(rng, MaxColumns);
+        const Grid drawn = h.form.state().Grid;
+        h.saveName = dir.filePath("round.txt");
+        h.trigger("Save1");
+        QCOMPARE(h.errors, QStringList{});
+        QCOMPARE(readAll(h.saveName), QByteArray::fromStdString(writeDrawing(drawn, 80)));
+        QCOMPARE(h.form.rememberedFileName(), h.saveName);
+
+        h.trigger("New1");
+        QVERIFY(h.form.state().Grid == Grid{});
+        h.openName = h.saveName;
+        h.trigger("open1");
+        QVERIFY(h.form.state().Grid == drawn);
+        // Save offered the empty name of a fresh start; Open empties the name before asking.
+        QCOMPARE(h.offered, (QStringList{QString(), QString()}));
+    }
+
+    void openLaysLines_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("rows"); // rows from 0, each compared on its length
+        QByteArray sixty;
+        for (int i = 1; i <= 60; ++i) {
+            sixty += "line " + QByteArray::number(i) + "\r\n";
+        }
+        QStringList first51;
+        for (int i = 1; i <= 51; ++i) {
+            first51 << QString("line %1 ").arg(i);
+        }
+        QTest::newRow("60 lines fill rows 0 to 50") << sixty << first51;
+        QTest::newRow("LF alone ends a line")
+            << QByteArray("one\ntwo\nthree\n") << QStringList{"one ", "two ", "three ", " "};
+        QTest::newRow("end of text byte") << QByteArray("a\r\nb\x1A"
+                                                        "c\r\nd")
+                                          << QStringList{"a ", "b ", " "};
+    }
+
+    void openLaysLines() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, rows);
+        Harness h;
+        h.openName = dir.filePath("lines.txt");
+        writeAll(h.openName, bytes);
+        h.trigger("open1");
+        for (int row = 0; row < rows.size(); ++row) {
+            QCOMPARE(rowText(h.form, row, static_cast<int>(rows[row].size())), rows[row]);
+        }
+        QCOMPARE(h.errors, QStringList{});
+    }
+
+    void openResetsWidthCursorAndColours() {
+        Harness h;
+        sendKeys(&h.form, "<Down*3><Right*5>");
+        QTest::mouseClick(child(h.form, "Shape5"), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(child(h.form, "Shape7"), Qt::RightButton, {}, QPoint(5, 5));
+        QTest::mouseClick(child(h.form, "Label1"), Qt::LeftButton, {}, QPoint(3, 3));
+        QTest::mouseClick(child<SpinButton>(h.form, "SpinButton1")->downButton(), Qt::LeftButton);
+        h.openName = dir.filePath("reset.txt");
+        writeAll(h.openName, "\x03"
+                             "4,5abc");
+        h.trigger("open1");
+        const EditorState& s = h.form.state();
+        QCOMPARE(s.maxWidth, 80);
+        QCOMPARE(child<QLineEdit>(h.form, "maxedit")->text(), QString("80"));
+        QCOMPARE(s.curCol, 1);
+        QCOMPARE(s.curRow, 0);
+        QCOMPARE(s.fgIndex, 1);
+        QCOMPARE(s.bgIndex, 0);
+        QCOMPARE(s.boldOn, 1); // the toggles are left alone
+        QCOMPARE(child<Shape>(h.form, "Shape19")->brushColor(), QColor(0, 0, 0));
+        QCOMPARE(child<Shape>(h.form, "Shape20")->brushColor(), QColor(255, 255, 255));
+        QCOMPARE(s.Grid(3, 0), (Cell{'c', 4, 5, 0, 0}));
+    }
+
+    // A file that cannot be opened is passed over: the drawing stays, the state is reset.
+    void openOfWhatCannotBeOpened_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("missing file") << "missing.txt";
+        QTest::newRow("a folder") << "";
+    }
+
+    void openOfWhatCannotBeOpened() {
+        QFETCH(QString, name);
+        Harness h;
+        sendKeys(&h.form, "art<Down>");
+        h.openName = name.isEmpty() ? dir.path() : dir.filePath(name);
+        h.trigger("open1");
+        QCOMPARE(h.errors, QStringList{});
+        QCOMPARE(rowText(h.form, 0, 3), QString("art"));
+        QCOMPARE(h.form.state().curRow, 0);
+        QCOMPARE(h.form.state().curCol, 1);
+        QCOMPARE(h.form.rememberedFileName(), h.openName);
+    }
+
+    void openCancelled() {
+        Harness h;
+        h.saveName = dir.filePath("first.txt");
+        h.trigger("Save1");
+        sendKeys(&h.form, "ab");
+        QTest::mouseClick(child<SpinButton>(h.form, "SpinButton1")->downButton(), Qt::LeftButton);
+        QTest::mouseRelease(h.form.surface(), Qt::RightButton, {}, cellPoint(h.form, 6, 2));
+        QVERIFY(h.form.selection().shown);
+        h.openName.clear();
+        h.trigger("open1");
+        QVERIFY(!h.form.selection().shown);
+        QVERIFY(child(h.form, "cutbox")->isHidden());
+        QCOMPARE(h.form.state().maxWidth, 80);
+        QCOMPARE(h.form.state().curCol, 3);
+        QCOMPARE(rowText(h.form, 0, 2), QString("ab"));
+        h.saveName.clear();
+        h.trigger("Save1");
+        QCOMPARE(h.offered.last(), QString()); // the cancelled Open emptied the name
+    }
+
+    void saveFailures_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("failingLine"); // 0: writing does not fail
+        QTest::newRow("a folder that does not exist") << "no/such/folder/art.txt" << 0;
+        QTest::newRow("a path that is a folder") << "afolder" << 0;
+        QTest::newRow("a write that fails part-way") << "existing.txt" << 2;
+    }
+
+    void saveFailures() {
+        QFETCH(QString, target);
+        QFETCH(int, failingLine);
+        QTemporaryDir local;
+        QDir folder(local.path());
+        Harness h;
+        QVERIFY(folder.mkpath("afolder"));
+        writeAll(folder.filePath("existing.txt"), "old drawing\r\n");
+        int lines = 0;
+        h.form.setLineWriter([&](QSaveFile& file, const QByteArray& line, QString& error) {
+            if (++lines == failingLine) {
+                file.write(line.left(3));
+                error = "No space left on device";
+                return false;
+            }
+            return file.write(line) == line.size();
+        });
+        sendKeys(&h.form, "one<Enter>two<Enter>three");
+        const Grid before = h.form.state().Grid;
+        h.saveName = folder.filePath(target);
+        h.trigger("Save1");
+        QCOMPARE(h.errors.size(), 1);
+        QVERIFY2(h.errors[0].startsWith(h.saveName + ": "), qPrintable(h.errors[0]));
+        QVERIFY(h.errors[0].size() > h.saveName.size() + 2);
+        if (failingLine > 0) {
+            QVERIFY(h.errors[0].endsWith("No space left on device"));
+        }
+        QCOMPARE(readAll(folder.filePath("existing.txt")), QByteArray("old drawing\r\n"));
+        QVERIFY(QFileInfo(folder.filePath("afolder")).isDir());
+        QVERIFY(h.form.state().Grid == before);
+        QCOMPARE(folder.entryList(QDir::Files), QStringList{"existing.txt"});
+    }
+
+    void saveCancelledWritesNothing() {
+        Harness h;
+        h.saveName = dir.filePath("kept.txt");
+        h.trigger("Save1");
+        QFile::remove(h.saveName);
+        h.saveName.clear();
+        h.trigger("Save1");
+        QVERIFY(!QFile::exists(dir.filePath("kept.txt")));
+        QCOMPARE(h.form.rememberedFileName(), dir.filePath("kept.txt"));
+        QCOMPARE(h.offered.last(), dir.filePath("kept.txt"));
+    }
+
+    void saveOfNothingIsAnEmptyFile() {
+        Harness h;
+        h.saveName = dir.filePath("empty.txt");
+        h.trigger("Save1");
+        QCOMPARE(readAll(h.saveName), QByteArray());
+        QFile::remove(h.saveName);
+    }
+
+    void newKeepsTogglesAndTheRememberedName() {
+        Harness h;
+        h.saveName = dir.filePath("named.txt");
+        h.trigger("Save1");
+        sendKeys(&h.form, "<Ins>xyz");
+        QTest::mouseClick(child(h.form, "Label2"), Qt::LeftButton, {}, QPoint(3, 3));
+        QTest::mouseClick(child(h.form, "Shape3"), Qt::LeftButton, {}, QPoint(5, 5));
+        h.trigger("New1");
+        const EditorState& s = h.form.state();
+        QVERIFY(s.Grid == Grid{});
+        QCOMPARE(s.overwriteOn, 0);
+        QCOMPARE(s.underlineOn, 1);
+        QCOMPARE(s.fgIndex, 1);
+        QCOMPARE(s.curCol, 1);
+        QCOMPARE(h.form.rememberedFileName(), dir.filePath("named.txt"));
+        QCOMPARE(h.form.surface()->image().pixel(20, 5), qRgb(255, 255, 255));
+        QFile::remove(h.saveName);
+    }
+
+    void selectionBoxAndTheEditMenu() {
+        Harness h;
+        auto* cutbox = child<Shape>(h.form, "cutbox");
+        auto* copy = child<QAction>(h.form, "Copy1");
+        auto* edit = child<QMenu>(h.form, "Edit1");
+        sendKeys(&h.form, "<Down*3><Right*4>");
+        QTest::mouseRelease(h.form.surface(), Qt::LeftButton, {}, cellPoint(h.form, 12, 7));
+        QTest::mousePress(h.form.surface(), Qt::RightButton, {}, cellPoint(h.form, 12, 7));
+        QVERIFY(cutbox->isHidden());
+        emit edit->aboutToShow();
+        QVERIFY(!copy->isEnabled());
+
+        QTest::mouseRelease(h.form.surface(), Qt::RightButton, {}, cellPoint(h.form, 12, 7));
+        QVERIFY(!cutbox->isHidden());
+        const EditorState& s = h.form.state();
+        const QPoint origin = h.form.surface()->pos();
+        QCOMPARE(cutbox->geometry(), QRect(origin + QPoint(4 * s.charWidth, 3 * s.lineHeight),
+                                           QSize(7 * s.charWidth + 2, 5 * s.lineHeight)));
+        emit edit->aboutToShow();
+        QVERIFY(copy->isEnabled());
+        // The box does not follow the cursor.
+        sendKeys(&h.form, "<Down>");
+        QVERIFY(!cutbox->isHidden());
+        QTest::mouseClick(cutbox, Qt::RightButton, {}, QPoint(3, 3));
+        QVERIFY(cutbox->isHidden());
+        emit edit->aboutToShow();
+        QVERIFY(!copy->isEnabled());
+    }
+
+    void copyPutsTheBoxOnTheClipboard() {
+        Harness h;
+        sendKeys(&h.form, "<Down*2>ab");
+        QTest::mouseClick(child(h.form, "Shape5"), Qt::LeftButton, {}, QPoint(5, 5));
+        sendKeys(&h.form, QString::fromUtf8("é5<Enter><Enter>x<Down>zz<Up*3><Home>"));
+        QTest::mouseRelease(h.form.surface(), Qt::RightButton, {}, cellPoint(h.form, 3, 5, 1));
+        h.trigger("Copy1");
+        // Columns 1 to 3 of rows 2 to 5; row 3 is blank and leaves no line.
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromUtf8("ab\x03"
+                                                                         "4,0é\r\n\x03"
+                                                                         "4,0x\x03"
+                                                                         "1,0\r\n \x03"
+                                                                         "4,0zz\r\n"));
+        QVERIFY(h.form.selection().shown);
+    }
+
+    void pasteFromTheMenuAndWithCtrlV() {
+        Harness h;
+        QGuiApplication::clipboard()->setText(QString::fromUtf8("é€B\r\n\x03"
+                                                                "4xy"));
+        sendKeys(&h.form, "<Down*2><Right*2>");
+        h.trigger("Paste1");
+        QCOMPARE(h.form.state().Grid(3, 2).ch, 0xE9);
+        QCOMPARE(h.form.state().Grid(4, 2).ch, 0x80);
+        QCOMPARE(h.form.state().Grid(2, 3), (Cell{'y', 4, 0, 0, 0}));
+        QCOMPARE(h.form.state().curCol, 3);
+        QCOMPARE(h.form.state().curRow, 3);
+
+        QGuiApplication::clipboard()->setText(QString("Ж\nok"));
+        sendKeys(&h.form, "<PgDn*3><Home>^V");
+        QCOMPARE(rowText(h.form, 50, 3), QString("?  "));
+        QCOMPARE(h.form.state().curCol, 2);
+        QCOMPARE(h.form.state().curRow, 50);
+        QCOMPARE(h.form.state().Grid(1, 50).ch, '?');
+        QCOMPARE(h.form.state().fgIndex, 1);
+    }
+
+    void newAndOpenHideTheBox() {
+        Harness h;
+        QTest::mouseRelease(h.form.surface(), Qt::RightButton, {}, cellPoint(h.form, 6, 2));
+        QVERIFY(h.form.selection().shown);
+        h.trigger("New1");
+        QVERIFY(child(h.form, "cutbox")->isHidden());
+        QVERIFY(!h.form.selection().shown);
+    }
+
+  private:
+    QTemporaryDir dir;
+};
+
+QTEST_MAIN(TestFiles)
+#include "tst_files.moc"
