@@ -1,7 +1,9 @@
-// Starts the real editor on an X server, grabs the screen, and finds the palette and the
-// cursor mark where they belong. Run under xvfb-run.
-#include "model/colors.h"
+// The real editor on an X server: its window grabbed from the screen, and art moved through
+// the real X clipboard with xclip, keys and clicks sent with xdotool. Run under xvfb-run.
+#include "x11screen.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
@@ -14,29 +16,65 @@ using namespace quarnasc;
 
 namespace {
 
-constexpr int SwatchWidth = 38;
-
-QRgb rgbOf(const Rgb& c) {
-    return qRgb(c.red, c.green, c.blue);
+int lineHeight() {
+    QFont font("DejaVu Sans Mono");
+    font.setPixelSize(13);
+    return QFontMetrics(font).height();
 }
 
-// The screen position of the first swatch's top-left corner: the first pixel, row by row, where
-// the fills of all 16 swatches start (inside their one-pixel outlines).
-std::optional<QPoint> findPalette(const QImage& screen) {
-    const int span = 15 * SwatchWidth;
-    for (int y = 0; y < screen.height(); ++y) {
-        for (int x = 0; x + span < screen.width(); ++x) {
-            bool all = true;
-            for (int k = 0; k < ColorCount && all; ++k) {
-                all = screen.pixel(x + k * SwatchWidth, y) == rgbOf(PaletteColors[k]);
-            }
-            if (all) {
-                return QPoint(x - 1, y - 1);
-            }
+int charWidth() {
+    QFont font("DejaVu Sans Mono");
+    font.setPixelSize(13);
+    return QFontMetrics(font).averageCharWidth();
+}
+
+// Runs a helper program to its end; returns its standard output.
+QByteArray run(const QString& program, const QStringList& args, const QByteArray& input = {}) {
+    QProcess process;
+    process.start(program, args);
+    if (!process.waitForStarted()) {
+        qFatal("cannot start %s", qPrintable(program));
+    }
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(20000) || process.exitCode() != 0) {
+        qFatal("%s %s failed: %s", qPrintable(program), qPrintable(args.join(' ')),
+               process.readAllStandardError().constData());
+    }
+    return process.readAllStandardOutput();
+}
+
+// The editor started as a user starts it, and where its window shows on the screen.
+class RunningEditor {
+  public:
+    RunningEditor() {
+        process_.start(QStringLiteral(EDITOR_EXECUTABLE), {});
+        QScreen* screen = QGuiApplication::primaryScreen();
+        for (int attempt = 0; attempt < 100 && !swatch; ++attempt) {
+            QTest::qWait(100);
+            shot = screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+            swatch = findPalette(shot);
+        }
+        if (swatch) {
+            origin = findDrawingOrigin(shot, *swatch, lineHeight());
+        }
+        const QString saveTo = qEnvironmentVariable("QUARNASC_SCREENSHOT");
+        if (!saveTo.isEmpty()) {
+            shot.save(saveTo);
         }
     }
-    return std::nullopt;
-}
+    ~RunningEditor() {
+        process_.kill();
+        process_.waitForFinished();
+    }
+
+    QImage shot;
+    std::optional<QPoint> swatch;
+    std::optional<QPoint> origin;
+
+  private:
+    QProcess process_;
+};
 
 } // namespace
 
@@ -45,45 +83,44 @@ class TestWindowX11 : public QObject {
 
   private slots:
     void paletteAndCursorOnScreen() {
-        QProcess editor;
-        editor.start(QStringLiteral(EDITOR_EXECUTABLE), {});
-        QVERIFY(editor.waitForStarted());
+        RunningEditor editor;
+        QVERIFY2(editor.swatch.has_value(), "the 16 palette colours were not found on the screen");
+        QVERIFY2(editor.origin.has_value(), "no cursor mark at the top-left cell of the drawing");
+    }
 
-        QScreen* screen = QGuiApplication::primaryScreen();
-        QVERIFY(screen != nullptr);
-        std::optional<QPoint> swatch;
-        QImage shot;
-        for (int attempt = 0; attempt < 100 && !swatch; ++attempt) {
+    // Art from another program comes in with Ctrl+V and goes back out with the selection box
+    // and Edit > Copy, byte for byte.
+    void artThroughTheXClipboard() {
+        const QString art = QString::fromUtf8("\x02\x03"
+                                              "4,1Hi\x02\x03"
+                                              "1,007!\r\n"
+                                              "\x03"
+                                              "12,3x\x1fy\x03"
+                                              "1,0é\x1fz\r\n");
+        run("xclip", {"-selection", "clipboard", "-i"}, art.toUtf8());
+
+        RunningEditor editor;
+        QVERIFY(editor.origin.has_value());
+        const QByteArray window =
+            run("xdotool", {"search", "--sync", "--name", "Quarn Ascii Art Editor"}).trimmed();
+        run("xdotool", {"windowfocus", "--sync", window.split('\n').first()});
+        run("xdotool", {"key", "--delay", "50", "ctrl+v", "Home", "Up"});
+        // What comes back out must be the editor's copy, not what was put in.
+        QTest::qWait(300);
+        run("xclip", {"-selection", "clipboard", "-i"}, "placeholder");
+
+        // A right-button release inside column 4 of row 1 marks the art from the cursor cell.
+        const QPoint release = *editor.origin + QPoint(4 * charWidth() - 2, lineHeight() + 3);
+        run("xdotool", {"mousemove", "--sync", QString::number(release.x()),
+                        QString::number(release.y()), "click", "3"});
+        run("xdotool", {"key", "--delay", "100", "alt+e", "Down", "Return"});
+
+        QByteArray copied = "placeholder";
+        for (int attempt = 0; attempt < 50 && copied == "placeholder"; ++attempt) {
             QTest::qWait(100);
-            shot = screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-            swatch = findPalette(shot);
+            copied = run("xclip", {"-selection", "clipboard", "-o"});
         }
-        const QString saveTo = qEnvironmentVariable("QUARNASC_SCREENSHOT");
-        if (!saveTo.isEmpty()) {
-            shot.save(saveTo);
-        }
-        editor.kill();
-        editor.waitForFinished();
-        QVERIFY2(swatch.has_value(), "the 16 palette colours were not found on the screen");
-
-        // The client area starts 8 pixels left of the first swatch. The drawing image sits at
-        // (6, 2) inside the scroll box at (0, 44), behind the scroll box's frame of a few pixels.
-        const QPoint client = *swatch - QPoint(8, 0);
-        const QRgb black = qRgb(0, 0, 0);
-        const QRgb white = qRgb(255, 255, 255);
-        bool markFound = false;
-        for (int frame = 0; frame <= 4 && !markFound; ++frame) {
-            const QPoint cell = client + QPoint(6 + frame, 44 + 2 + frame);
-            bool mark = shot.pixel(cell + QPoint(0, 13)) == black &&
-                        shot.pixel(cell + QPoint(0, 14)) == white &&
-                        shot.pixel(cell + QPoint(1, 0)) == white &&
-                        shot.pixel(cell - QPoint(1, 0)) != black;
-            for (int y = 0; y < 14 && mark; ++y) {
-                mark = shot.pixel(cell + QPoint(0, y)) == black;
-            }
-            markFound = mark;
-        }
-        QVERIFY2(markFound, "no cursor mark at the top-left cell of the drawing");
+        QCOMPARE(QString::fromUtf8(copied), art);
     }
 };
 
