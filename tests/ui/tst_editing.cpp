@@ -8,6 +8,7 @@
 #include "ui/paintbox.h"
 #include "ui/shape.h"
 #include "ui/spinbutton.h"
+#include "windowtest.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -20,30 +21,6 @@
 using namespace quarnasc;
 
 namespace {
-
-template <typename T = QWidget> T* child(QObject& parent, const QString& name) {
-    T* found = parent.findChild<T*>(name);
-    if (found == nullptr) {
-        qFatal("no child named %s", qPrintable(name));
-    }
-    return found;
-}
-
-// Characters of columns 1..count of a row, bytes shown as Windows-1252 text.
-QString rowText(Tform1& form, int row, int count = MaxColumns) {
-    QString text;
-    for (int col = 1; col <= count; ++col) {
-        text += characterOf(form.state().Grid(col, row).ch);
-    }
-    return text;
-}
-
-// The centre of a cell on the drawing image, from the geometry.
-QPoint cellCentre(Tform1& form, int col, int row) {
-    const EditorState& s = form.state();
-    return QPoint(s.findx(col, row) + s.cellWidth(col, row) / 2,
-                  row * s.lineHeight + s.lineHeight / 2);
-}
 
 // A pointer move delivered to the image as it is, even outside it, as while a button is held.
 void movePointer(QWidget* widget, QPoint position) {
@@ -223,7 +200,7 @@ class TestEditing : public QObject {
         clickSwatch(form, 4, Qt::LeftButton);
         clickSwatch(form, 2, Qt::RightButton);
         QTest::mouseClick(child(form, "Label1"), Qt::LeftButton, {}, QPoint(3, 3));
-        QTest::mouseClick(form.surface(), Qt::LeftButton, {}, cellCentre(form, clickCol, row));
+        QTest::mouseClick(form.surface(), Qt::LeftButton, {}, cellPoint(form, clickCol, row));
         for (int col = 1; col <= MaxColumns; ++col) {
             Cell expected = before(col, row);
             if (col >= firstPainted && col <= lastPainted) {
@@ -241,11 +218,11 @@ class TestEditing : public QObject {
         s.Grid(3, 1).fg = 4; // after the first run, a cell already in the new colour
         s.Grid(4, 1).fg = 6;
         clickSwatch(form, 4, Qt::LeftButton);
-        QTest::mouseClick(form.surface(), Qt::LeftButton, {}, cellCentre(form, 1, 1));
+        QTest::mouseClick(form.surface(), Qt::LeftButton, {}, cellPoint(form, 1, 1));
         QCOMPARE(s.Grid(2, 1).fg, 4);
         QCOMPARE(s.Grid(4, 1).fg, 6);
         clickSwatch(form, 12, Qt::LeftButton);
-        QTest::mouseClick(form.surface(), Qt::LeftButton, {}, cellCentre(form, 1, 1));
+        QTest::mouseClick(form.surface(), Qt::LeftButton, {}, cellPoint(form, 1, 1));
         QCOMPARE(s.Grid(3, 1).fg, 12);
         QCOMPARE(s.Grid(4, 1).fg, 6);
     }
@@ -267,7 +244,7 @@ class TestEditing : public QObject {
         clickSwatch(form, 4, Qt::LeftButton);
         const Grid before = form.state().Grid;
         QTest::mouseClick(form.surface(), static_cast<Qt::MouseButton>(button), {},
-                          cellCentre(form, 5, 5) + offset);
+                          cellPoint(form, 5, 5) + offset);
         QVERIFY(form.state().Grid == before);
         QCOMPARE(form.state().curCol, 3);
         QCOMPARE(form.state().curRow, 2);
@@ -290,13 +267,13 @@ class TestEditing : public QObject {
         s.Grid(3, 3) = Cell{'u', 1, 0, 0, 1};
         auto* boldLabel = child<QLabel>(form, "Label3");
         auto* underlineLabel = child<QLabel>(form, "Label4");
-        movePointer(form.surface(), cellCentre(form, 2, 3));
+        movePointer(form.surface(), cellPoint(form, 2, 3));
         QVERIFY(!boldLabel->isHidden() && !underlineLabel->isHidden());
-        movePointer(form.surface(), cellCentre(form, 3, 3));
+        movePointer(form.surface(), cellPoint(form, 3, 3));
         QVERIFY(boldLabel->isHidden() && !underlineLabel->isHidden());
-        movePointer(form.surface(), cellCentre(form, 4, 3));
+        movePointer(form.surface(), cellPoint(form, 4, 3));
         QVERIFY(boldLabel->isHidden() && underlineLabel->isHidden());
-        movePointer(form.surface(), cellCentre(form, 2, 3));
+        movePointer(form.surface(), cellPoint(form, 2, 3));
         movePointer(form.surface(), QPoint(5, 51 * s.lineHeight + 1));
         QVERIFY(boldLabel->isHidden() && underlineLabel->isHidden());
     }

@@ -9,6 +9,7 @@
 #include "ui/paintbox.h"
 #include "ui/shape.h"
 #include "ui/spinbutton.h"
+#include "windowtest.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -24,14 +25,6 @@
 using namespace quarnasc;
 
 namespace {
-
-template <typename T = QWidget> T* child(QObject& parent, const QString& name) {
-    T* found = parent.findChild<T*>(name);
-    if (found == nullptr) {
-        qFatal("no child named %s", qPrintable(name));
-    }
-    return found;
-}
 
 // A window whose dialogs answer with prepared names and whose error box is a list.
 struct Harness {
@@ -68,19 +61,6 @@ void writeAll(const QString& path, const QByteArray& bytes) {
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
         qFatal("cannot write %s", qPrintable(path));
     }
-}
-
-QString rowText(Tform1& form, int row, int count = MaxColumns) {
-    QString text;
-    for (int col = 1; col <= count; ++col) {
-        text += QChar(form.state().Grid(col, row).ch);
-    }
-    return text;
-}
-
-QPoint cellPoint(Tform1& form, int col, int row, int dx = 2) {
-    const EditorState& s = form.state();
-    return QPoint(s.findx(col, row) + dx, row * s.lineHeight + s.lineHeight / 2);
 }
 
 } // namespace
@@ -299,7 +279,7 @@ class TestFiles : public QObject {
         emit edit->aboutToShow();
         QVERIFY(!copy->isEnabled());
 
-        QTest::mouseRelease(h.form.surface(), Qt::RightButton, {}, cellPoint(h.form, 12, 7));
+        QTest::mouseRelease(h.form.surface(), Qt::RightButton, {}, cellPoint(h.form, 12, 7, 2));
         QVERIFY(!cutbox->isHidden());
         const EditorState& s = h.form.state();
         const QPoint origin = h.form.surface()->pos();

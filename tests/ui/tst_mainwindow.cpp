@@ -5,6 +5,7 @@
 #include "ui/mainwindow.h"
 #include "ui/paintbox.h"
 #include "ui/shape.h"
+#include "windowtest.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -23,14 +24,6 @@
 using namespace quarnasc;
 
 namespace {
-
-template <typename T = QWidget> T* child(QObject& parent, const QString& name) {
-    T* found = parent.findChild<T*>(name);
-    if (found == nullptr) {
-        qFatal("no child named %s", qPrintable(name));
-    }
-    return found;
-}
 
 QColor colorOf(const Rgb& c) {
     return QColor(c.red, c.green, c.blue);

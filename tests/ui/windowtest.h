@@ -1,0 +1,39 @@
+// Helpers for tests of the main window: its widgets by name, its rows as text, cell points.
+#pragma once
+
+#include "ui/charset.h"
+#include "ui/mainwindow.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+
+namespace quarnasc {
+
+template <typename T = QWidget> T* child(QObject& parent, const QString& name) {
+    T* found = parent.findChild<T*>(name);
+    if (found == nullptr) {
+        qFatal("no child named %s", qPrintable(name));
+    }
+    return found;
+}
+
+// Characters of columns 1..count of a row, bytes shown as Windows-1252 text.
+inline QString rowText(Tform1& form, int row, int count = MaxColumns) {
+    QString text;
+    for (int col = 1; col <= count; ++col) {
+        text += characterOf(form.state().Grid(col, row).ch);
+    }
+    return text;
+}
+
+// A point of a cell on the drawing image, from the geometry: dx pixels right of its left
+// edge (its centre when dx is left out), halfway down its row.
+inline QPoint cellPoint(Tform1& form, int col, int row, int dx = -1) {
+    const EditorState& s = form.state();
+    const int x = dx >= 0 ? dx : s.cellWidth(col, row) / 2;
+    return QPoint(s.findx(col, row) + x, row * s.lineHeight + s.lineHeight / 2);
+}
+
+} // namespace quarnasc
