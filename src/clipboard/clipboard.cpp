@@ -46,10 +46,7 @@ void pastedata(EditorState& state, Renderer& renderer, const std::string& text) 
     }
     renderer.placecursor(state.curCol, state.curRow);
 
-    const CellLaid paint = [&](int col, int row) {
-        const Cell& cell = state.Grid(col, row);
-        renderer.putchar(col, row, cell.ch, cell.fg, cell.bg);
-    };
+    const CellLaid paint = [&](int col, int row) { renderer.repaint(col, row); };
     DrawingReader reader(state.Grid, state.maxWidth, state.curRow, state.curCol, &paint);
     reader.setLineLaid([&](int row, const DecodeResult& end) {
         for (int col = end.nextColumn; col <= state.maxWidth; ++col) {

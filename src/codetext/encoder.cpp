@@ -73,15 +73,26 @@ std::optional<std::string> encoderow(const Grid& grid, int maxWidth, int row, in
     return out;
 }
 
-std::string writeDrawing(const Grid& grid, int maxWidth) {
-    std::string text;
+bool writeDrawingLines(const Grid& grid, int maxWidth,
+                       const std::function<bool(std::string_view line)>& write) {
     for (int row = 0; row <= LastRow; ++row) {
         if (auto line = encoderow(grid, maxWidth, row, 1, maxWidth)) {
-            text += *line;
-            text += static_cast<char>(CarriageReturn);
-            text += static_cast<char>(LineFeed);
+            *line += static_cast<char>(CarriageReturn);
+            *line += static_cast<char>(LineFeed);
+            if (!write(*line)) {
+                return false;
+            }
         }
     }
+    return true;
+}
+
+std::string writeDrawing(const Grid& grid, int maxWidth) {
+    std::string text;
+    writeDrawingLines(grid, maxWidth, [&text](std::string_view line) {
+        text += line;
+        return true;
+    });
     return text;
 }
 

@@ -3,8 +3,10 @@
 
 #include "model/cell.h"
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace quarnasc {
 
@@ -21,5 +23,10 @@ std::optional<std::string> encoderow(const Grid& grid, int maxWidth, int row, in
 // The whole drawing as saved: one CR LF terminated line for every row that has one, columns
 // 1..maxWidth, from the top down.
 std::string writeDrawing(const Grid& grid, int maxWidth);
+
+// The same lines handed to write one at a time, each with its CR LF; stops at the first line
+// that write refuses and returns false then.
+bool writeDrawingLines(const Grid& grid, int maxWidth,
+                       const std::function<bool(std::string_view line)>& write);
 
 } // namespace quarnasc

@@ -24,8 +24,7 @@ Editor::Editor(EditorState& state, Renderer& renderer, Surface& surface)
     : state_(state), renderer_(renderer), surface_(surface) {}
 
 void Editor::repaintCursorCell() {
-    const Cell& cell = state_.Grid(state_.curCol, state_.curRow);
-    renderer_.putchar(state_.curCol, state_.curRow, cell.ch, cell.fg, cell.bg);
+    renderer_.repaint(state_.curCol, state_.curRow);
 }
 
 void Editor::advance() {

@@ -31,16 +31,19 @@ void Renderer::putchar(int col, int row, std::uint8_t ch, std::uint8_t fg, std::
     paintCell(col, row, fg, bg);
 }
 
+void Renderer::repaint(int col, int row) {
+    const Cell& cell = state_.Grid(col, row);
+    paintCell(col, row, cell.fg, cell.bg);
+}
+
 void Renderer::redrawline(int col, int row) {
     for (int i = col; i <= state_.maxWidth; ++i) {
-        const Cell& cell = state_.Grid(i, row);
-        paintCell(i, row, cell.fg, cell.bg);
+        repaint(i, row);
     }
 }
 
 void Renderer::placecursor(int col, int row) {
-    const Cell& old = state_.Grid(state_.curCol, state_.curRow);
-    putchar(state_.curCol, state_.curRow, old.ch, old.fg, old.bg);
+    repaint(state_.curCol, state_.curRow);
 
     const int lineHeight = state_.lineHeight;
     const int top = row * lineHeight;

@@ -16,6 +16,8 @@ class Renderer {
     // Stores ch, fg and bg in cell (col, row) and paints it with the cell's own bold and
     // underline flags.
     void putchar(int col, int row, std::uint8_t ch, std::uint8_t fg, std::uint8_t bg);
+    // Repaints one cell from its own values.
+    void repaint(int col, int row);
     // Repaints columns col..maxWidth of row from the grid.
     void redrawline(int col, int row);
     // Repaints the cell under the old mark (curCol, curRow), whitens the row beyond the

@@ -1,7 +1,6 @@
 // Main window construction, start-up, layout on resize, the toolbar, Help and About.
 #include "ui/mainwindow.h"
 
-#include "codetext/controlcodes.h"
 #include "codetext/drawingreader.h"
 #include "codetext/encoder.h"
 #include "ui/aboutbox.h"
@@ -594,10 +593,7 @@ void Tform1::open1Click() {
         pbox->clear();
         state_.cleargrid();
         renderer_->placecursor(1, 0);
-        const CellLaid paint = [this](int col, int row) {
-            const Cell& cell = state_.Grid(col, row);
-            renderer_->putchar(col, row, cell.ch, cell.fg, cell.bg);
-        };
+        const CellLaid paint = [this](int col, int row) { renderer_->repaint(col, row); };
         DrawingReader reader(state_.Grid, state_.maxWidth, 0, 1, &paint);
         QByteArray chunk(64 * 1024, '\0');
         for (;;) {
@@ -628,13 +624,11 @@ void Tform1::Save1Click() {
     if (!written) {
         error = file.errorString();
     }
-    for (int row = 0; row <= LastRow && written; ++row) {
-        if (auto line = encoderow(state_.Grid, state_.maxWidth, row, 1, state_.maxWidth)) {
-            QByteArray bytes = QByteArray::fromStdString(*line);
-            bytes += static_cast<char>(CarriageReturn);
-            bytes += static_cast<char>(LineFeed);
-            written = writeLine_(file, bytes, error);
-        }
+    if (written) {
+        written = writeDrawingLines(state_.Grid, state_.maxWidth, [&](std::string_view line) {
+            return writeLine_(file, QByteArray(line.data(), static_cast<qsizetype>(line.size())),
+                              error);
+        });
     }
     if (written && !file.commit()) {
         written = false;
