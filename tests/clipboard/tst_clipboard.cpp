@@ -97,6 +97,9 @@ class TestClipboard : public QObject {
             << PlacedCells{} << PlacedCells{} << QRect(0, 30, 80, 45) << "";
         QTest::newRow("blank rows inside close up")
             << ab << PlacedCells{{1, ink('C')}} << QRect(0, 30, 80, 45) << "41 42 0D 0A 43 0D 0A";
+        QTest::newRow("a bold cell widens the columns before the box")
+            << PlacedCells{{1, bold(ink('A'))}, {2, ink('B')}, {3, bold(ink('C'))}} << PlacedCells{}
+            << QRect(9, 30, 9, 15) << "42 02 43 0D 0A";
         QTest::newRow("right edge inside a cell includes it")
             << ab << PlacedCells{} << QRect(0, 30, 9, 15) << "41 42 0D 0A";
         QTest::newRow("left edge on column 2")
