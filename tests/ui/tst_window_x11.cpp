@@ -105,8 +105,13 @@ class TestWindowX11 : public QObject {
             run("xdotool", {"search", "--sync", "--name", "Quarn Ascii Art Editor"}).trimmed();
         run("xdotool", {"windowfocus", "--sync", window.split('\n').first()});
         run("xdotool", {"key", "--delay", "50", "ctrl+v", "Home", "Up"});
+        // Wait until the pasted art shows: the bottom-right pixel of cell (1, 0) turns from the
+        // white of a blank cell to the art's black background.
+        const QPoint pasted = *editor.origin + QPoint(charWidth() - 1, lineHeight() - 1);
+        QScreen* screen = QGuiApplication::primaryScreen();
+        QTRY_COMPARE_WITH_TIMEOUT(screen->grabWindow(0).toImage().pixel(pasted), qRgb(0, 0, 0),
+                                  10000);
         // What comes back out must be the editor's copy, not what was put in.
-        QTest::qWait(300);
         run("xclip", {"-selection", "clipboard", "-i"}, "placeholder");
 
         // A right-button release inside column 4 of row 1 marks the art from the cursor cell.
