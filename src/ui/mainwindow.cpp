@@ -106,6 +106,7 @@ Tform1::Tform1(QWidget* parent)
     reportError_ = [this](const QString& message) {
         QMessageBox::critical(this, "QuarnAsc", message);
     };
+    openFile_ = [](const QString& name) { return std::make_unique<QFile>(name); };
     writeLine_ = [](QSaveFile& file, const QByteArray& line, QString& error) {
         if (file.write(line) == line.size()) {
             return true;
@@ -587,9 +588,9 @@ void Tform1::open1Click() {
     if (rememberedFileName_.isEmpty()) {
         return;
     }
-    QFile file(rememberedFileName_);
+    const std::unique_ptr<QIODevice> file = openFile_(rememberedFileName_);
     // A file that cannot be opened is passed over: the drawing keeps its cells.
-    if (file.open(QIODevice::ReadOnly)) {
+    if (file->open(QIODevice::ReadOnly)) {
         pbox->clear();
         state_.cleargrid();
         renderer_->placecursor(1, 0);
@@ -597,9 +598,9 @@ void Tform1::open1Click() {
         DrawingReader reader(state_.Grid, state_.maxWidth, 0, 1, &paint);
         QByteArray chunk(64 * 1024, '\0');
         for (;;) {
-            const qint64 got = file.read(chunk.data(), chunk.size());
+            const qint64 got = file->read(chunk.data(), chunk.size());
             if (got < 0) {
-                reportError_(QString("%1: %2").arg(rememberedFileName_, file.errorString()));
+                reportError_(QString("%1: %2").arg(rememberedFileName_, file->errorString()));
                 return;
             }
             if (got == 0 || !reader.feed(std::string_view(chunk.constData(), got))) {

@@ -17,6 +17,7 @@
 
 class QAction;
 class QFileDialog;
+class QIODevice;
 class QSaveFile;
 class QKeyEvent;
 class QCheckBox;
@@ -61,10 +62,13 @@ class Tform1 : public QMainWindow {
     using FileNameSource = std::function<QString(const QString& remembered)>;
     using ErrorReporter = std::function<void(const QString& message)>;
     using LineWriter = std::function<bool(QSaveFile& file, const QByteArray& line, QString& error)>;
+    using FileOpener = std::function<std::unique_ptr<QIODevice>(const QString& name)>;
     void setOpenFileNameSource(FileNameSource source) { chooseOpenFile_ = std::move(source); }
     void setSaveFileNameSource(FileNameSource source) { chooseSaveFile_ = std::move(source); }
     void setErrorReporter(ErrorReporter reporter) { reportError_ = std::move(reporter); }
     void setLineWriter(LineWriter writer) { writeLine_ = std::move(writer); }
+    // Gives the device that Open reads a named file from (not yet opened).
+    void setFileOpener(FileOpener opener) { openFile_ = std::move(opener); }
     void setClipboard(ClipboardPort* clipboard) { clipboard_ = clipboard; }
     QString rememberedFileName() const { return rememberedFileName_; }
     const SelectionBox& selection() const { return selection_; }
@@ -162,6 +166,7 @@ class Tform1 : public QMainWindow {
     FileNameSource chooseSaveFile_;
     ErrorReporter reportError_;
     LineWriter writeLine_;
+    FileOpener openFile_;
     std::unique_ptr<ClipboardPort> systemClipboard_;
     ClipboardPort* clipboard_ = nullptr;
 

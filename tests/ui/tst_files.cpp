@@ -48,6 +48,28 @@ struct Harness {
     QStringList errors;
 };
 
+// A file that gives its first bytes and then fails to read.
+class FailingFile : public QIODevice {
+  public:
+    explicit FailingFile(QByteArray start) : start_(std::move(start)) {}
+
+  protected:
+    qint64 readData(char* data, qint64 size) override {
+        if (start_.isEmpty()) {
+            setErrorString("Input/output error");
+            return -1;
+        }
+        const qint64 n = std::min<qint64>(size, start_.size());
+        std::copy_n(start_.constData(), n, data);
+        start_.remove(0, n);
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+  private:
+    QByteArray start_;
+};
+
 QByteArray readAll(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -165,6 +187,24 @@ class TestFiles : public QObject {
         QCOMPARE(h.form.state().curRow, 0);
         QCOMPARE(h.form.state().curCol, 1);
         QCOMPARE(h.form.rememberedFileName(), h.openName);
+    }
+
+    // The lines laid before the failure stay; the cursor and colours are not reset.
+    void aReadErrorIsReportedAndStopsOpen() {
+        Harness h;
+        h.form.setFileOpener(
+            [](const QString&) { return std::make_unique<FailingFile>("line1\r\nline2\r\npart"); });
+        QTest::mouseClick(child(h.form, "Shape5"), Qt::LeftButton, {}, QPoint(5, 5));
+        sendKeys(&h.form, "old<Down*4>");
+        h.openName = dir.filePath("failing.txt");
+        h.trigger("open1");
+        QCOMPARE(h.errors, QStringList{h.openName + ": Input/output error"});
+        QCOMPARE(rowText(h.form, 0, 6), QString("line1 "));
+        QCOMPARE(rowText(h.form, 1, 6), QString("line2 "));
+        QCOMPARE(rowText(h.form, 4, 3), QString("   "));
+        QCOMPARE(h.form.state().fgIndex, 4);
+        QCOMPARE(h.form.state().curCol, 1);
+        QCOMPARE(h.form.state().curRow, 0);
     }
 
     void openCancelled() {
