@@ -485,6 +485,9 @@ void Tform1::xasciiclick(QPoint position) {
     if (item == nullptr) {
         item = xascii->item(xascii->count() - 1);
     }
+    if (item == nullptr || item->text().isEmpty()) {
+        return;
+    }
     if (const auto byte = byteOf(item->text().at(0))) {
         keypressed(*byte);
     }
