@@ -28,7 +28,6 @@ class LineSplitter {
     bool feed(std::string_view chunk, LineSink& sink);
     // The end of the input: ends a line still open.
     void finish(LineSink& sink);
-    bool ended() const { return ended_; }
 
   private:
     void openLine(LineSink& sink);

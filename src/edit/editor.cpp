@@ -109,22 +109,23 @@ bool Editor::keydown(int key) {
         renderer_.placecursor(state_.curCol, row);
         return true;
     }
-    case PageUpKey:
-    case PageDownKey:
-    case EndKey:
-    case HomeKey:
-    case LeftKey:
-    case UpKey:
-    case RightKey:
-    case DownKey:
-        break;
     default:
+        break;
+    }
+    const auto target = cursorTarget(key);
+    if (!target) {
         return false;
     }
-
     repaintCursorCell();
-    int& col = state_.curCol;
-    int& row = state_.curRow;
+    state_.curCol = target->col;
+    state_.curRow = target->row;
+    renderer_.placecursor(state_.curCol, state_.curRow);
+    return true;
+}
+
+std::optional<Editor::Position> Editor::cursorTarget(int key) const {
+    int col = state_.curCol;
+    int row = state_.curRow;
     switch (key) {
     case PageUpKey:
         row = std::max(row - PageRows, 0);
@@ -161,10 +162,9 @@ bool Editor::keydown(int key) {
         row = std::min(row + 1, LastRow);
         break;
     default:
-        break;
+        return std::nullopt;
     }
-    renderer_.placecursor(col, row);
-    return true;
+    return Position{col, row};
 }
 
 int Editor::rowAt(int y) const {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace quarnasc {
 
@@ -61,6 +62,13 @@ class Editor {
     bool widen();
 
   private:
+    struct Position {
+        int col;
+        int row;
+    };
+
+    // Where a cursor key moves the cursor, or nothing for any other key.
+    std::optional<Position> cursorTarget(int key) const;
     void repaintCursorCell();
     void advance();
     void setWidth(int width);

@@ -1,8 +1,8 @@
 // Key translation.
 #include "ui/keys.h"
 
+#include "charset/charset.h"
 #include "edit/editor.h"
-#include "ui/charset.h"
 
 #include <QKeyEvent>
 

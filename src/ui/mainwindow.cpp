@@ -1,16 +1,16 @@
 // Main window construction, start-up, layout on resize, the toolbar, Help and About.
 #include "ui/mainwindow.h"
 
+#include "charset/charset.h"
 #include "codetext/drawingreader.h"
 #include "codetext/encoder.h"
 #include "ui/aboutbox.h"
-#include "ui/charset.h"
 #include "ui/clicklabel.h"
+#include "ui/colors.h"
 #include "ui/helpviewer.h"
 #include "ui/keys.h"
 #include "ui/paintbox.h"
 #include "ui/programicon.h"
-#include "ui/qtclipboard.h"
 #include "ui/shape.h"
 #include "ui/spinbutton.h"
 
@@ -53,14 +53,6 @@ constexpr int DesignScrollRows = 22;
 constexpr int PboxLeft = 6;
 constexpr int PboxTop = 2;
 
-QColor toQColor(Rgb color) {
-    return QColor(color.red, color.green, color.blue);
-}
-Rgb toRgb(const QColor& color) {
-    return Rgb{static_cast<std::uint8_t>(color.red()), static_cast<std::uint8_t>(color.green()),
-               static_cast<std::uint8_t>(color.blue())};
-}
-
 QColor switchColor(std::uint8_t flag) {
     return flag != 0 ? Red : White;
 }
@@ -94,9 +86,7 @@ template <typename Widget> Widget* place(Widget* widget, const char* name, const
 
 } // namespace
 
-Tform1::Tform1(QWidget* parent)
-    : QMainWindow(parent), systemClipboard_(std::make_unique<QtClipboard>()),
-      clipboard_(systemClipboard_.get()) {
+Tform1::Tform1(QWidget* parent) : QMainWindow(parent) {
     chooseOpenFile_ = [this](const QString& remembered) {
         return dialogFileName(OpenDialog1, "OpenDialog1", remembered, false);
     };
@@ -222,7 +212,8 @@ void Tform1::buildControls() {
     QPalette white = content->palette();
     white.setColor(QPalette::Window, White);
     content->setPalette(white);
-    pbox = place(new PaintBox(content), "pbox", {PboxLeft, PboxTop, 1000, 765});
+    pbox = place(new PaintBox(content), "pbox",
+                 {PboxLeft, PboxTop, DesignSurfaceWidth, DesignSurfaceHeight});
     cutbox = place(new Shape(content), "cutbox", {64, 40, 25, 17});
     cutbox->setBrushColor(Qt::black);
     cutbox->setBrushStyle(Qt::DiagCrossPattern);
@@ -246,7 +237,7 @@ void Tform1::buildMenu() {
     QMenu* file = bar->addMenu("File");
     file->setObjectName("File1");
     file->menuAction()->setObjectName("File1Action");
-    const auto item = [this](QMenu* menu, const QString& caption, const char* name,
+    const auto item = [this](QWidget* menu, const QString& caption, const char* name,
                              void (Tform1::*handler)()) {
         QAction* action = menu->addAction(caption);
         action->setObjectName(name);
@@ -256,9 +247,7 @@ void Tform1::buildMenu() {
     item(file, "&New", "New1", &Tform1::newclick);
     item(file, "&Open", "open1", &Tform1::open1Click);
     item(file, "&Save", "Save1", &Tform1::Save1Click);
-    QAction* exit = file->addAction("E&xit");
-    exit->setObjectName("Exit1");
-    connect(exit, &QAction::triggered, this, &Tform1::Exit1Click);
+    item(file, "E&xit", "Exit1", &Tform1::Exit1Click);
 
     QMenu* edit = bar->addMenu("&Edit");
     edit->setObjectName("Edit1");
@@ -267,12 +256,9 @@ void Tform1::buildMenu() {
     item(edit, "&Paste", "Paste1", &Tform1::pastedata);
     Copy1 = item(edit, "Copy", "Copy1", &Tform1::Copy1Click);
 
-    QAction* help = bar->addAction("&Help");
-    help->setObjectName("Help1");
-    connect(help, &QAction::triggered, this, &Tform1::Help1Click);
-    QAction* about = bar->addAction("&About");
-    about->setObjectName("About1");
-    connect(about, &QAction::triggered, this, &Tform1::About1Click);
+    // Help and About are commands of the menu bar itself, with no menu below them.
+    item(bar, "&Help", "Help1", &Tform1::Help1Click);
+    item(bar, "&About", "About1", &Tform1::About1Click);
 }
 
 void Tform1::FormCreate() {
@@ -528,11 +514,11 @@ void Tform1::Edit1Click() {
 }
 
 void Tform1::Copy1Click() {
-    clipboard_->setText(copyText(state_, selection_));
+    clipboard_.setText(copyText(state_, selection_));
 }
 
 void Tform1::pastedata() {
-    if (const auto text = clipboard_->text()) {
+    if (const auto text = clipboard_.text()) {
         quarnasc::pastedata(state_, *renderer_, *text);
     }
 }

@@ -7,6 +7,7 @@
 #include "edit/editor.h"
 #include "model/editorstate.h"
 #include "render/renderer.h"
+#include "ui/qtclipboard.h"
 #include "ui/scrollboxview.h"
 
 #include <QMainWindow>
@@ -50,7 +51,6 @@ class Tform1 : public QMainWindow {
 
     EditorState& state() { return state_; }
     Renderer& renderer() { return *renderer_; }
-    Editor& editor() { return *editor_; }
     PaintBox* surface() const { return pbox; }
     QString helpFile() const { return helpFile_; }
     // The help file that Help opens; start-up sets it beside the executable.
@@ -69,7 +69,6 @@ class Tform1 : public QMainWindow {
     void setLineWriter(LineWriter writer) { writeLine_ = std::move(writer); }
     // Gives the device that Open reads a named file from (not yet opened).
     void setFileOpener(FileOpener opener) { openFile_ = std::move(opener); }
-    void setClipboard(ClipboardPort* clipboard) { clipboard_ = clipboard; }
     QString rememberedFileName() const { return rememberedFileName_; }
     const SelectionBox& selection() const { return selection_; }
 
@@ -167,8 +166,7 @@ class Tform1 : public QMainWindow {
     ErrorReporter reportError_;
     LineWriter writeLine_;
     FileOpener openFile_;
-    std::unique_ptr<ClipboardPort> systemClipboard_;
-    ClipboardPort* clipboard_ = nullptr;
+    QtClipboard clipboard_;
 
     std::unique_ptr<ScrollBoxView> scrollView_;
     std::unique_ptr<Renderer> renderer_;

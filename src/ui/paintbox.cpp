@@ -1,7 +1,8 @@
 // Painting onto the kept picture, and showing it.
 #include "ui/paintbox.h"
 
-#include "ui/charset.h"
+#include "charset/charset.h"
+#include "ui/colors.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -9,14 +10,6 @@
 #include <QPainter>
 
 namespace quarnasc {
-namespace {
-
-QColor toQColor(Rgb color) {
-    return QColor(color.red, color.green, color.blue);
-}
-
-} // namespace
-
 PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);

@@ -1,7 +1,7 @@
 // A 32 x 32 picture of four by four coloured cells, some with a letter of "QA".
 #include "ui/programicon.h"
 
-#include "model/colors.h"
+#include "ui/colors.h"
 
 #include <QPainter>
 
@@ -12,8 +12,8 @@ QPixmap programPicture() {
     picture.fill(Qt::white);
     QPainter painter(&picture);
     for (int i = 0; i < ColorCount; ++i) {
-        const Rgb& c = PaletteColors[static_cast<std::size_t>(i)];
-        painter.fillRect((i % 4) * 8, (i / 4) * 8, 8, 8, QColor(c.red, c.green, c.blue));
+        painter.fillRect((i % 4) * 8, (i / 4) * 8, 8, 8,
+                         toQColor(PaletteColors[static_cast<std::size_t>(i)]));
     }
     QFont font("DejaVu Sans Mono");
     font.setPixelSize(14);

@@ -1,7 +1,7 @@
 // Clipboard adapter.
 #include "ui/qtclipboard.h"
 
-#include "ui/charset.h"
+#include "charset/charset.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

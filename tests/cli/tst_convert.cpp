@@ -242,11 +242,12 @@ class TestConvert : public QObject {
     }
 
     void ansiShowsColoursAndCharacters() {
-        // Row 0: bold red A on white, the euro sign (0x80), an escape byte; row 2: an
+        // Row 0: bold red A on white, the euro sign (0x80), an escape byte, a byte that
+        // Windows-1252 leaves undefined (0x81); row 2: an
         // underlined x on blue; rows after it are left out.
         const Run run = convert({"ansi", "-"}, "\x02\x03"
                                                "4,0A\x02\x03"
-                                               "1,0\x80\x1b\r\n"
+                                               "1,0\x80\x1b\x81\r\n"
                                                "\r\n\x1f\x03"
                                                "0,12x\r\n");
         QCOMPARE(run.exitCode, 0);
@@ -254,7 +255,8 @@ class TestConvert : public QObject {
         QCOMPARE(lines.size(), 4); // three rows and what follows the last newline
         QVERIFY(lines[3].isEmpty());
         QVERIFY(lines[0].startsWith("\x1b[0;38;2;255;0;0;48;2;255;255;255;1mA"
-                                    "\x1b[0;38;2;0;0;0;48;2;255;255;255m\xe2\x82\xac\xe2\x90\x9b"));
+                                    "\x1b[0;38;2;0;0;0;48;2;255;255;255m\xe2\x82\xac\xe2\x90\x9b"
+                                    "\xef\xbf\xbd"));
         QVERIFY(lines[0].endsWith("\x1b[0m"));
         QVERIFY(lines[2].startsWith("\x1b[0;38;2;255;255;255;48;2;0;0;255;4mx"));
         // The escape byte of the drawing reaches the terminal only as its picture: the

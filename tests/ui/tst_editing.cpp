@@ -2,8 +2,8 @@
 // keys through every control that can hold the focus, mouse runs, hover labels, the drawing
 // width and the extended character list.
 #include "bytes.h"
+#include "charset/charset.h"
 #include "keysequence.h"
-#include "ui/charset.h"
 #include "ui/mainwindow.h"
 #include "ui/paintbox.h"
 #include "ui/shape.h"

@@ -16,16 +16,19 @@ using namespace quarnasc;
 
 namespace {
 
-int lineHeight() {
+// The editor's drawing font, measured here as the editor measures it.
+QFontMetrics drawingMetrics() {
     QFont font("DejaVu Sans Mono");
     font.setPixelSize(13);
-    return QFontMetrics(font).height();
+    return QFontMetrics(font);
+}
+
+int lineHeight() {
+    return drawingMetrics().height();
 }
 
 int charWidth() {
-    QFont font("DejaVu Sans Mono");
-    font.setPixelSize(13);
-    return QFontMetrics(font).averageCharWidth();
+    return drawingMetrics().averageCharWidth();
 }
 
 // Runs a helper program to its end; returns its standard output.

@@ -1,7 +1,7 @@
 // Helpers for tests of the main window: its widgets by name, its rows as text, cell points.
 #pragma once
 
-#include "ui/charset.h"
+#include "charset/charset.h"
 #include "ui/mainwindow.h"
 
 #include <QObject>

@@ -1,5 +1,5 @@
 // Decodes all 256 bytes once; Windows-1252 round-trips every byte.
-#include "ui/charset.h"
+#include "charset/charset.h"
 
 #include <QByteArray>
 #include <QHash>
