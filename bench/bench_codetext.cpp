@@ -35,13 +35,15 @@ long maxResidentKiB() {
 // Every cell changes both colours against the cell before it, so every cell carries a code.
 Grid fullyCodedGrid() {
     Grid grid;
+    GridWriter writer(grid);
     for (int row = 0; row <= LastRow; ++row) {
         for (int col = 1; col <= MaxColumns; ++col) {
-            Cell& cell = grid(col, row);
+            Cell cell;
             cell.ch = static_cast<std::uint8_t>('A' + (col + row) % 26);
             cell.fg = static_cast<std::uint8_t>((col + row) % 16);
             cell.bg = static_cast<std::uint8_t>((col * 3 + row + 1) % 16);
             cell.bold = static_cast<std::uint8_t>(col % 5 == 0);
+            writer.set(col, row, cell);
         }
     }
     return grid;

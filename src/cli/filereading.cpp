@@ -1,52 +1,66 @@
-// Chunked file reading with stdio, so memory stays flat whatever the file's size.
+// Reading files with stdio through the shared read loop and the shared Open.
 #include "cli/filereading.h"
 
-#include "codetext/drawingreader.h"
+#include "document/document.h"
+#include "model/editorstate.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <vector>
 
 namespace quarnasc {
 
-std::optional<std::string> readChunks(const std::string& path,
-                                      const std::function<bool(std::string_view)>& consume) {
-    const bool standardInput = path == "-";
-    std::FILE* file = standardInput ? stdin : std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
-        return std::strerror(errno);
+StdioSource::StdioSource(const std::string& path) : standardInput_(path == "-") {
+    file_ = standardInput_ ? stdin : std::fopen(path.c_str(), "rb");
+    if (file_ == nullptr) {
+        openError_ = std::strerror(errno);
     }
-    std::vector<char> buffer(64 * 1024);
-    std::optional<std::string> failure;
-    for (;;) {
-        const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), file);
-        if (got > 0 && !consume(std::string_view(buffer.data(), got))) {
-            break;
-        }
-        if (got < buffer.size()) {
-            if (std::ferror(file) != 0) {
-                failure = std::strerror(errno);
-            }
-            break;
-        }
+}
+
+StdioSource::~StdioSource() {
+    if (file_ != nullptr && !standardInput_) {
+        std::fclose(file_);
     }
-    if (!standardInput) {
-        std::fclose(file);
+}
+
+long long StdioSource::read(char* buffer, std::size_t size) {
+    if (file_ == nullptr) {
+        error_ = openError_.value_or("not open");
+        return -1;
     }
-    return failure;
+    const std::size_t got = std::fread(buffer, 1, size, file_);
+    if (got == 0 && std::ferror(file_) != 0) {
+        error_ = std::strerror(errno);
+        return -1;
+    }
+    return static_cast<long long>(got);
+}
+
+std::optional<std::string> readFile(const std::string& path,
+                                    const std::function<bool(std::string_view)>& consume) {
+    StdioSource source(path);
+    if (source.openError()) {
+        return path + ": " + *source.openError();
+    }
+    if (auto failure = readChunks(source, consume)) {
+        return path + ": " + *failure;
+    }
+    return std::nullopt;
 }
 
 std::optional<Grid> readDrawingFile(const std::string& path, std::string& error) {
-    Grid grid;
-    DrawingReader reader(grid, MaxColumns);
-    if (auto failure =
-            readChunks(path, [&](std::string_view chunk) { return reader.feed(chunk); })) {
+    StdioSource source(path);
+    if (source.openError()) {
+        error = path + ": " + *source.openError();
+        return std::nullopt;
+    }
+    EditorState state;
+    std::optional<std::string> failure;
+    openDrawing(state, source, failure);
+    if (failure) {
         error = path + ": " + *failure;
         return std::nullopt;
     }
-    reader.finish();
-    return grid;
+    return state.Grid;
 }
 
 } // namespace quarnasc

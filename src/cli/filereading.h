@@ -1,19 +1,39 @@
-// Reading files, or standard input, in chunks with the reason of any failure.
+// Files, or standard input, as chunk sources for the converter.
 #pragma once
 
+#include "document/chunksource.h"
 #include "model/cell.h"
 
-#include <functional>
+#include <cstdio>
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace quarnasc {
 
-// Hands path ("-" for standard input) to consume in chunks until consume returns false or the
-// input ends. Returns the system's reason when the file cannot be opened or read.
-std::optional<std::string> readChunks(const std::string& path,
-                                      const std::function<bool(std::string_view)>& consume);
+// A file read with stdio; "-" is standard input.
+class StdioSource : public ChunkSource {
+  public:
+    explicit StdioSource(const std::string& path);
+    ~StdioSource() override;
+    StdioSource(const StdioSource&) = delete;
+    StdioSource& operator=(const StdioSource&) = delete;
+
+    // The system's reason when the file could not be opened, else nothing.
+    const std::optional<std::string>& openError() const { return openError_; }
+
+    long long read(char* buffer, std::size_t size) override;
+    std::string errorText() const override { return error_; }
+
+  private:
+    std::FILE* file_ = nullptr;
+    bool standardInput_ = false;
+    std::optional<std::string> openError_;
+    std::string error_;
+};
+
+// Hands the whole of path to consume in chunks; returns "path: reason" when it cannot be read.
+std::optional<std::string> readFile(const std::string& path,
+                                    const std::function<bool(std::string_view)>& consume);
 
 // The drawing that path gives when the editor opens it; reading stops once the grid is full.
 // On failure returns nothing and sets error to "path: reason".

@@ -1,6 +1,8 @@
 // JSON conversion of a grid: written by hand in a fixed key order, read with QJsonDocument.
 #include "cli/jsongrid.h"
 
+#include "model/gridwriter.h"
+
 #include "model/editorstate.h"
 
 #include <QJsonArray>
@@ -156,6 +158,7 @@ std::optional<JsonDrawing> gridFromJson(const QByteArray& json, std::optional<in
         return std::nullopt;
     }
     const QJsonArray rows = rowsValue.toArray();
+    GridWriter writer(drawing.grid);
     if (rows.size() > RowCount) {
         error = "rows: " + std::to_string(rows.size()) + " rows, at most " +
                 std::to_string(RowCount) + " are allowed";
@@ -184,7 +187,7 @@ std::optional<JsonDrawing> gridFromJson(const QByteArray& json, std::optional<in
                         std::to_string(drawing.maxWidth) + " a cell must be blank [32,1,0,0,0]";
                 return std::nullopt;
             }
-            drawing.grid(col, static_cast<int>(row)) = *cell;
+            writer.set(col, static_cast<int>(row), *cell);
         }
     }
     return drawing;

@@ -19,7 +19,7 @@ namespace {
 using namespace quarnasc;
 
 constexpr int ExitOk = 0;
-constexpr int ExitUnreadable = 1;
+constexpr int ExitIoError = 1; // a file could not be read, or the output not written
 constexpr int ExitBadInput = 2;
 
 constexpr const char* Usage =
@@ -51,27 +51,28 @@ int usageError(const std::string& message) {
 int writeOut(const std::string& bytes) {
     if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
         std::fflush(stdout) != 0) {
-        return fail(ExitUnreadable, std::string("standard output: ") + std::strerror(errno));
+        return fail(ExitIoError, std::string("standard output: ") + std::strerror(errno));
     }
     return ExitOk;
 }
 
-int dumpOrPreview(const std::string& path, bool preview) {
+// Reads path as the editor opens it and writes what show makes of the drawing.
+int showDrawing(const std::string& path, std::string (*show)(const Grid&)) {
     std::string error;
     const auto grid = readDrawingFile(path, error);
     if (!grid) {
-        return fail(ExitUnreadable, error);
+        return fail(ExitIoError, error);
     }
-    return writeOut(preview ? ansiPreview(*grid) : gridToJson(*grid));
+    return writeOut(show(*grid));
 }
 
 int encode(const std::string& path, std::optional<int> width) {
     std::string json;
-    if (auto failure = readChunks(path, [&](std::string_view chunk) {
+    if (auto failure = readFile(path, [&](std::string_view chunk) {
             json += chunk;
             return true;
         })) {
-        return fail(ExitUnreadable, path + ": " + *failure);
+        return fail(ExitIoError, *failure);
     }
     std::string error;
     const auto drawing = gridFromJson(QByteArray::fromStdString(json), width, error);
@@ -105,7 +106,7 @@ int run(const std::vector<std::string>& args) {
         if (args.size() != 2) {
             return usageError(command + " takes one FILE");
         }
-        return dumpOrPreview(args[1], command == "ansi");
+        return showDrawing(args[1], command == "ansi" ? ansiPreview : gridToJson);
     }
     if (command == "encode") {
         std::optional<int> width;

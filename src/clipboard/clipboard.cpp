@@ -40,23 +40,24 @@ std::string copyText(const EditorState& state, const SelectionBox& box) {
     return text;
 }
 
-void pastedata(EditorState& state, Renderer& renderer, const std::string& text) {
+Change pastedata(EditorState& state, Renderer& renderer, const std::string& text) {
+    ChangeRecorder record(state);
     if (text.empty()) {
-        return;
+        return record.finish();
     }
     renderer.placecursor(state.curCol, state.curRow);
 
-    const CellLaid paint = [&](int col, int row) { renderer.repaint(col, row); };
-    DrawingReader reader(state.Grid, state.maxWidth, state.curRow, state.curCol, &paint);
+    DrawingReader reader(record, state.maxWidth, state.curRow, state.curCol);
     reader.setLineLaid([&](int row, const DecodeResult& end) {
         for (int col = end.nextColumn; col <= state.maxWidth; ++col) {
-            renderer.putchar(col, row, Space, end.fg, end.bg);
+            record.putchar(col, row, Space, end.fg, end.bg);
         }
     });
     reader.feed(text);
     reader.finish();
+    renderer.paintCells(record.cells());
     if (reader.linesLaid() == 0) {
-        return;
+        return record.finish();
     }
 
     const int lastPasted = state.curRow + reader.linesLaid() - 1;
@@ -69,6 +70,7 @@ void pastedata(EditorState& state, Renderer& renderer, const std::string& text) 
     } else {
         renderer.placecursor(1, std::min(lastPasted + 1, LastRow));
     }
+    return record.finish();
 }
 
 } // namespace quarnasc

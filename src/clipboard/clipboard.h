@@ -41,7 +41,8 @@ std::string copyText(const EditorState& state, const SelectionBox& box);
 // Lays text into the drawing at the cursor: the first line from the cursor cell, each further
 // line from column 1 of the next row, through row 50; the rest of each pasted row becomes
 // spaces in the colours at its line's end. The cursor goes after the last character pasted.
-// The current colours stay as they were. A text without a line changes nothing.
-void pastedata(EditorState& state, Renderer& renderer, const std::string& text);
+// The current colours stay as they were. A text without a line changes nothing. Returns what
+// the paste changed.
+Change pastedata(EditorState& state, Renderer& renderer, const std::string& text);
 
 } // namespace quarnasc

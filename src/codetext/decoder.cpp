@@ -17,8 +17,8 @@ int digitValue(std::uint8_t b) {
 
 } // namespace
 
-LineDecoder::LineDecoder(Grid& grid, int maxWidth, int row, int startColumn, const CellLaid* onLaid)
-    : grid_(grid), maxWidth_(maxWidth), row_(row), column_(startColumn), onLaid_(onLaid) {}
+LineDecoder::LineDecoder(GridWriter& writer, int maxWidth, int row, int startColumn)
+    : writer_(writer), maxWidth_(maxWidth), row_(row), column_(startColumn) {}
 
 void LineDecoder::feed(std::string_view bytes) {
     for (char c : bytes) {
@@ -32,7 +32,7 @@ void LineDecoder::feed(std::string_view bytes) {
 void LineDecoder::feed(std::uint8_t b) {
     switch (code_) {
     case CodeState::None:
-        plain(b);
+        outsideCode(b);
         return;
     case CodeState::AfterCode:
         if (isDigit(b)) {
@@ -44,7 +44,7 @@ void LineDecoder::feed(std::uint8_t b) {
         fg_ = 1;
         bg_ = 0;
         code_ = CodeState::None;
-        plain(b);
+        outsideCode(b);
         return;
     case CodeState::FirstFgDigit:
         if (isDigit(b)) {
@@ -61,7 +61,7 @@ void LineDecoder::feed(std::uint8_t b) {
             return;
         }
         code_ = CodeState::None;
-        plain(b);
+        outsideCode(b);
         return;
     case CodeState::Separator:
         if (isDigit(b)) {
@@ -71,8 +71,8 @@ void LineDecoder::feed(std::uint8_t b) {
         }
         // No background number: the comma is a character of its own.
         code_ = CodeState::None;
-        plain(ColourSeparator);
-        plain(b);
+        outsideCode(ColourSeparator);
+        outsideCode(b);
         return;
     case CodeState::FirstBgDigit:
         code_ = CodeState::None;
@@ -81,12 +81,12 @@ void LineDecoder::feed(std::uint8_t b) {
             return;
         }
         bg_ = colourNumber(firstDigit_);
-        plain(b);
+        outsideCode(b);
         return;
     }
 }
 
-void LineDecoder::plain(std::uint8_t b) {
+void LineDecoder::outsideCode(std::uint8_t b) {
     if (saturated()) {
         return;
     }
@@ -107,15 +107,7 @@ void LineDecoder::plain(std::uint8_t b) {
 }
 
 void LineDecoder::lay(std::uint8_t ch) {
-    Cell& cell = grid_(column_, row_);
-    cell.bold = bold_;
-    cell.underline = underline_;
-    cell.ch = ch;
-    cell.fg = fg_;
-    cell.bg = bg_;
-    if (onLaid_ != nullptr && *onLaid_) {
-        (*onLaid_)(column_, row_);
-    }
+    writer_.set(column_, row_, Cell{ch, fg_, bg_, bold_, underline_});
     ++column_;
 }
 
@@ -135,7 +127,7 @@ DecodeResult LineDecoder::finish() {
         break;
     case CodeState::Separator:
         code_ = CodeState::None;
-        plain(ColourSeparator);
+        outsideCode(ColourSeparator);
         break;
     case CodeState::FirstBgDigit:
         bg_ = colourNumber(firstDigit_);
@@ -145,11 +137,16 @@ DecodeResult LineDecoder::finish() {
     return {column_, fg_, bg_};
 }
 
-DecodeResult decodeline(Grid& grid, int maxWidth, std::string_view line, int row, int startColumn,
-                        const CellLaid* onLaid) {
-    LineDecoder decoder(grid, maxWidth, row, startColumn, onLaid);
+DecodeResult decodeline(GridWriter& writer, int maxWidth, std::string_view line, int row,
+                        int startColumn) {
+    LineDecoder decoder(writer, maxWidth, row, startColumn);
     decoder.feed(line);
     return decoder.finish();
+}
+
+DecodeResult decodeline(Grid& grid, int maxWidth, std::string_view line, int row, int startColumn) {
+    GridWriter writer(grid);
+    return decodeline(writer, maxWidth, line, row, startColumn);
 }
 
 } // namespace quarnasc

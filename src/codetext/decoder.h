@@ -1,16 +1,12 @@
 // Laying one line of control-code text into a row of the grid.
 #pragma once
 
-#include "model/cell.h"
+#include "model/gridwriter.h"
 
 #include <cstdint>
-#include <functional>
 #include <string_view>
 
 namespace quarnasc {
-
-// Told of every cell a decoder lays, after the cell is stored, so that a view can paint it.
-using CellLaid = std::function<void(int col, int row)>;
 
 struct DecodeResult {
     int nextColumn = 1;  // the first column the line did not lay
@@ -25,8 +21,8 @@ struct DecodeResult {
 // passes maxWidth the rest of the line changes nothing.
 class LineDecoder {
   public:
-    LineDecoder(Grid& grid, int maxWidth, int row, int startColumn,
-                const CellLaid* onLaid = nullptr);
+    // Cells are laid through writer, which records them.
+    LineDecoder(GridWriter& writer, int maxWidth, int row, int startColumn);
 
     void feed(std::string_view bytes);
     void feed(std::uint8_t b);
@@ -39,14 +35,14 @@ class LineDecoder {
     // Where the decoder stands inside a colour code.
     enum class CodeState { None, AfterCode, FirstFgDigit, FgRead, Separator, FirstBgDigit };
 
-    void plain(std::uint8_t b);
+    // A byte read outside a colour code: a toggle, the start of a colour code, or a cell.
+    void outsideCode(std::uint8_t b);
     void lay(std::uint8_t ch);
 
-    Grid& grid_;
+    GridWriter& writer_;
     int maxWidth_;
     int row_;
     int column_;
-    const CellLaid* onLaid_;
     std::uint8_t fg_ = 1;
     std::uint8_t bg_ = 0;
     std::uint8_t bold_ = 0;
@@ -56,7 +52,9 @@ class LineDecoder {
 };
 
 // Lays line into row from startColumn (1..maxWidth), cell by cell.
-DecodeResult decodeline(Grid& grid, int maxWidth, std::string_view line, int row, int startColumn,
-                        const CellLaid* onLaid = nullptr);
+DecodeResult decodeline(GridWriter& writer, int maxWidth, std::string_view line, int row,
+                        int startColumn);
+// The same into a grid whose record nobody keeps.
+DecodeResult decodeline(Grid& grid, int maxWidth, std::string_view line, int row, int startColumn);
 
 } // namespace quarnasc

@@ -3,10 +3,8 @@
 
 namespace quarnasc {
 
-DrawingReader::DrawingReader(Grid& grid, int maxWidth, int firstRow, int firstColumn,
-                             const CellLaid* onLaid)
-    : grid_(grid), maxWidth_(maxWidth), firstRow_(firstRow), firstColumn_(firstColumn),
-      onLaid_(onLaid) {}
+DrawingReader::DrawingReader(GridWriter& writer, int maxWidth, int firstRow, int firstColumn)
+    : writer_(writer), maxWidth_(maxWidth), firstRow_(firstRow), firstColumn_(firstColumn) {}
 
 bool DrawingReader::feed(std::string_view chunk) {
     if (firstRow_ + linesLaid_ > LastRow) {
@@ -21,7 +19,7 @@ void DrawingReader::finish() {
 
 void DrawingReader::beginLine() {
     const int column = linesLaid_ == 0 ? firstColumn_ : 1;
-    decoder_.emplace(grid_, maxWidth_, firstRow_ + linesLaid_, column, onLaid_);
+    decoder_.emplace(writer_, maxWidth_, firstRow_ + linesLaid_, column);
 }
 
 void DrawingReader::lineBytes(std::string_view bytes) {
@@ -42,7 +40,8 @@ bool DrawingReader::endLine() {
 
 Grid readDrawing(std::string_view text) {
     Grid grid;
-    DrawingReader reader(grid, MaxColumns);
+    GridWriter writer(grid);
+    DrawingReader reader(writer, MaxColumns);
     reader.feed(text);
     reader.finish();
     return grid;

@@ -15,8 +15,7 @@ namespace quarnasc {
 // is laid, and holds no more than one chunk of the text, however long its lines are.
 class DrawingReader : private LineSink {
   public:
-    DrawingReader(Grid& grid, int maxWidth, int firstRow = 0, int firstColumn = 1,
-                  const CellLaid* onLaid = nullptr);
+    DrawingReader(GridWriter& writer, int maxWidth, int firstRow = 0, int firstColumn = 1);
 
     // Told after each line is laid, with what the line's decoder gave back.
     void setLineLaid(std::function<void(int row, const DecodeResult&)> lineLaid) {
@@ -34,11 +33,10 @@ class DrawingReader : private LineSink {
     void lineBytes(std::string_view bytes) override;
     bool endLine() override;
 
-    Grid& grid_;
+    GridWriter& writer_;
     int maxWidth_;
     int firstRow_;
     int firstColumn_;
-    const CellLaid* onLaid_;
     std::function<void(int row, const DecodeResult&)> lineLaid_;
     int linesLaid_ = 0;
     LineSplitter splitter_;

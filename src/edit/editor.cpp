@@ -9,7 +9,6 @@ namespace quarnasc {
 namespace {
 
 constexpr int PageRows = 21;
-constexpr Rgb White{255, 255, 255};
 
 // Bytes that a saved drawing would read back as something else: the three codes, the end
 // of text, and a line feed, which ends a line.
@@ -20,8 +19,7 @@ bool textCanCarry(std::uint8_t byte) {
 
 } // namespace
 
-Editor::Editor(EditorState& state, Renderer& renderer, Surface& surface)
-    : state_(state), renderer_(renderer), surface_(surface) {}
+Editor::Editor(EditorState& state, Renderer& renderer) : state_(state), renderer_(renderer) {}
 
 void Editor::repaintCursorCell() {
     renderer_.repaint(state_.curCol, state_.curRow);
@@ -39,7 +37,8 @@ void Editor::advance() {
     renderer_.placecursor(state_.curCol, state_.curRow);
 }
 
-void Editor::keypressed(std::uint8_t key) {
+Change Editor::keypressed(std::uint8_t key) {
+    ChangeRecorder record(state_);
     switch (key) {
     case BackspaceKey:
         repaintCursorCell();
@@ -52,7 +51,7 @@ void Editor::keypressed(std::uint8_t key) {
             --state_.curCol;
         }
         renderer_.placecursor(state_.curCol, state_.curRow);
-        return;
+        return record.finish();
     case EnterKey:
         repaintCursorCell();
         state_.curCol = 1;
@@ -60,33 +59,32 @@ void Editor::keypressed(std::uint8_t key) {
             ++state_.curRow;
         }
         renderer_.placecursor(state_.curCol, state_.curRow);
-        return;
-    case PasteKey:
-        if (paste_) {
-            paste_();
-        }
+        return record.finish();
+    case PasteKey: {
+        Change pasted = paste_ ? paste_() : record.finish();
         renderer_.placecursor(state_.curCol, state_.curRow);
-        return;
+        pasted.cursorAfter = {state_.curCol, state_.curRow};
+        return pasted;
+    }
     default:
         break;
     }
-    if (!textCanCarry(key)) {
-        return;
+    if (textCanCarry(key)) {
+        typeCharacter(key, record);
     }
+    return record.finish();
+}
+
+void Editor::typeCharacter(std::uint8_t key, ChangeRecorder& record) {
     const int row = state_.curRow;
-    if (state_.overwriteOn != 0) {
-        Cell& cell = state_.Grid(state_.curCol, row);
-        cell.bold = state_.boldOn;
-        cell.underline = state_.underlineOn;
-        renderer_.putchar(state_.curCol, row, key, state_.fgIndex, state_.bgIndex);
-    } else {
+    const Cell typed{key, state_.fgIndex, state_.bgIndex, state_.boldOn, state_.underlineOn};
+    if (state_.overwriteOn == 0) {
         for (int col = state_.maxWidth; col > state_.curCol; --col) {
-            state_.Grid(col, row) = state_.Grid(col - 1, row);
+            record.set(col, row, state_.Grid(col - 1, row));
         }
-        state_.Grid(state_.curCol, row) =
-            Cell{key, state_.fgIndex, state_.bgIndex, state_.boldOn, state_.underlineOn};
-        renderer_.redrawline(state_.curCol, row);
     }
+    record.set(state_.curCol, row, typed);
+    renderer_.paintCells(record.cells());
     advance();
 }
 
@@ -94,33 +92,35 @@ void Editor::toggleOverwrite() {
     state_.overwriteOn ^= 1;
 }
 
-bool Editor::keydown(int key) {
+std::optional<Change> Editor::keydown(int key) {
+    ChangeRecorder record(state_);
     switch (key) {
     case InsertKey:
         toggleOverwrite();
-        return true;
+        return record.finish();
     case DeleteKey: {
         const int row = state_.curRow;
         for (int col = state_.curCol + 1; col <= state_.maxWidth; ++col) {
-            state_.Grid(col - 1, row) = state_.Grid(col, row);
+            record.set(col - 1, row, state_.Grid(col, row));
         }
-        state_.Grid(state_.maxWidth, row).ch = Space;
-        renderer_.redrawline(state_.curCol, row);
+        record.putchar(state_.maxWidth, row, Space, state_.Grid(state_.maxWidth, row).fg,
+                       state_.Grid(state_.maxWidth, row).bg);
+        renderer_.paintCells(record.cells());
         renderer_.placecursor(state_.curCol, row);
-        return true;
+        return record.finish();
     }
     default:
         break;
     }
     const auto target = cursorTarget(key);
     if (!target) {
-        return false;
+        return std::nullopt;
     }
     repaintCursorCell();
     state_.curCol = target->col;
     state_.curRow = target->row;
     renderer_.placecursor(state_.curCol, state_.curRow);
-    return true;
+    return record.finish();
 }
 
 std::optional<Editor::Position> Editor::cursorTarget(int key) const {
@@ -175,24 +175,27 @@ int Editor::rowAt(int y) const {
     return row <= LastRow ? row : -1;
 }
 
-void Editor::placechar(MouseButton button, int x, int y) {
+Change Editor::placechar(MouseButton button, int x, int y) {
+    ChangeRecorder record(state_);
     const int row = rowAt(y);
     if (button != MouseButton::Left || row < 0) {
-        return;
+        return record.finish();
     }
     const int clicked = state_.Getxcoord(x, row);
     const std::uint8_t runColour = state_.Grid(clicked, row).fg;
     for (int col = clicked; col <= state_.maxWidth && state_.Grid(col, row).fg == runColour;
          ++col) {
-        Cell& cell = state_.Grid(col, row);
-        cell.bold = state_.boldOn;
-        cell.underline = state_.underlineOn;
-        renderer_.putchar(col, row, cell.ch, state_.fgIndex, state_.bgIndex);
+        const Cell& cell = state_.Grid(col, row);
+        record.set(
+            col, row,
+            Cell{cell.ch, state_.fgIndex, state_.bgIndex, state_.boldOn, state_.underlineOn});
     }
+    renderer_.paintCells(record.cells());
     renderer_.placecursor(clicked, row);
+    return record.finish();
 }
 
-HoverLabels Editor::pboxMouseMove(int x, int y) const {
+HoverLabels Editor::hoverLabelsAt(int x, int y) const {
     const int row = rowAt(y);
     if (row < 0) {
         return {};
@@ -201,34 +204,30 @@ HoverLabels Editor::pboxMouseMove(int x, int y) const {
     return {cell.bold != 0, cell.underline != 0};
 }
 
-void Editor::setWidth(int width) {
+Change Editor::setWidth(int width) {
+    ChangeRecorder record(state_);
+    if (width == state_.maxWidth) {
+        return record.finish();
+    }
     state_.maxWidth = width;
-    surface_.setBrushColor(White);
     for (int row = 0; row <= LastRow; ++row) {
         for (int col = width + 1; col <= MaxColumns; ++col) {
-            state_.Grid(col, row) = BlankCell;
+            record.set(col, row, BlankCell);
         }
-        surface_.fillRect(state_.findx(width + 1, row), row * state_.lineHeight, surface_.width(),
-                          (row + 1) * state_.lineHeight);
     }
-}
-
-bool Editor::narrow() {
-    if (state_.maxWidth <= MinWidth) {
-        return false;
-    }
-    setWidth(state_.maxWidth - 1);
-    // Only the stored position: the white fill has wiped a mark in the dropped column.
+    // Only the stored position: the white fill wipes a mark in a dropped column.
     state_.curCol = std::min(state_.curCol, state_.maxWidth);
-    return true;
+    Change change = record.finish();
+    renderer_.paint(change);
+    return change;
 }
 
-bool Editor::widen() {
-    if (state_.maxWidth >= MaxColumns) {
-        return false;
-    }
-    setWidth(state_.maxWidth + 1);
-    return true;
+Change Editor::narrow() {
+    return setWidth(std::max(state_.maxWidth - 1, MinWidth));
+}
+
+Change Editor::widen() {
+    return setWidth(std::min(state_.maxWidth + 1, MaxColumns));
 }
 
 } // namespace quarnasc

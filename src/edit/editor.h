@@ -1,8 +1,9 @@
 // What keys, mouse presses and the width buttons do to the drawing.
 #pragma once
 
+#include "model/change.h"
 #include "model/editorstate.h"
-#include "render/ports.h"
+#include "model/gridwriter.h"
 #include "render/renderer.h"
 
 #include <cstdint>
@@ -38,28 +39,30 @@ struct HoverLabels {
     bool underline = false;
 };
 
+// Each operation writes the model through a change recorder, paints what it recorded, and
+// returns the record.
 class Editor {
   public:
-    Editor(EditorState& state, Renderer& renderer, Surface& surface);
+    Editor(EditorState& state, Renderer& renderer);
 
-    // The paste command that Ctrl+V runs.
-    void setPasteCommand(std::function<void()> paste) { paste_ = std::move(paste); }
+    // The paste command that Ctrl+V runs; it returns what the paste changed.
+    void setPasteCommand(std::function<Change()> paste) { paste_ = std::move(paste); }
 
     // A typed byte: Backspace and Enter move the cursor, Ctrl+V pastes, a byte that the text
     // format cannot carry back is ignored, and any other byte is stored at the cursor.
-    void keypressed(std::uint8_t key);
-    // A key without a character; returns whether the key was used, so that it is withheld
-    // from the control that has the focus.
-    bool keydown(int key);
+    Change keypressed(std::uint8_t key);
+    // A key without a character; nothing when the key is not used, so that it goes on to the
+    // control that has the focus.
+    std::optional<Change> keydown(int key);
     // The Insert key and the "OVR" label.
     void toggleOverwrite();
     // A press on the drawing at pixel (x, y): the left button repaints a run of cells.
-    void placechar(MouseButton button, int x, int y);
+    Change placechar(MouseButton button, int x, int y);
     // The look of the cell under pixel (x, y); off the grid, neither label shows.
-    HoverLabels pboxMouseMove(int x, int y) const;
-    // The width buttons; each returns whether the width changed.
-    bool narrow();
-    bool widen();
+    HoverLabels hoverLabelsAt(int x, int y) const;
+    // The width buttons; a width already at its limit records no change.
+    Change narrow();
+    Change widen();
 
   private:
     struct Position {
@@ -71,14 +74,14 @@ class Editor {
     std::optional<Position> cursorTarget(int key) const;
     void repaintCursorCell();
     void advance();
-    void setWidth(int width);
+    void typeCharacter(std::uint8_t key, ChangeRecorder& record);
+    Change setWidth(int width);
     // The row that pixel y falls in, or -1 when it is outside rows 0..LastRow.
     int rowAt(int y) const;
 
     EditorState& state_;
     Renderer& renderer_;
-    Surface& surface_;
-    std::function<void()> paste_;
+    std::function<Change()> paste_;
 };
 
 } // namespace quarnasc

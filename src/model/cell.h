@@ -31,15 +31,20 @@ static_assert(sizeof(Cell) == 5);
 
 inline constexpr Cell BlankCell{};
 
-// Cells of columns 1..MaxColumns and rows 0..LastRow, addressed grid(col, row).
+class GridWriter;
+
+// Cells of columns 1..MaxColumns and rows 0..LastRow, addressed grid(col, row). Only a
+// GridWriter changes them, so that every write is recorded.
 class Grid {
   public:
-    Cell& operator()(int col, int row) { return cells_[index(col, row)]; }
     const Cell& operator()(int col, int row) const { return cells_[index(col, row)]; }
 
     bool operator==(const Grid&) const = default;
 
   private:
+    friend class GridWriter;
+    Cell& cell(int col, int row) { return cells_[index(col, row)]; }
+
     static std::size_t index(int col, int row) {
         assert(col >= 1 && col <= MaxColumns && row >= 0 && row <= LastRow);
         return static_cast<std::size_t>(row) * MaxColumns + static_cast<std::size_t>(col - 1);

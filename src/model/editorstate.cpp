@@ -1,4 +1,4 @@
-// Cell geometry and grid clearing of the editor state.
+// Cell geometry of the editor state, and its start position and colours.
 #include "model/editorstate.h"
 
 namespace quarnasc {
@@ -29,12 +29,11 @@ int EditorState::getycoord(int y) const {
     return y / lineHeight;
 }
 
-void EditorState::cleargrid() {
-    for (int col = 1; col <= maxWidth; ++col) {
-        for (int row = 0; row <= LastRow; ++row) {
-            Grid(col, row) = BlankCell;
-        }
-    }
+void EditorState::resetCursorAndColours() {
+    curCol = StartColumn;
+    curRow = StartRow;
+    fgIndex = StartForeground;
+    bgIndex = StartBackground;
 }
 
 } // namespace quarnasc

@@ -10,6 +10,12 @@ namespace quarnasc {
 
 inline constexpr int MinWidth = 10;
 
+// Where a new or opened drawing starts: the cursor in column 1 of row 0, black on white.
+inline constexpr int StartColumn = 1;
+inline constexpr int StartRow = 0;
+inline constexpr std::uint8_t StartForeground = 1;
+inline constexpr std::uint8_t StartBackground = 0;
+
 // Pixel positions are those of the drawing surface: x = 0 is the left edge of column 1,
 // y = 0 the top of row 0. A bold cell is boldCharWidth wide, any other charWidth; nothing
 // is cached, so a change of a cell's bold flag shows in the next query.
@@ -17,13 +23,13 @@ struct EditorState {
     int charWidth = 0;
     int boldCharWidth = 0;
     int lineHeight = 0;
-    std::uint8_t fgIndex = 1;
-    std::uint8_t bgIndex = 0;
+    std::uint8_t fgIndex = StartForeground;
+    std::uint8_t bgIndex = StartBackground;
     int maxWidth = MaxColumns;
     quarnasc::Grid Grid;
     ColorTable colors = PaletteColors;
-    int curCol = 1;
-    int curRow = 0;
+    int curCol = StartColumn;
+    int curRow = StartRow;
     std::uint8_t boldOn = 0;
     std::uint8_t underlineOn = 0;
     std::uint8_t overwriteOn = 1;
@@ -38,8 +44,8 @@ struct EditorState {
     int Getxcoord(int x, int row) const;
     // The row that holds pixel y, truncated toward zero and not clamped to the grid.
     int getycoord(int y) const;
-    // Blanks columns 1..maxWidth of every row; paints nothing.
-    void cleargrid();
+    // Puts the cursor and the current colours where a new drawing starts.
+    void resetCursorAndColours();
 };
 
 } // namespace quarnasc

@@ -19,6 +19,8 @@ class Surface {
     virtual void textOut(int x, int y, std::uint8_t ch) = 0;
     // Fills with the brush colour; left and top included, right and bottom excluded.
     virtual void fillRect(int left, int top, int right, int bottom) = 0;
+    // Fills the whole picture with white.
+    virtual void clear() = 0;
     // Inverts the pixels of column x from top to bottom, bottom excluded.
     virtual void invertVerticalLine(int x, int top, int bottom) = 0;
     // Width of the image control that shows the surface.

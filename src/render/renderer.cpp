@@ -1,5 +1,9 @@
-// Cell painting, the whitened strip right of a row, the inverted cursor line and scrolling.
+// Cell painting from change records, the whitened strip right of a row, the inverted cursor
+// line and scrolling.
 #include "render/renderer.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace quarnasc {
 namespace {
@@ -15,25 +19,55 @@ constexpr int RowsLookAhead = 3;
 Renderer::Renderer(EditorState& state, Surface& surface, ScrollView& view)
     : state_(state), surface_(surface), view_(view) {}
 
-void Renderer::paintCell(int col, int row, std::uint8_t fg, std::uint8_t bg) {
+void Renderer::repaint(int col, int row) {
     const Cell& cell = state_.Grid(col, row);
-    surface_.setFontColor(state_.colors[fg]);
-    surface_.setBrushColor(state_.colors[bg]);
+    surface_.setFontColor(state_.colors[cell.fg]);
+    surface_.setBrushColor(state_.colors[cell.bg]);
     surface_.setFontStyle(cell.bold != 0, cell.underline != 0);
     surface_.textOut(state_.findx(col, row), row * state_.lineHeight, cell.ch);
 }
 
-void Renderer::putchar(int col, int row, std::uint8_t ch, std::uint8_t fg, std::uint8_t bg) {
-    Cell& cell = state_.Grid(col, row);
-    cell.ch = ch;
-    cell.fg = fg;
-    cell.bg = bg;
-    paintCell(col, row, fg, bg);
+void Renderer::paint(const Change& change) {
+    if (change.wholeDrawing) {
+        // A blank cell paints nothing but white, which the cleared surface already is.
+        surface_.clear();
+        std::vector<CellChange> drawn;
+        for (const CellChange& cell : change.cells) {
+            if (state_.Grid(cell.col, cell.row) != BlankCell) {
+                drawn.push_back(cell);
+            }
+        }
+        paintCells(drawn);
+    } else {
+        paintCells(change.cells);
+    }
+    if (change.widthBefore != change.widthAfter) {
+        whitenBeyondWidth();
+    }
 }
 
-void Renderer::repaint(int col, int row) {
-    const Cell& cell = state_.Grid(col, row);
-    paintCell(col, row, cell.fg, cell.bg);
+void Renderer::paintCells(const std::vector<CellChange>& cells) {
+    // In reading order, as the cells were laid: a glyph that spills over its box is
+    // covered by its right neighbour the same way whatever wrote them.
+    std::vector<std::pair<int, int>> places;
+    places.reserve(cells.size());
+    for (const CellChange& cell : cells) {
+        if (cell.col <= state_.maxWidth) {
+            places.emplace_back(cell.row, cell.col);
+        }
+    }
+    std::sort(places.begin(), places.end());
+    for (const auto& [row, col] : places) {
+        repaint(col, row);
+    }
+}
+
+void Renderer::whitenBeyondWidth() {
+    surface_.setBrushColor(White);
+    for (int row = 0; row <= LastRow; ++row) {
+        surface_.fillRect(state_.findx(state_.maxWidth + 1, row), row * state_.lineHeight,
+                          surface_.width(), (row + 1) * state_.lineHeight);
+    }
 }
 
 void Renderer::redrawline(int col, int row) {

@@ -1,21 +1,25 @@
 // Painting the drawing cell by cell, and the cursor mark with its scrolling.
 #pragma once
 
+#include "model/change.h"
 #include "model/editorstate.h"
 #include "render/ports.h"
 
-#include <cstdint>
+#include <vector>
 
 namespace quarnasc {
 
-// The surface is never redrawn whole: each change paints the cells it changed.
+// The surface is redrawn whole only for a new drawing: each change paints the cells it changed,
+// from the grid, as its record lists them.
 class Renderer {
   public:
     Renderer(EditorState& state, Surface& surface, ScrollView& view);
 
-    // Stores ch, fg and bg in cell (col, row) and paints it with the cell's own bold and
-    // underline flags.
-    void putchar(int col, int row, std::uint8_t ch, std::uint8_t fg, std::uint8_t bg);
+    // Paints what a change did: a whole drawing clears the surface first; every recorded cell
+    // within the drawing width is painted; a new width whitens each row right of the drawing.
+    void paint(const Change& change);
+    // Paints the recorded cells within the drawing width, row by row, left to right.
+    void paintCells(const std::vector<CellChange>& cells);
     // Repaints one cell from its own values.
     void repaint(int col, int row);
     // Repaints columns col..maxWidth of row from the grid.
@@ -26,7 +30,8 @@ class Renderer {
     void placecursor(int col, int row);
 
   private:
-    void paintCell(int col, int row, std::uint8_t fg, std::uint8_t bg);
+    // Whitens every row right of the drawing, over the full row height.
+    void whitenBeyondWidth();
 
     EditorState& state_;
     Surface& surface_;

@@ -1,25 +1,23 @@
-// The main window: the drawing with its scroll box, the palette and attribute toolbar, the
-// extended character list, the width controls and the menu. Handlers translate Qt events and
-// call the core.
+// The main window Tform1: the hub that owns the widgets and turns their events into calls of
+// the core. Controls and menu are built in formcontrols.cpp, the layout on resize lives in
+// formlayout.cpp, Open and Save in filecommands.cpp.
 #pragma once
 
 #include "clipboard/clipboard.h"
 #include "edit/editor.h"
 #include "model/editorstate.h"
 #include "render/renderer.h"
+#include "ui/filecommands.h"
+#include "ui/formdesign.h"
 #include "ui/qtclipboard.h"
 #include "ui/scrollboxview.h"
 
 #include <QMainWindow>
 
 #include <array>
-#include <functional>
 #include <memory>
 
 class QAction;
-class QFileDialog;
-class QIODevice;
-class QSaveFile;
 class QKeyEvent;
 class QCheckBox;
 class QLabel;
@@ -37,11 +35,6 @@ class Shape;
 class SpinButton;
 class TAboutBox;
 
-// Sizes of the window's design layout.
-inline constexpr int DesignClientWidth = 629;
-inline constexpr int DesignClientHeight = 372;
-inline constexpr int SwatchCount = 16;
-
 class Tform1 : public QMainWindow {
     Q_OBJECT
 
@@ -55,30 +48,12 @@ class Tform1 : public QMainWindow {
     QString helpFile() const { return helpFile_; }
     // The help file that Help opens; start-up sets it beside the executable.
     void setHelpFile(const QString& path) { helpFile_ = path; }
-
-    // Seams in place of the file dialogs, the error box and the writing of one saved line.
-    // A file name source gets the remembered name and gives the chosen one, empty when
-    // cancelled. A line writer returns false and sets the error text when the write fails.
-    using FileNameSource = std::function<QString(const QString& remembered)>;
-    using ErrorReporter = std::function<void(const QString& message)>;
-    using LineWriter = std::function<bool(QSaveFile& file, const QByteArray& line, QString& error)>;
-    using FileOpener = std::function<std::unique_ptr<QIODevice>(const QString& name)>;
-    void setOpenFileNameSource(FileNameSource source) { chooseOpenFile_ = std::move(source); }
-    void setSaveFileNameSource(FileNameSource source) { chooseSaveFile_ = std::move(source); }
-    void setErrorReporter(ErrorReporter reporter) { reportError_ = std::move(reporter); }
-    void setLineWriter(LineWriter writer) { writeLine_ = std::move(writer); }
-    // Gives the device that Open reads a named file from (not yet opened).
-    void setFileOpener(FileOpener opener) { openFile_ = std::move(opener); }
-    QString rememberedFileName() const { return rememberedFileName_; }
+    // The dialogs, error box and file access that Open and Save use.
+    void setFileEnvironment(std::unique_ptr<FileEnvironment> environment) {
+        files_.setEnvironment(std::move(environment));
+    }
+    QString rememberedFileName() const { return files_.rememberedFileName(); }
     const SelectionBox& selection() const { return selection_; }
-
-    // Layout anchors, recorded at start-up from the design layout.
-    int scrollBoxHeightMargin = 0;
-    int scrollBoxWidthMargin = 0;
-    int listHeightMargin = 0;
-    int listLeftMargin = 0;
-    int checkBoxLeftMargin = 0;
-    double paletteRatio = 0.0;
 
   public slots:
     void FormResize();
@@ -112,6 +87,17 @@ class Tform1 : public QMainWindow {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    // Distances kept on resize, taken from the design layout at start-up. The outer width is
+    // the client width: the frame is the window manager's.
+    struct Anchors {
+        int scrollBoxHeightMargin = 0;
+        int scrollBoxWidthMargin = 0;
+        int listHeightMargin = 0;
+        int listLeftMargin = 0;
+        int checkBoxLeftMargin = 0;
+        double paletteRatio = 0.0;
+    };
+
     void buildControls();
     void buildMenu();
     void FormCreate();
@@ -124,48 +110,42 @@ class Tform1 : public QMainWindow {
     // keydown used it.
     bool handleKey(const QKeyEvent& event);
     void resetWidth();
+    // Puts the cursor and the current colours at the start, on screen too.
     void resetState();
     void showSelection();
-    QString dialogFileName(QFileDialog*& dialog, const char* name, const QString& remembered,
-                           bool save);
+    Change pasteFromClipboard();
 
     EditorState state_;
+    Anchors anchors_;
 
-    std::array<Shape*, SwatchCount> palette_{};
-    QLabel* Sample = nullptr;
-    Shape* Shape17 = nullptr;
-    ClickLabel* Label1 = nullptr;
-    Shape* Shape18 = nullptr;
-    ClickLabel* Label2 = nullptr;
-    Shape* Shape21 = nullptr;
-    ClickLabel* Label5 = nullptr;
-    Shape* Shape19 = nullptr;
-    Shape* Shape20 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLineEdit* maxedit = nullptr;
-    SpinButton* SpinButton1 = nullptr;
-    QLabel* Label6 = nullptr;
-    QCheckBox* CheckBox1 = nullptr;
-    QScrollArea* pscrollbox = nullptr;
-    PaintBox* pbox = nullptr;
-    Shape* cutbox = nullptr;
-    QListWidget* xascii = nullptr;
-    QMenu* popup1 = nullptr;
-    QAction* Copy1 = nullptr;
-    QFileDialog* OpenDialog1 = nullptr;
-    QFileDialog* SaveDialog1 = nullptr;
+    std::array<Shape*, SwatchCount> palette_{}; // Shape1..Shape16: the colour swatches
+    QLabel* Sample = nullptr;                   // "Sample" in the current colours and style
+    Shape* Shape17 = nullptr;                   // the bold switch (red when on)
+    ClickLabel* Label1 = nullptr;               // "BOL", toggles bold
+    Shape* Shape18 = nullptr;                   // the underline switch (red when on)
+    ClickLabel* Label2 = nullptr;               // "UND", toggles underline
+    Shape* Shape21 = nullptr;                   // the overwrite switch (red when on)
+    ClickLabel* Label5 = nullptr;               // "OVR", toggles overwrite and insert
+    Shape* Shape19 = nullptr;                   // the current foreground colour
+    Shape* Shape20 = nullptr;                   // the current background colour
+    QLabel* Label3 = nullptr;                   // "BOLD": the cell under the pointer is bold
+    QLabel* Label4 = nullptr;                   // "UND": the cell under the pointer is underlined
+    QLineEdit* maxedit = nullptr;               // the drawing width, read-only
+    SpinButton* SpinButton1 = nullptr;          // arrows that narrow and widen the drawing
+    QLabel* Label6 = nullptr;                   // "Max Width", the caption of the width
+    QCheckBox* CheckBox1 = nullptr;             // "Junk Filter" of the character list
+    QScrollArea* pscrollbox = nullptr;          // the scroll box around the drawing
+    PaintBox* pbox = nullptr;                   // the drawing surface
+    Shape* cutbox = nullptr;                    // the selection box over the drawing
+    QListWidget* xascii = nullptr;              // the extended character list
+    QMenu* popup1 = nullptr;                    // the drawing's unused context menu
+    QAction* Copy1 = nullptr;                   // Edit > Copy, enabled with a selection
 
     TAboutBox* AboutBox = nullptr;
     HelpViewer* helpViewer_ = nullptr;
     QString helpFile_;
-    QString rememberedFileName_;
     SelectionBox selection_;
-    FileNameSource chooseOpenFile_;
-    FileNameSource chooseSaveFile_;
-    ErrorReporter reportError_;
-    LineWriter writeLine_;
-    FileOpener openFile_;
+    FileCommands files_;
     QtClipboard clipboard_;
 
     std::unique_ptr<ScrollBoxView> scrollView_;

@@ -19,14 +19,13 @@ class PaintBox : public QWidget, public Surface {
     // Creates the picture, white, at the given size, with the font that cells are drawn in.
     void createSurface(const QSize& size, const QFont& font);
     const QImage& image() const { return image_; }
-    // Fills the whole picture with white.
-    void clear();
 
     void setFontColor(Rgb color) override;
     void setFontStyle(bool bold, bool underline) override;
     void setBrushColor(Rgb color) override;
     void textOut(int x, int y, std::uint8_t ch) override;
     void fillRect(int left, int top, int right, int bottom) override;
+    void clear() override;
     void invertVerticalLine(int x, int top, int bottom) override;
     int width() const override { return QWidget::width(); }
 

@@ -1,5 +1,6 @@
 // The selection box geometry, Copy's text and Paste's laying of lines.
 #include "bytes.h"
+#include "cellwrites.h"
 #include "clipboard/clipboard.h"
 #include "codetext/drawingreader.h"
 #include "nullports.h"
@@ -77,7 +78,7 @@ class TestClipboard : public QObject {
         f.state.curCol = 5;
         f.state.curRow = 3;
         for (int col = 1; col <= boldCells; ++col) {
-            f.state.Grid(col, 3).bold = 1;
+            update(f.state.Grid, col, 3, &Cell::bold, 1);
         }
         SelectionBox before;
         before.shown = shownBefore;
@@ -123,37 +124,39 @@ class TestClipboard : public QObject {
         QFETCH(QString, text);
         Fixture f;
         for (const auto& placed : row2) {
-            f.state.Grid(placed.col, 2) = placed.cell;
+            place(f.state.Grid, placed.col, 2, placed.cell);
         }
         for (const auto& placed : row4) {
-            f.state.Grid(placed.col, 4) = placed.cell;
+            place(f.state.Grid, placed.col, 4, placed.cell);
         }
         const auto copied = quarnasc::copyText(
             f.state, box(bounds.x(), bounds.y(), bounds.width(), bounds.height()));
         QCOMPARE(hexOf(copied), text);
     }
 
-    // Every cell changes bold, underline and both two-digit colours: 9 bytes a cell, which
-    // is more than a copy was once allowed to hold.
+    // Every cell toggles bold and underline and sets both two-digit colours: 9 bytes a cell,
+    // 36,822 bytes in all, and none of them may be cut.
     void aFullyCodedDrawingCopiesWhole() {
         Fixture f;
         for (int row = 0; row <= LastRow; ++row) {
             for (int col = 1; col <= MaxColumns; ++col) {
-                f.state.Grid(col, row) =
-                    col % 2 == 1 ? Cell{'x', 10, 11, 1, 1} : Cell{'y', 12, 13, 0, 0};
+                place(f.state.Grid, col, row,
+                      col % 2 == 1 ? Cell{'x', 10, 11, 1, 1} : Cell{'y', 12, 13, 0, 0});
             }
         }
         const std::string text = quarnasc::copyText(f.state, box(0, 0, 10000, 51 * 15));
-        QCOMPARE(text.size(), std::size_t{36822});
+        constexpr std::size_t BytesPerCell = 9;
+        constexpr std::size_t LineEnd = 2;
+        QCOMPARE(text.size(), RowCount * (MaxColumns * BytesPerCell + LineEnd));
         QVERIFY(readDrawing(text) == f.state.Grid);
     }
 
     void pasteLaysLinesFromTheCursor() {
         Fixture f;
         for (int col = 1; col <= 9; ++col) {
-            f.state.Grid(col, 2) = ink('k', 6, 7);
+            place(f.state.Grid, col, 2, ink('k', 6, 7));
         }
-        f.state.Grid(40, 2) = bold(ink('q', 3, 3));
+        place(f.state.Grid, 40, 2, bold(ink('q', 3, 3)));
         f.state.curCol = 10;
         f.state.curRow = 2;
         quarnasc::pastedata(f.state, f.renderer,
@@ -237,10 +240,10 @@ class TestClipboard : public QObject {
         const Cell cells[] = {ink('a', 4, 2), bold(ink('5', 3)), underlined(ink(',', 12, 9)),
                               ink(' ', 1, 6)};
         for (int col = 1; col <= 4; ++col) {
-            f.state.Grid(col, 10) = cells[col - 1];
-            f.state.Grid(col, 12) = cells[4 - col];
+            place(f.state.Grid, col, 10, cells[col - 1]);
+            place(f.state.Grid, col, 12, cells[4 - col]);
         }
-        f.state.Grid(7, 10) = ink('R'); // outside the box
+        place(f.state.Grid, 7, 10, ink('R')); // outside the box
         const std::string text = quarnasc::copyText(f.state, box(0, 150, 32, 45));
         Fixture g;
         g.state.curRow = 20;

@@ -1,5 +1,6 @@
 // The line decoder: colour codes, toggles, the drawing width, line ends, pieces of a line.
 #include "bytes.h"
+#include "cellwrites.h"
 #include "codetext/controlcodes.h"
 #include "codetext/decoder.h"
 #include "placedcells.h"
@@ -23,7 +24,7 @@ constexpr int Row = 4;
 Grid markedGrid() {
     Grid grid;
     for (int col = 1; col <= MaxColumns; ++col) {
-        grid(col, Row) = Cell{'~', 9, 9, 1, 1};
+        place(grid, col, Row, Cell{'~', 9, 9, 1, 1});
     }
     return grid;
 }
@@ -190,17 +191,20 @@ class TestDecoder : public QObject {
         }
     }
 
-    void eachLaidCellIsReportedAfterItIsStored() {
+    void eachLaidCellIsRecordedWithItsValueBefore() {
         Grid grid = markedGrid();
-        QStringList seen;
-        const CellLaid onLaid = [&](int col, int row) {
-            seen << QString("%1,%2:%3").arg(col).arg(row).arg(QChar(grid(col, row).ch));
-        };
-        decodeline(grid, 80,
+        GridWriter writer(grid);
+        decodeline(writer, 80,
                    "\x02"
                    "AB\x03"
                    "4C",
-                   Row, 3, &onLaid);
+                   Row, 3);
+        QStringList seen;
+        for (const CellChange& cell : writer.cells()) {
+            QCOMPARE(cell.before, markedGrid()(cell.col, cell.row));
+            QCOMPARE(cell.after, grid(cell.col, cell.row));
+            seen << QString("%1,%2:%3").arg(cell.col).arg(cell.row).arg(QChar(cell.after.ch));
+        }
         QCOMPARE(seen, (QStringList{"3,4:A", "4,4:B", "5,4:C"}));
     }
 
@@ -213,7 +217,8 @@ class TestDecoder : public QObject {
         const auto expected = decodeline(whole, 80, line, Row, 1);
         for (std::size_t split = 0; split <= line.size(); ++split) {
             Grid pieces = markedGrid();
-            LineDecoder decoder(pieces, 80, Row, 1);
+            GridWriter writer(pieces);
+            LineDecoder decoder(writer, 80, Row, 1);
             decoder.feed(std::string_view(line).substr(0, split));
             decoder.feed(std::string_view(line).substr(split));
             QCOMPARE(decoder.finish(), expected);

@@ -1,5 +1,6 @@
 // Whole drawings through text: saving and opening, line rules, the mended reading faults.
 #include "bytes.h"
+#include "cellwrites.h"
 #include "codetext/drawingreader.h"
 #include "codetext/encoder.h"
 #include "model/editorstate.h"
@@ -124,11 +125,11 @@ class TestDrawingIo : public QObject {
 
     void blankRowsCloseUp() {
         Grid grid;
-        grid(1, 0) = ink('A');
-        grid(1, 5) = ink('B');
-        grid(3, 5) = underlined(ink(' ')); // a blank cell: its attributes are not written
-        grid(2, 9) = bold(ink(' '));       // a blank row with a bold space: no line
-        grid(1, 12) = ink('C');
+        place(grid, 1, 0, ink('A'));
+        place(grid, 1, 5, ink('B'));
+        place(grid, 3, 5, underlined(ink(' '))); // a blank cell: its attributes are not written
+        place(grid, 2, 9, bold(ink(' ')));       // a blank row with a bold space: no line
+        place(grid, 1, 12, ink('C'));
         const Grid back = readDrawing(writeDrawing(grid, MaxColumns));
         QCOMPARE(rowText(back, 0), padded("A"));
         QCOMPARE(rowText(back, 1), padded("B"));
@@ -139,7 +140,8 @@ class TestDrawingIo : public QObject {
 
     void readingStopsOnceTheDrawingIsFull() {
         Grid grid;
-        DrawingReader reader(grid, MaxColumns);
+        GridWriter writer(grid);
+        DrawingReader reader(writer, MaxColumns);
         QVERIFY(reader.feed(numberedLines(50, "\n")));
         QCOMPARE(reader.linesLaid(), 50);
         QVERIFY(!reader.feed("line 51\nline 52\n"));
@@ -159,7 +161,8 @@ class TestDrawingIo : public QObject {
         const Grid whole = readDrawing(text);
         for (std::size_t chunkSize : {1u, 7u, 4096u}) {
             Grid grid;
-            DrawingReader reader(grid, MaxColumns);
+            GridWriter writer(grid);
+            DrawingReader reader(writer, MaxColumns);
             for (std::size_t at = 0; at < text.size(); at += chunkSize) {
                 reader.feed(std::string_view(text).substr(at, chunkSize));
             }
@@ -172,8 +175,9 @@ class TestDrawingIo : public QObject {
 
     void readerLaysFromAGivenRowAndColumn() {
         Grid grid;
-        grid(1, 49) = ink('k');
-        DrawingReader reader(grid, 40, 49, 5);
+        GridWriter writer(grid);
+        writer.set(1, 49, ink('k'));
+        DrawingReader reader(writer, 40, 49, 5);
         reader.feed("AB\r\nCD\r\nEF");
         reader.finish();
         QCOMPARE(reader.linesLaid(), 2);

@@ -1,5 +1,6 @@
 // The row encoder: codes before characters, the blank tail, the trim, and digits after codes.
 #include "bytes.h"
+#include "cellwrites.h"
 #include "codetext/encoder.h"
 #include "placedcells.h"
 
@@ -107,9 +108,9 @@ class TestEncoder : public QObject {
 
     void writeDrawingWritesOnlyRowsWithContent() {
         Grid grid;
-        grid(1, 0) = ink('A');
-        grid(2, 3) = ink('B', 2);
-        grid(80, 50) = ink('C');
+        place(grid, 1, 0, ink('A'));
+        place(grid, 2, 3, ink('B', 2));
+        place(grid, 80, 50, ink('C'));
         const std::string expected = "A\r\n" + bytesFromHex("20 03 32 2C 30 42 03 31 2C 30") +
                                      "\r\n" + std::string(79, ' ') + "C\r\n";
         QCOMPARE(hexOf(writeDrawing(grid, 80)), hexOf(expected));

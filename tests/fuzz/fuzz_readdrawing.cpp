@@ -35,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The same text in chunks of a size taken from the text lays the same drawing.
     const std::size_t chunk = size == 0 ? 1 : 1 + data[0] % 13;
     Grid chunked;
-    DrawingReader reader(chunked, MaxColumns);
+    GridWriter writer(chunked);
+    DrawingReader reader(writer, MaxColumns);
     for (std::size_t at = 0; at < size; at += chunk) {
         reader.feed(text.substr(at, chunk));
     }

@@ -1,5 +1,6 @@
-// Cell geometry of rows with bold cells of a different width, and grid clearing.
+// Cell geometry of rows with bold cells of a different width.
 #include "bytes.h"
+#include "cellwrites.h"
 #include "model/editorstate.h"
 
 #include <QtTest>
@@ -23,9 +24,10 @@ EditorState stateWithMetrics(int maxWidth = MaxColumns) {
 // Marks cells of row 0 from a pattern: 'b' bold, 'u' underlined, anything else plain.
 void markRow(EditorState& state, const QString& pattern, int row = 0) {
     for (int i = 0; i < pattern.size(); ++i) {
-        Cell& cell = state.Grid(i + 1, row);
+        Cell cell = state.Grid(i + 1, row);
         cell.bold = pattern[i] == 'b' ? 1 : 0;
         cell.underline = pattern[i] == 'u' ? 1 : 0;
+        place(state.Grid, i + 1, row, cell);
     }
 }
 
@@ -111,7 +113,7 @@ class TestGeometry : public QObject {
         for (int width : {10, 37, 80}) {
             EditorState state = stateWithMetrics(width);
             for (int col = 1; col <= width; ++col) {
-                state.Grid(col, 0).bold = static_cast<std::uint8_t>(coin(rng));
+                update(state.Grid, col, 0, &Cell::bold, static_cast<std::uint8_t>(coin(rng)));
             }
             for (int col = 1; col <= width; ++col) {
                 QCOMPARE(state.Getxcoord(state.findx(col, 0) + 1, 0), col);
@@ -137,24 +139,6 @@ class TestGeometry : public QObject {
         QFETCH(int, y);
         QFETCH(int, row);
         QCOMPARE(stateWithMetrics().getycoord(y), row);
-    }
-
-    void cleargridBlanksTheDrawingWidth() {
-        const Cell painted{'Q', 4, 7, 1, 1};
-        for (int width : {80, 10}) {
-            EditorState state = stateWithMetrics(width);
-            for (int row = 0; row <= LastRow; ++row) {
-                for (int col = 1; col <= MaxColumns; ++col) {
-                    state.Grid(col, row) = painted;
-                }
-            }
-            state.cleargrid();
-            for (int row = 0; row <= LastRow; ++row) {
-                for (int col = 1; col <= MaxColumns; ++col) {
-                    QCOMPARE(state.Grid(col, row), col <= width ? BlankCell : painted);
-                }
-            }
-        }
     }
 };
 

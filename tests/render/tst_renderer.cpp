@@ -1,5 +1,6 @@
 // Cell painting and the cursor mark on a rasterising fake surface, and the scroll rules.
 #include "bytes.h"
+#include "cellwrites.h"
 #include "render/renderer.h"
 
 #include <QtTest>
@@ -37,6 +38,7 @@ class RasterSurface : public Surface {
     void fillRect(int left, int top, int right, int bottom) override {
         fill(left, top, right, bottom);
     }
+    void clear() override { std::fill(pixels.begin(), pixels.end(), White); }
     void invertVerticalLine(int x, int top, int bottom) override {
         for (int y = top; y < bottom; ++y) {
             Rgb& p = at(x, y);
@@ -119,19 +121,60 @@ class TestRenderer : public QObject {
     Q_OBJECT
 
   private slots:
-    void putcharStoresAndPaintsWithTheCellsFlags() {
+    void aChangePaintsItsCellsInReadingOrderWithTheirFlags() {
         Fixture f;
-        f.state.Grid(2, 3).bold = 1;
-        f.state.Grid(1, 3).bold = 1;
-        f.renderer.putchar(2, 3, 'Q', 4, 12);
+        f.state.maxWidth = 60;
+        update(f.state.Grid, 2, 3, &Cell::bold, 1);
+        update(f.state.Grid, 1, 3, &Cell::bold, 1);
+        ChangeRecorder record(f.state);
+        record.set(70, 3, Cell{'x', 1, 0, 0, 0}); // beyond the width: not painted
+        record.set(4, 3, Cell{'R', 1, 2, 0, 1});
+        record.putchar(2, 3, 'Q', 4, 12);
+        record.set(9, 1, Cell{'A', 1, 0, 0, 0});
+        f.renderer.paint(record.finish());
         QCOMPARE(f.state.Grid(2, 3), (Cell{'Q', 4, 12, 1, 0}));
-        QCOMPARE(f.surface.painted.size(), 1u);
-        const auto& p = f.surface.painted[0];
+        QCOMPARE(f.surface.painted.size(), 3u);
+        QCOMPARE(f.surface.painted[0].ch, 'A');
+        const auto& p = f.surface.painted[1];
         QCOMPARE(p.x, BoldCharWidth); // after the bold column 1
         QCOMPARE(p.y, 3 * LineHeight);
         QCOMPARE(p.ch, 'Q');
         QVERIFY(p.font == PaletteColors[4] && p.brush == PaletteColors[12]);
         QVERIFY(p.bold && !p.underline);
+        QCOMPARE(f.surface.painted[2].ch, 'R');
+        QVERIFY(f.surface.painted[2].underline);
+    }
+
+    // A new drawing is painted on a cleared surface; its blank cells are already white.
+    void aWholeDrawingClearsTheSurfaceAndPaintsWhatIsNotBlank() {
+        Fixture f;
+        f.surface.setBrushColor(PaletteColors[4]);
+        f.surface.fillRect(0, 0, RasterSurface::Width, RasterSurface::Height);
+        ChangeRecorder record(f.state);
+        record.cleargrid(MaxColumns);
+        record.set(3, 50, Cell{'z', 2, 5, 0, 0});
+        Change change = record.finish();
+        change.wholeDrawing = true;
+        f.renderer.paint(change);
+        QCOMPARE(f.surface.painted.size(), 1u);
+        QVERIFY(f.surface.at(999, 764) == RasterSurface::White);
+        QVERIFY(f.surface.at(2 * CharWidth, 50 * LineHeight) == PaletteColors[5]);
+    }
+
+    void aNewWidthWhitensEveryRowRightOfTheDrawing() {
+        Fixture f;
+        f.surface.setBrushColor(PaletteColors[4]);
+        f.surface.fillRect(0, 0, RasterSurface::Width, RasterSurface::Height);
+        update(f.state.Grid, 1, 50, &Cell::bold, 1);
+        ChangeRecorder record(f.state);
+        f.state.maxWidth = 20;
+        f.renderer.paint(record.finish());
+        QVERIFY(f.surface.painted.empty());
+        for (int row : {0, 50}) {
+            const int end = f.state.findx(21, row);
+            QVERIFY(f.surface.at(end - 1, row * LineHeight) == PaletteColors[4]);
+            QVERIFY(f.surface.at(end, row * LineHeight + LineHeight - 1) == RasterSurface::White);
+        }
     }
 
     void redrawlinePaintsToTheWidth_data() {
@@ -150,7 +193,7 @@ class TestRenderer : public QObject {
         QFETCH(int, cells);
         Fixture f;
         f.state.maxWidth = maxWidth;
-        f.state.Grid(col <= 80 ? col : 1, 5) = Cell{'z', 3, 6, 0, 1};
+        place(f.state.Grid, col <= 80 ? col : 1, 5, Cell{'z', 3, 6, 0, 1});
         f.renderer.redrawline(col, 5);
         QCOMPARE(static_cast<int>(f.surface.painted.size()), cells);
         if (cells > 0) {
@@ -185,7 +228,7 @@ class TestRenderer : public QObject {
     // The mouse passes the new cell while curCol and curRow still name the old one.
     void movingTheCursorErasesTheOldMark() {
         Fixture f;
-        f.state.Grid(3, 2).bg = 4;
+        update(f.state.Grid, 3, 2, &Cell::bg, 4);
         f.renderer.placecursor(1, 0);
         f.renderer.placecursor(3, 2);
         QVERIFY(f.surface.at(0, 0) == RasterSurface::White);
@@ -197,8 +240,8 @@ class TestRenderer : public QObject {
 
     void stripRightOfTheRowIsWhitened() {
         Fixture f;
-        f.state.Grid(4, 7).bold = 1;
-        f.state.Grid(9, 7).bold = 1;
+        update(f.state.Grid, 4, 7, &Cell::bold, 1);
+        update(f.state.Grid, 9, 7, &Cell::bold, 1);
         const int rowEnd = 80 * CharWidth + 2 * (BoldCharWidth - CharWidth);
         const int top = 7 * LineHeight;
         f.surface.setBrushColor(PaletteColors[4]);
@@ -260,7 +303,7 @@ class TestRenderer : public QObject {
         f.view.h = startH;
         f.view.v = startV;
         for (int c = 1; c <= boldCells; ++c) {
-            f.state.Grid(c, row).bold = 1;
+            update(f.state.Grid, c, row, &Cell::bold, 1);
         }
         f.renderer.placecursor(col, row);
         QCOMPARE(f.view.h, h);

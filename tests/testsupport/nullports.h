@@ -12,6 +12,7 @@ class NullSurface : public Surface {
     void setBrushColor(Rgb) override {}
     void textOut(int, int, std::uint8_t) override { ++cellsPainted; }
     void fillRect(int, int, int, int) override {}
+    void clear() override {}
     void invertVerticalLine(int, int, int) override {}
     int width() const override { return 640; }
 

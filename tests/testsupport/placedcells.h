@@ -1,6 +1,7 @@
 // Rows described by the cells placed in them, for table-driven tests.
 #pragma once
 
+#include "cellwrites.h"
 #include "model/cell.h"
 
 #include <QMetaType>
@@ -19,7 +20,7 @@ using PlacedCells = std::vector<PlacedCell>;
 inline Grid gridWithRow(const PlacedCells& cells, int row = 0) {
     Grid grid;
     for (const PlacedCell& placed : cells) {
-        grid(placed.col, row) = placed.cell;
+        place(grid, placed.col, row, placed.cell);
     }
     return grid;
 }

@@ -1,6 +1,7 @@
 // Random drawings that the text format can carry back exactly.
 #pragma once
 
+#include "cellwrites.h"
 #include "codetext/controlcodes.h"
 #include "codetext/encoder.h"
 #include "model/cell.h"
@@ -37,15 +38,16 @@ inline Grid randomReadableGrid(std::mt19937& rng, int width) {
     for (int row = 0; row <= LastRow; ++row) {
         const int lastColumn = column(rng);
         for (int col = 1; col <= lastColumn; ++col) {
-            Cell& cell = grid(col, row);
+            Cell cell;
             cell.ch = randomCharacter(rng);
             cell.fg = static_cast<std::uint8_t>(colour(rng));
             cell.bg = coin(rng) != 0 ? 0 : static_cast<std::uint8_t>(colour(rng));
             cell.bold = static_cast<std::uint8_t>(coin(rng) & coin(rng));
             cell.underline = static_cast<std::uint8_t>(coin(rng) & coin(rng));
+            place(grid, col, row, cell);
         }
         if (isBlankForText(grid(lastColumn, row))) {
-            grid(lastColumn, row).ch = 'x';
+            update(grid, lastColumn, row, &Cell::ch, 'x');
         }
     }
     return grid;

@@ -2,6 +2,7 @@
 // keys through every control that can hold the focus, mouse runs, hover labels, the drawing
 // width and the extended character list.
 #include "bytes.h"
+#include "cellwrites.h"
 #include "charset/charset.h"
 #include "keysequence.h"
 #include "ui/mainwindow.h"
@@ -192,9 +193,10 @@ class TestEditing : public QObject {
         EditorState& s = form.state();
         const int row = 6;
         for (int col = 1; col <= MaxColumns; ++col) {
-            s.Grid(col, row) = Cell{
-                static_cast<std::uint8_t>('A' + col % 26),
-                static_cast<std::uint8_t>(foregrounds.mid(col - 1, 1).toInt(nullptr, 16)), 9, 0, 1};
+            place(s.Grid, col, row,
+                  Cell{static_cast<std::uint8_t>('A' + col % 26),
+                       static_cast<std::uint8_t>(foregrounds.mid(col - 1, 1).toInt(nullptr, 16)), 9,
+                       0, 1});
         }
         const Grid before = s.Grid;
         clickSwatch(form, 4, Qt::LeftButton);
@@ -215,8 +217,8 @@ class TestEditing : public QObject {
     void secondClickFollowsTheNewColour() {
         Tform1 form;
         EditorState& s = form.state();
-        s.Grid(3, 1).fg = 4; // after the first run, a cell already in the new colour
-        s.Grid(4, 1).fg = 6;
+        update(s.Grid, 3, 1, &Cell::fg, 4); // after the first run, a cell already in the new colour
+        update(s.Grid, 4, 1, &Cell::fg, 6);
         clickSwatch(form, 4, Qt::LeftButton);
         QTest::mouseClick(form.surface(), Qt::LeftButton, {}, cellPoint(form, 1, 1));
         QCOMPARE(s.Grid(2, 1).fg, 4);
@@ -263,8 +265,8 @@ class TestEditing : public QObject {
     void hoverLabels() {
         Tform1 form;
         EditorState& s = form.state();
-        s.Grid(2, 3) = Cell{'b', 1, 0, 1, 1};
-        s.Grid(3, 3) = Cell{'u', 1, 0, 0, 1};
+        place(s.Grid, 2, 3, Cell{'b', 1, 0, 1, 1});
+        place(s.Grid, 3, 3, Cell{'u', 1, 0, 0, 1});
         auto* boldLabel = child<QLabel>(form, "Label3");
         auto* underlineLabel = child<QLabel>(form, "Label4");
         movePointer(form.surface(), cellPoint(form, 2, 3));
@@ -283,7 +285,7 @@ class TestEditing : public QObject {
         EditorState& s = form.state();
         for (int row = 0; row <= LastRow; ++row) {
             for (int col = 1; col <= MaxColumns; ++col) {
-                s.Grid(col, row) = Cell{'#', 1, 4, static_cast<std::uint8_t>(col == 2), 0};
+                place(s.Grid, col, row, Cell{'#', 1, 4, static_cast<std::uint8_t>(col == 2), 0});
             }
             form.renderer().redrawline(1, row);
         }

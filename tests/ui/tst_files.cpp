@@ -26,26 +26,44 @@ using namespace quarnasc;
 
 namespace {
 
-// A window whose dialogs answer with prepared names and whose error box is a list.
-struct Harness {
-    Harness() {
-        form.setOpenFileNameSource([this](const QString& remembered) {
-            offered << remembered;
-            return openName;
-        });
-        form.setSaveFileNameSource([this](const QString& remembered) {
-            offered << remembered;
-            return saveName;
-        });
-        form.setErrorReporter([this](const QString& message) { errors << message; });
+// Dialogs that answer with prepared names, an error box that is a list, and files that a
+// test may replace by a device of its own or a line writer that fails.
+struct Desk : DesktopFiles {
+    QString chooseOpenFile(QWidget*, const QString& remembered) override {
+        offered << remembered;
+        return openName;
     }
-    void trigger(const char* action) { child<QAction>(form, action)->trigger(); }
+    QString chooseSaveFile(QWidget*, const QString& remembered) override {
+        offered << remembered;
+        return saveName;
+    }
+    void showError(QWidget*, const QString& message) override { errors << message; }
+    std::unique_ptr<QIODevice> fileToRead(const QString& name) override {
+        return device ? device() : DesktopFiles::fileToRead(name);
+    }
+    bool writeLine(QSaveFile& file, const QByteArray& line, QString& error) override {
+        return lineWriter ? lineWriter(file, line, error)
+                          : DesktopFiles::writeLine(file, line, error);
+    }
 
-    Tform1 form;
     QString openName;
     QString saveName;
     QStringList offered;
     QStringList errors;
+    std::function<std::unique_ptr<QIODevice>()> device;
+    std::function<bool(QSaveFile&, const QByteArray&, QString&)> lineWriter;
+};
+
+struct Harness {
+    Harness() { form.setFileEnvironment(std::unique_ptr<Desk>(desk)); }
+    void trigger(const char* action) { child<QAction>(form, action)->trigger(); }
+
+    Tform1 form;
+    Desk* desk = new Desk; // owned by the form from the constructor on
+    QString& openName = desk->openName;
+    QString& saveName = desk->saveName;
+    QStringList& offered = desk->offered;
+    QStringList& errors = desk->errors;
 };
 
 // A file that gives its first bytes and then fails to read.
@@ -192,8 +210,7 @@ class TestFiles : public QObject {
     // The lines laid before the failure stay; the cursor and colours are not reset.
     void aReadErrorIsReportedAndStopsOpen() {
         Harness h;
-        h.form.setFileOpener(
-            [](const QString&) { return std::make_unique<FailingFile>("line1\r\nline2\r\npart"); });
+        h.desk->device = [] { return std::make_unique<FailingFile>("line1\r\nline2\r\npart"); };
         QTest::mouseClick(child(h.form, "Shape5"), Qt::LeftButton, {}, QPoint(5, 5));
         sendKeys(&h.form, "old<Down*4>");
         h.openName = dir.filePath("failing.txt");
@@ -244,14 +261,14 @@ class TestFiles : public QObject {
         QVERIFY(folder.mkpath("afolder"));
         writeAll(folder.filePath("existing.txt"), "old drawing\r\n");
         int lines = 0;
-        h.form.setLineWriter([&](QSaveFile& file, const QByteArray& line, QString& error) {
+        h.desk->lineWriter = [&](QSaveFile& file, const QByteArray& line, QString& error) {
             if (++lines == failingLine) {
                 file.write(line.left(3));
                 error = "No space left on device";
                 return false;
             }
             return file.write(line) == line.size();
-        });
+        };
         sendKeys(&h.form, "one<Enter>two<Enter>three");
         const Grid before = h.form.state().Grid;
         h.saveName = folder.filePath(target);

@@ -1,6 +1,7 @@
 // The main window offscreen: start-up state, menu, palette and switches, layout on resize,
 // the scroll box behind the cursor, About and Help.
 #include "bytes.h"
+#include "cellwrites.h"
 #include "ui/helpviewer.h"
 #include "ui/mainwindow.h"
 #include "ui/paintbox.h"
@@ -164,7 +165,7 @@ class TestMainWindow : public QObject {
         QFETCH(int, bg);
         Tform1 form;
         const Cell before{'x', 3, 4, 1, 0};
-        form.state().Grid(5, 5) = before;
+        place(form.state().Grid, 5, 5, before);
         for (const QString& click : clicks.split(' ')) {
             const QStringList parts = click.split(':');
             const Qt::MouseButton button = parts[1] == "L"   ? Qt::LeftButton
@@ -321,7 +322,7 @@ class TestMainWindow : public QObject {
 
     void helpWithoutAHelpFileChangesNothing() {
         Tform1 form;
-        form.state().Grid(3, 2) = Cell{'h', 4, 5, 1, 1};
+        place(form.state().Grid, 3, 2, Cell{'h', 4, 5, 1, 1});
         form.renderer().placecursor(7, 3);
         form.setHelpFile("/nonexistent/vorle.hlp");
         const Grid grid = form.state().Grid;
@@ -389,7 +390,7 @@ class TestMainWindow : public QObject {
 
     void exitClosesTheWindow() {
         Tform1 form;
-        form.state().Grid(1, 0) = Cell{'u', 1, 0, 0, 0}; // unsaved work: no question asked
+        place(form.state().Grid, 1, 0, Cell{'u', 1, 0, 0, 0}); // unsaved work: no question asked
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         child<QAction>(form, "Exit1")->trigger();

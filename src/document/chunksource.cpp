@@ -1,0 +1,27 @@
+// The chunked read loop.
+#include "document/chunksource.h"
+
+#include <vector>
+
+namespace quarnasc {
+namespace {
+
+constexpr std::size_t ChunkSize = 64 * 1024;
+
+} // namespace
+
+std::optional<std::string> readChunks(ChunkSource& source,
+                                      const std::function<bool(std::string_view)>& consume) {
+    std::vector<char> buffer(ChunkSize);
+    for (;;) {
+        const long long got = source.read(buffer.data(), buffer.size());
+        if (got < 0) {
+            return source.errorText();
+        }
+        if (got == 0 || !consume(std::string_view(buffer.data(), static_cast<std::size_t>(got)))) {
+            return std::nullopt;
+        }
+    }
+}
+
+} // namespace quarnasc

@@ -1,0 +1,61 @@
+// The one writer of a drawing's cells: every write to a grid goes through a GridWriter, which
+// records each cell it writes; a ChangeRecorder adds the cursor and width of the editor state.
+#pragma once
+
+#include "model/change.h"
+#include "model/editorstate.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace quarnasc {
+
+class GridWriter {
+  public:
+    explicit GridWriter(Grid& grid) : grid_(grid) {}
+    GridWriter(const GridWriter&) = delete;
+    GridWriter& operator=(const GridWriter&) = delete;
+
+    const Grid& grid() const { return grid_; }
+    const Cell& operator()(int col, int row) const { return grid_(col, row); }
+
+    // Stores cell at (col, row).
+    void set(int col, int row, const Cell& cell);
+    // Stores a character and its colours, keeping the cell's bold and underline flags.
+    void putchar(int col, int row, std::uint8_t ch, std::uint8_t fg, std::uint8_t bg);
+    // Blanks columns 1..maxWidth of every row.
+    void cleargrid(int maxWidth);
+
+    // The cells written so far, each once, in the order of its first write.
+    const std::vector<CellChange>& cells() const { return cells_; }
+
+  protected:
+    std::vector<CellChange> takeCells();
+
+  private:
+    CellChange& entryFor(int col, int row);
+
+    Grid& grid_;
+    std::vector<CellChange> cells_;
+    // Index into cells_ of every cell of the grid (-1: not written), built once the record
+    // grows past a few cells so that long records stay linear.
+    std::vector<int> slots_;
+};
+
+// Records one change to the editor state: construct it before the change, write every cell
+// through it, and take the record when the change is done.
+class ChangeRecorder : public GridWriter {
+  public:
+    explicit ChangeRecorder(EditorState& state);
+
+    EditorState& state() { return state_; }
+    // The finished record, with the cursor and width as they are now; the recorder starts
+    // afresh from the present state.
+    Change finish();
+
+  private:
+    EditorState& state_;
+    Change change_;
+};
+
+} // namespace quarnasc

@@ -1,0 +1,135 @@
+// The file dialogs, reading a chosen file into the drawing and saving it safely.
+#include "ui/filecommands.h"
+
+#include "codetext/encoder.h"
+#include "document/document.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QSaveFile>
+
+namespace quarnasc {
+namespace {
+
+// An opened device as the source that the shared Open reads.
+class DeviceSource : public ChunkSource {
+  public:
+    explicit DeviceSource(QIODevice& device) : device_(device) {}
+    long long read(char* buffer, std::size_t size) override {
+        return device_.read(buffer, static_cast<qint64>(size));
+    }
+    std::string errorText() const override { return device_.errorString().toStdString(); }
+
+  private:
+    QIODevice& device_;
+};
+
+QString askForFile(QWidget* parent, const char* name, const QString& remembered, bool save) {
+    // A dialog of its own each time: one kept and shown again keeps state of its last use.
+    QFileDialog dialog(parent);
+    dialog.setObjectName(name);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // Qt reads a filter's patterns from its last parentheses; "*" is every file.
+    if (save) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix("txt");
+        dialog.setNameFilters({"Text files (*.txt)", "All Files (*.*) (*)"});
+    } else {
+        dialog.setNameFilters({"Text Files (.txt) (*.txt)", "All files (*.*) (*)"});
+    }
+    dialog.selectFile(remembered);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+QString DesktopFiles::chooseOpenFile(QWidget* parent, const QString& remembered) {
+    return askForFile(parent, "OpenDialog1", remembered, false);
+}
+
+QString DesktopFiles::chooseSaveFile(QWidget* parent, const QString& remembered) {
+    return askForFile(parent, "SaveDialog1", remembered, true);
+}
+
+void DesktopFiles::showError(QWidget* parent, const QString& message) {
+    QMessageBox::critical(parent, "QuarnAsc", message);
+}
+
+std::unique_ptr<QIODevice> DesktopFiles::fileToRead(const QString& name) {
+    return std::make_unique<QFile>(name);
+}
+
+bool DesktopFiles::writeLine(QSaveFile& file, const QByteArray& line, QString& error) {
+    if (file.write(line) == line.size()) {
+        return true;
+    }
+    error = file.errorString();
+    return false;
+}
+
+FileCommands::FileCommands(QWidget* window)
+    : window_(window), environment_(std::make_unique<DesktopFiles>()) {}
+
+FileCommands::~FileCommands() = default;
+
+void FileCommands::setEnvironment(std::unique_ptr<FileEnvironment> environment) {
+    environment_ = std::move(environment);
+}
+
+void FileCommands::showError(const QString& name, const QString& reason) {
+    environment_->showError(window_, QString("%1: %2").arg(name, reason));
+}
+
+FileCommands::OpenResult FileCommands::open(EditorState& state, Change& change) {
+    rememberedFileName_.clear();
+    rememberedFileName_ = environment_->chooseOpenFile(window_, rememberedFileName_);
+    if (rememberedFileName_.isEmpty()) {
+        return OpenResult::Cancelled;
+    }
+    const std::unique_ptr<QIODevice> file = environment_->fileToRead(rememberedFileName_);
+    if (!file->open(QIODevice::ReadOnly)) {
+        return OpenResult::NotOpened;
+    }
+    DeviceSource source(*file);
+    std::optional<std::string> error;
+    change = openDrawing(state, source, error);
+    if (error) {
+        showError(rememberedFileName_, QString::fromStdString(*error));
+        return OpenResult::ReadFailed;
+    }
+    return OpenResult::Read;
+}
+
+void FileCommands::save(const EditorState& state) {
+    const QString name = environment_->chooseSaveFile(window_, rememberedFileName_);
+    if (name.isEmpty()) {
+        return;
+    }
+    rememberedFileName_ = name;
+    QSaveFile file(name);
+    QString error;
+    bool written = file.open(QIODevice::WriteOnly);
+    if (!written) {
+        error = file.errorString();
+    }
+    if (written) {
+        written = writeDrawingLines(state.Grid, state.maxWidth, [&](std::string_view line) {
+            return environment_->writeLine(
+                file, QByteArray(line.data(), static_cast<qsizetype>(line.size())), error);
+        });
+    }
+    if (written && !file.commit()) {
+        written = false;
+        error = file.errorString();
+    }
+    if (!written) {
+        file.cancelWriting();
+        showError(name, error);
+    }
+}
+
+} // namespace quarnasc

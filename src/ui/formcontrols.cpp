@@ -1,0 +1,159 @@
+// The main window's controls and menu: every widget with its design name, place, caption and
+// hint, and every menu item wired to its handler.
+#include "ui/mainwindow.h"
+
+#include "ui/clicklabel.h"
+#include "ui/colors.h"
+#include "ui/paintbox.h"
+#include "ui/shape.h"
+#include "ui/spinbutton.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollArea>
+
+namespace quarnasc {
+namespace {
+
+constexpr int SwatchTop = 0;
+constexpr int SwatchLeft = 8;
+constexpr int SwatchWidth = 38;
+constexpr int SwatchHeight = 17;
+
+template <typename Widget> Widget* place(Widget* widget, const char* name, const QRect& geometry) {
+    widget->setObjectName(name);
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+} // namespace
+
+void Tform1::buildControls() {
+    QWidget* client = centralWidget();
+
+    for (int k = 0; k < SwatchCount; ++k) {
+        auto* swatch = new Shape(client);
+        swatch->setObjectName(QString("Shape%1").arg(k + 1));
+        swatch->setGeometry(SwatchLeft + k * SwatchWidth, SwatchTop, SwatchWidth, SwatchHeight);
+        swatch->setToolTip("Click for Forground, Right Click for Background");
+        // The first swatch keeps the default fill, white.
+        if (k > 0) {
+            swatch->setBrushColor(toQColor(PaletteColors[static_cast<std::size_t>(k)]));
+        }
+        connect(swatch, &Shape::mousePressed, this, &Tform1::choosecolor);
+        palette_[static_cast<std::size_t>(k)] = swatch;
+    }
+
+    Sample = place(new QLabel("Sample", client), "Sample", {8, 22, 48, 15});
+    Sample->setAutoFillBackground(true);
+
+    Shape17 = place(new Shape(client), "Shape17", {64, 20, 38, 17});
+    Shape17->setToolTip("Set Bold On/Off");
+    Label1 = place(new ClickLabel("BOL", client), "Label1", {71, 22, 24, 15});
+    Label1->setToolTip("Set Bold On/Off");
+    connect(Label1, &ClickLabel::clicked, this, &Tform1::boldclick);
+
+    Shape18 = place(new Shape(client), "Shape18", {102, 20, 38, 17});
+    Label2 = place(new ClickLabel("UND", client), "Label2", {109, 22, 24, 15});
+    Label2->setToolTip("Set Underline On/Off");
+    connect(Label2, &ClickLabel::clicked, this, &Tform1::undclick);
+
+    Shape21 = place(new Shape(client), "Shape21", {140, 20, 38, 17});
+    Shape21->setBrushColor(SwitchOn);
+    Label5 = place(new ClickLabel("OVR", client), "Label5", {146, 22, 24, 15});
+    Label5->setToolTip("Overwrite or Insert Status");
+    connect(Label5, &ClickLabel::clicked, this, &Tform1::Label5Click);
+
+    Shape19 = place(new Shape(client), "Shape19", {184, 20, 39, 17});
+    Shape19->setToolTip("Foreground Color");
+    Shape19->setBrushColor(Qt::black);
+    Shape20 = place(new Shape(client), "Shape20", {223, 20, 39, 17});
+    Shape20->setToolTip("Background Color");
+
+    Label3 = place(new QLabel("BOLD", client), "Label3", {272, 22, 37, 15});
+    QFont boldFont = windowFont();
+    boldFont.setBold(true);
+    Label3->setFont(boldFont);
+    Label3->hide();
+    Label4 = place(new QLabel("UND", client), "Label4", {312, 22, 24, 15});
+    QFont underlinedFont = windowFont();
+    underlinedFont.setUnderline(true);
+    Label4->setFont(underlinedFont);
+    Label4->hide();
+
+    maxedit = place(new QLineEdit("80", client), "maxedit", {344, 20, 25, 23});
+    maxedit->setReadOnly(true);
+    maxedit->setToolTip("Maximum Width of Drawing");
+    SpinButton1 = place(new SpinButton(client), "SpinButton1", {368, 20, 15, 21});
+    Label6 = place(new QLabel("Max Width", client), "Label6", {384, 24, 72, 15});
+
+    CheckBox1 = place(new QCheckBox("Junk Filter", client), "CheckBox1", {520, 22, 105, 17});
+    CheckBox1->setLayoutDirection(Qt::RightToLeft);
+    CheckBox1->setChecked(true);
+    CheckBox1->setFocusPolicy(Qt::ClickFocus);
+    CheckBox1->setToolTip("Show all characters in the Extended Ascii List");
+
+    pscrollbox = place(new QScrollArea(client), "pscrollbox", {0, 44, 587, 329});
+    pscrollbox->setToolTip("Click to position.  Right Click to Select Text for Copy/paste");
+    pscrollbox->setFocusPolicy(Qt::NoFocus);
+    auto* content = new QWidget;
+    content->setObjectName("pscrollboxContent");
+    content->setAutoFillBackground(true);
+    QPalette white = content->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    content->setPalette(white);
+    pbox = place(new PaintBox(content), "pbox",
+                 {PboxLeft, PboxTop, DesignSurfaceWidth, DesignSurfaceHeight});
+    cutbox = place(new Shape(content), "cutbox", {64, 40, 25, 17});
+    cutbox->setBrushColor(Qt::black);
+    cutbox->setBrushStyle(Qt::DiagCrossPattern);
+    cutbox->setToolTip("Click to remove this box");
+    cutbox->hide();
+    pscrollbox->setWidget(content);
+
+    xascii = place(new QListWidget(client), "xascii", {595, 40, 33, 329});
+    xascii->setFocusPolicy(Qt::ClickFocus);
+    xascii->setUniformItemSizes(true);
+
+    // The drawing image has no menu of its own: its right button marks the selection.
+    popup1 = new QMenu(this);
+    popup1->setObjectName("popup1");
+}
+
+void Tform1::buildMenu() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName("MainMenu1");
+
+    QMenu* file = bar->addMenu("File");
+    file->setObjectName("File1");
+    file->menuAction()->setObjectName("File1Action");
+    const auto item = [this](QWidget* menu, const QString& caption, const char* name,
+                             void (Tform1::*handler)()) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    item(file, "&New", "New1", &Tform1::newclick);
+    item(file, "&Open", "open1", &Tform1::open1Click);
+    item(file, "&Save", "Save1", &Tform1::Save1Click);
+    item(file, "E&xit", "Exit1", &Tform1::Exit1Click);
+
+    QMenu* edit = bar->addMenu("&Edit");
+    edit->setObjectName("Edit1");
+    edit->menuAction()->setObjectName("Edit1Action");
+    connect(edit, &QMenu::aboutToShow, this, &Tform1::Edit1Click);
+    item(edit, "&Paste", "Paste1", &Tform1::pastedata);
+    Copy1 = item(edit, "Copy", "Copy1", &Tform1::Copy1Click);
+
+    // Help and About are commands of the menu bar itself, with no menu below them.
+    item(bar, "&Help", "Help1", &Tform1::Help1Click);
+    item(bar, "&About", "About1", &Tform1::About1Click);
+}
+
+} // namespace quarnasc

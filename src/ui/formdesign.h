@@ -1,0 +1,39 @@
+// Sizes, places and fonts of the main window's design layout.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+namespace quarnasc {
+
+inline constexpr int DesignClientWidth = 629;
+inline constexpr int DesignClientHeight = 372;
+inline constexpr int SwatchCount = 16;
+// The picture is at least this big, and always big enough for 51 rows of 80 bold cells.
+inline constexpr int DesignSurfaceWidth = 1000;
+inline constexpr int DesignSurfaceHeight = 765;
+// Rows of the drawing that the scroll box shows at start-up.
+inline constexpr int DesignScrollRows = 22;
+// Where the drawing surface sits inside the scroll box's content.
+inline constexpr int PboxLeft = 6;
+inline constexpr int PboxTop = 2;
+
+// The colour of a switch that is on, and of one that is off.
+inline const QColor SwitchOn{255, 0, 0};
+inline const QColor SwitchOff{255, 255, 255};
+
+// The font of the window's labels and controls.
+inline QFont windowFont() {
+    QFont font("DejaVu Sans Mono");
+    font.setPixelSize(12);
+    return font;
+}
+
+// The font that cells are drawn in.
+inline QFont drawingFont() {
+    QFont font("DejaVu Sans Mono");
+    font.setPixelSize(13);
+    return font;
+}
+
+} // namespace quarnasc
