@@ -1,8 +1,8 @@
 // Key translation.
 #include "ui/keys.h"
 
-#include "charset/charset.h"
 #include "edit/editor.h"
+#include "model/windows1252.h"
 
 #include <QKeyEvent>
 
@@ -79,7 +79,7 @@ std::optional<std::uint8_t> typedByteOf(const QKeyEvent& event) {
     if (text.size() != 1 || virtualKeyOf(event)) {
         return std::nullopt;
     }
-    return byteOf(text.at(0));
+    return byteOf(text.at(0).unicode());
 }
 
 } // namespace quarnasc

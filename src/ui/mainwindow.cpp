@@ -2,8 +2,8 @@
 // then paints what the core's change record says.
 #include "ui/mainwindow.h"
 
-#include "charset/charset.h"
 #include "document/document.h"
+#include "model/windows1252.h"
 #include "ui/aboutbox.h"
 #include "ui/clicklabel.h"
 #include "ui/colors.h"
@@ -257,7 +257,7 @@ void Tform1::xasciiclick(QPoint position) {
     if (item == nullptr || item->text().isEmpty()) {
         return;
     }
-    if (const auto byte = byteOf(item->text().at(0))) {
+    if (const auto byte = byteOf(item->text().at(0).unicode())) {
         keypressed(*byte);
     }
 }

@@ -1,7 +1,7 @@
 // Painting onto the kept picture, and showing it.
 #include "ui/paintbox.h"
 
-#include "charset/charset.h"
+#include "model/windows1252.h"
 #include "ui/colors.h"
 
 #include <QFontMetrics>
@@ -40,7 +40,7 @@ void PaintBox::setBrushColor(Rgb color) {
 }
 
 void PaintBox::textOut(int x, int y, std::uint8_t ch) {
-    const QChar character = characterOf(ch);
+    const QChar character(characterOf(ch));
     const QFontMetrics metrics(font_);
     const QRect box(x, y, metrics.horizontalAdvance(character), metrics.height());
     QPainter painter(&image_);

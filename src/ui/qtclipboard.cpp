@@ -1,7 +1,7 @@
 // Clipboard adapter.
 #include "ui/qtclipboard.h"
 
-#include "charset/charset.h"
+#include "model/windows1252.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -13,7 +13,7 @@ void QtClipboard::setText(const std::string& bytes) {
     QString text;
     text.reserve(static_cast<qsizetype>(bytes.size()));
     for (char byte : bytes) {
-        text += characterOf(static_cast<std::uint8_t>(byte));
+        text += QChar(characterOf(static_cast<std::uint8_t>(byte)));
     }
     QGuiApplication::clipboard()->setText(text);
 }
@@ -25,7 +25,7 @@ std::optional<std::string> QtClipboard::text() const {
     }
     std::string bytes;
     for (QChar character : data->text()) {
-        bytes += static_cast<char>(byteOf(character).value_or('?'));
+        bytes += static_cast<char>(byteOf(character.unicode()).value_or('?'));
     }
     return bytes;
 }

@@ -3,7 +3,7 @@
 #include "cellwrites.h"
 #include "clipboard/clipboard.h"
 #include "codetext/drawingreader.h"
-#include "nullports.h"
+#include "corefixture.h"
 #include "placedcells.h"
 
 #include <QtTest>
@@ -12,17 +12,7 @@ using namespace quarnasc;
 
 namespace {
 
-struct Fixture {
-    Fixture() {
-        state.charWidth = 8;
-        state.boldCharWidth = 9;
-        state.lineHeight = 15;
-    }
-    EditorState state;
-    NullSurface surface;
-    NullScrollView view;
-    Renderer renderer{state, surface, view};
-};
+using Fixture = CoreFixture;
 
 QString rowText(const EditorState& state, int row, int from = 1, int to = MaxColumns) {
     QString text;
@@ -178,6 +168,7 @@ class TestClipboard : public QObject {
 
     void pasteCursor_data() {
         QTest::addColumn<int>("startRow");
+        QTest::addColumn<int>("startCol");
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<int>("col");
         QTest::addColumn<int>("row");
@@ -188,32 +179,34 @@ class TestClipboard : public QObject {
             tenLines += "line" + QByteArray::number(i) + "\r\n";
         }
         const QByteArray fullRow = QByteArray(80, 'w');
-        QTest::newRow("row 45: six lines, to row 50") << 45 << tenLines << 6 << 50 << 50;
-        QTest::newRow("row 50: the first line is laid there") << 50 << tenLines << 6 << 50 << 50;
+        QTest::newRow("row 45: six lines, to row 50") << 45 << 1 << tenLines << 6 << 50 << 50;
+        QTest::newRow("row 50: the first line is laid there")
+            << 50 << 1 << tenLines << 6 << 50 << 50;
         QTest::newRow("full last row: column 1 of the next row")
-            << 3 << QByteArray("a\r\n" + fullRow) << 1 << 5 << 4;
-        QTest::newRow("full row 50: column 1 of row 50") << 50 << fullRow << 1 << 50 << 50;
-        QTest::newRow("coloured spaces at the end count as spaces") << 3
+            << 3 << 1 << QByteArray("a\r\n" + fullRow) << 1 << 5 << 4;
+        QTest::newRow("full row 50: column 1 of row 50") << 50 << 1 << fullRow << 1 << 50 << 50;
+        QTest::newRow("coloured spaces at the end count as spaces") << 3 << 1
                                                                     << QByteArray("ab\x03"
                                                                                   "1,4   ")
                                                                     << 3 << 3 << 3;
-        QTest::newRow("LF alone ends lines") << 3 << QByteArray("a\nbb\nccc") << 4 << 5 << 5;
-        QTest::newRow("no line: the cursor stays") << 0
+        QTest::newRow("LF alone ends lines") << 3 << 1 << QByteArray("a\nbb\nccc") << 4 << 5 << 5;
+        QTest::newRow("no line: the cursor stays") << 0 << 7
                                                    << QByteArray("\x1A"
                                                                  "abc")
                                                    << 7 << 0 << -1;
         QTest::newRow("a long text costs its first lines only")
-            << 49 << tenLines.repeated(10000) << 6 << 50 << 50;
+            << 49 << 1 << tenLines.repeated(10000) << 6 << 50 << 50;
     }
 
     void pasteCursor() {
         QFETCH(int, startRow);
+        QFETCH(int, startCol);
         QFETCH(QByteArray, text);
         QFETCH(int, col);
         QFETCH(int, row);
         QFETCH(int, lastRowLaid);
         Fixture f;
-        f.state.curCol = startRow == 0 ? 7 : 1;
+        f.state.curCol = startCol;
         f.state.curRow = startRow;
         const Grid before = f.state.Grid;
         quarnasc::pastedata(f.state, f.renderer, text.toStdString());

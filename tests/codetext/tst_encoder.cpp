@@ -37,10 +37,10 @@ class TestEncoder : public QObject {
         QTest::addColumn<bool>("hasLine");
         QTest::addColumn<QString>("line"); // hex
 
-        const PlacedCells workedExample = {
+        const PlacedCells codesAndToggles = {
             {1, ink('A', 4)}, {2, bold(ink('B', 4))}, {3, ink(' ', 1, 2)}};
-        QTest::newRow("worked example: codes, bold toggles, a trailing colour code")
-            << workedExample << 80 << 1 << 80 << true
+        QTest::newRow("colour codes, bold toggled on and off, a trailing colour code")
+            << codesAndToggles << 80 << 1 << 80 << true
             << "03 34 2C 30 41 02 42 02 03 31 2C 32 20 03 31 2C 30";
         QTest::newRow("blank row gives no line") << PlacedCells{} << 80 << 1 << 80 << false << "";
         QTest::newRow("bold and underlined spaces on background 0 give no line")

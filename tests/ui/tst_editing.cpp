@@ -3,8 +3,8 @@
 // width and the extended character list.
 #include "bytes.h"
 #include "cellwrites.h"
-#include "charset/charset.h"
 #include "keysequence.h"
+#include "model/windows1252.h"
 #include "ui/mainwindow.h"
 #include "ui/paintbox.h"
 #include "ui/shape.h"

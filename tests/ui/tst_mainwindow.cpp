@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -289,23 +290,44 @@ class TestMainWindow : public QObject {
         Tform1 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
+        // What the box showed, read while it is open.
+        struct Seen {
+            QWidget* modal = nullptr;
+            bool active = false;
+            QString name;
+            bool okFocused = false;
+            bool okDefault = false;
+            QString product;
+            QString version;
+        };
         QList<QWidget*> seen;
         for (const bool byEnter : {true, false}) {
-            bool checked = false;
+            Seen box;
             QTimer::singleShot(0, this, [&] {
-                QWidget* modal = QApplication::activeModalWidget();
-                checked =
-                    modal != nullptr &&
-                    QTest::qWaitFor([modal] { return modal->isActiveWindow(); }) &&
-                    modal->objectName() == "AboutBox" &&
-                    modal->findChild<QPushButton*>("OKButton")->hasFocus() &&
-                    modal->findChild<QPushButton*>("OKButton")->isDefault() &&
-                    modal->findChild<QLabel*>("ProductName")->text() == "Quarn ASCII Editor" &&
-                    modal->findChild<QLabel*>("Version")->text() == "Version 1.10a";
-                if (modal == nullptr) {
+                const bool shown = QTest::qWaitFor(
+                    [&] { return (box.modal = QApplication::activeModalWidget()) != nullptr; },
+                    2000);
+                if (!shown) {
+                    // Nothing modal showed: end any exec still running so the test fails
+                    // instead of waiting for ever.
+                    if (auto* dialog = form.findChild<QDialog*>("AboutBox")) {
+                        dialog->reject();
+                    }
                     return;
                 }
-                seen << modal;
+                QWidget* modal = box.modal;
+                box.active = QTest::qWaitFor([modal] { return modal->isActiveWindow(); });
+                box.name = modal->objectName();
+                if (auto* ok = modal->findChild<QPushButton*>("OKButton")) {
+                    box.okFocused = ok->hasFocus();
+                    box.okDefault = ok->isDefault();
+                }
+                if (auto* label = modal->findChild<QLabel*>("ProductName")) {
+                    box.product = label->text();
+                }
+                if (auto* label = modal->findChild<QLabel*>("Version")) {
+                    box.version = label->text();
+                }
                 if (byEnter) {
                     QTest::keyClick(modal, Qt::Key_Return);
                 } else {
@@ -313,7 +335,14 @@ class TestMainWindow : public QObject {
                 }
             });
             child<QAction>(form, "About1")->trigger();
-            QVERIFY(checked);
+            QVERIFY2(box.modal != nullptr, "no modal box showed");
+            seen << box.modal;
+            QVERIFY(box.active);
+            QCOMPARE(box.name, QString("AboutBox"));
+            QVERIFY(box.okFocused);
+            QVERIFY(box.okDefault);
+            QCOMPARE(box.product, QString("Quarn ASCII Editor"));
+            QCOMPARE(box.version, QString("Version 1.10a"));
         }
         QCOMPARE(seen.size(), 2);
         QCOMPARE(seen[0], seen[1]);

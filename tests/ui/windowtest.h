@@ -1,7 +1,7 @@
 // Helpers for tests of the main window: its widgets by name, its rows as text, cell points.
 #pragma once
 
-#include "charset/charset.h"
+#include "model/windows1252.h"
 #include "ui/mainwindow.h"
 
 #include <QObject>
@@ -23,7 +23,7 @@ template <typename T = QWidget> T* child(QObject& parent, const QString& name) {
 inline QString rowText(Tform1& form, int row, int count = MaxColumns) {
     QString text;
     for (int col = 1; col <= count; ++col) {
-        text += characterOf(form.state().Grid(col, row).ch);
+        text += QChar(characterOf(form.state().Grid(col, row).ch));
     }
     return text;
 }
