@@ -73,4 +73,15 @@ Change pastedata(EditorState& state, Renderer& renderer, const std::string& text
     return record.finish();
 }
 
+Change pasteBlock(EditorState& state, Renderer& renderer, const std::string& text) {
+    ChangeRecorder record(state);
+    DrawingReader reader(record, state.maxWidth, state.curRow, state.curCol);
+    reader.setLaterLinesColumn(state.curCol);
+    reader.feed(text);
+    reader.finish();
+    renderer.paintCells(record.cells());
+    renderer.placecursor(state.curCol, state.curRow);
+    return record.finish();
+}
+
 } // namespace quarnasc

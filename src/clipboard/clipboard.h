@@ -45,4 +45,9 @@ std::string copyText(const EditorState& state, const SelectionBox& box);
 // the paste changed.
 Change pastedata(EditorState& state, Renderer& renderer, const std::string& text);
 
+// Lays each line of text at the cursor column, row under row from the cursor row, and changes
+// only the cells the lines cover: nothing past a line's end, maxWidth or row 50. The cursor
+// stays where it was. Returns what the paste changed.
+Change pasteBlock(EditorState& state, Renderer& renderer, const std::string& text);
+
 } // namespace quarnasc

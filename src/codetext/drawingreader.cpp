@@ -18,7 +18,7 @@ void DrawingReader::finish() {
 }
 
 void DrawingReader::beginLine() {
-    const int column = linesLaid_ == 0 ? firstColumn_ : 1;
+    const int column = linesLaid_ == 0 ? firstColumn_ : laterColumn_;
     decoder_.emplace(writer_, maxWidth_, firstRow_ + linesLaid_, column);
 }
 

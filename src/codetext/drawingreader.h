@@ -17,6 +17,8 @@ class DrawingReader : private LineSink {
   public:
     DrawingReader(GridWriter& writer, int maxWidth, int firstRow = 0, int firstColumn = 1);
 
+    // Every line after the first starts in this column (1 unless set).
+    void setLaterLinesColumn(int column) { laterColumn_ = column; }
     // Told after each line is laid, with what the line's decoder gave back.
     void setLineLaid(std::function<void(int row, const DecodeResult&)> lineLaid) {
         lineLaid_ = std::move(lineLaid);
@@ -37,6 +39,7 @@ class DrawingReader : private LineSink {
     int maxWidth_;
     int firstRow_;
     int firstColumn_;
+    int laterColumn_ = 1;
     std::function<void(int row, const DecodeResult&)> lineLaid_;
     int linesLaid_ = 0;
     LineSplitter splitter_;

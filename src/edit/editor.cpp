@@ -1,8 +1,6 @@
 // Character entry, navigation and deletion keys, mouse painting, hover, drawing width.
 #include "edit/editor.h"
 
-#include "codetext/controlcodes.h"
-
 #include <algorithm>
 
 namespace quarnasc {
@@ -10,11 +8,13 @@ namespace {
 
 constexpr int PageRows = 21;
 
-// Bytes that a saved drawing would read back as something else: the three codes, the end
-// of text, and a line feed, which ends a line.
-bool textCanCarry(std::uint8_t byte) {
-    return byte != BoldCode && byte != ColourCode && byte != UnderlineCode && byte != EndOfText &&
-           byte != LineFeed;
+constexpr std::uint8_t FirstPrintable = 0x20;
+constexpr std::uint8_t Delete = 0x7F;
+
+// Control bytes are never stored: the text format reads some of them as codes or line ends,
+// and IRC clients read the others as formatting or commands. DEL is a control too.
+bool isStorable(std::uint8_t byte) {
+    return byte >= FirstPrintable && byte != Delete;
 }
 
 } // namespace
@@ -69,7 +69,7 @@ Change Editor::keypressed(std::uint8_t key) {
     default:
         break;
     }
-    if (textCanCarry(key)) {
+    if (isStorable(key)) {
         typeCharacter(key, record);
     }
     return record.finish();
@@ -206,15 +206,12 @@ HoverLabels Editor::hoverLabelsAt(int x, int y) const {
 
 Change Editor::setWidth(int width) {
     ChangeRecorder record(state_);
+    width = std::clamp(width, MinWidth, MaxColumns);
     if (width == state_.maxWidth) {
         return record.finish();
     }
+    // The columns beyond the width keep their cells, hidden: widening shows them again.
     state_.maxWidth = width;
-    for (int row = 0; row <= LastRow; ++row) {
-        for (int col = width + 1; col <= MaxColumns; ++col) {
-            record.set(col, row, BlankCell);
-        }
-    }
     // Only the stored position: the white fill wipes a mark in a dropped column.
     state_.curCol = std::min(state_.curCol, state_.maxWidth);
     Change change = record.finish();
@@ -223,11 +220,11 @@ Change Editor::setWidth(int width) {
 }
 
 Change Editor::narrow() {
-    return setWidth(std::max(state_.maxWidth - 1, MinWidth));
+    return setWidth(state_.maxWidth - 1);
 }
 
 Change Editor::widen() {
-    return setWidth(std::min(state_.maxWidth + 1, MaxColumns));
+    return setWidth(state_.maxWidth + 1);
 }
 
 } // namespace quarnasc

@@ -63,6 +63,10 @@ class Editor {
     // The width buttons; a width already at its limit records no change.
     Change narrow();
     Change widen();
+    // Sets the drawing width, held within MinWidth..MaxColumns. The columns beyond it keep
+    // their cells, hidden: not shown, saved, copied or typed into until the width takes them
+    // in again.
+    Change setWidth(int width);
 
   private:
     struct Position {
@@ -75,7 +79,6 @@ class Editor {
     void repaintCursorCell();
     void advance();
     void typeCharacter(std::uint8_t key, ChangeRecorder& record);
-    Change setWidth(int width);
     // The row that pixel y falls in, or -1 when it is outside rows 0..LastRow.
     int rowAt(int y) const;
 

@@ -82,4 +82,25 @@ Change ChangeRecorder::finish() {
     return done;
 }
 
+Change reversed(const Change& change) {
+    Change back = change;
+    for (CellChange& cell : back.cells) {
+        std::swap(cell.before, cell.after);
+    }
+    std::swap(back.cursorBefore, back.cursorAfter);
+    std::swap(back.widthBefore, back.widthAfter);
+    return back;
+}
+
+Change applyChange(EditorState& state, const Change& change) {
+    ChangeRecorder record(state);
+    for (const CellChange& cell : change.cells) {
+        record.set(cell.col, cell.row, cell.after);
+    }
+    state.maxWidth = change.widthAfter;
+    state.curCol = change.cursorAfter.col;
+    state.curRow = change.cursorAfter.row;
+    return record.finish();
+}
+
 } // namespace quarnasc

@@ -58,4 +58,11 @@ class ChangeRecorder : public GridWriter {
     Change change_;
 };
 
+// The same change run backwards, which is what undo applies.
+Change reversed(const Change& change);
+
+// Writes the "after" side of a change into state: its cells, its width and its cursor, whatever
+// they are now. Returns the record of those writes.
+Change applyChange(EditorState& state, const Change& change);
+
 } // namespace quarnasc

@@ -27,7 +27,19 @@ void Renderer::repaint(int col, int row) {
     surface_.textOut(state_.findx(col, row), row * state_.lineHeight, cell.ch);
 }
 
-void Renderer::paint(const Change& change) {
+void Renderer::paint(const Change& change, bool followWidths) {
+    if (followWidths) {
+        std::vector<int> firstMoved(RowCount, MaxColumns + 1);
+        for (const CellChange& cell : change.cells) {
+            if ((cell.before.bold != 0) != (cell.after.bold != 0)) {
+                auto& first = firstMoved[static_cast<std::size_t>(cell.row)];
+                first = std::min(first, cell.col);
+            }
+        }
+        for (int row = 0; row <= LastRow; ++row) {
+            redrawline(firstMoved[static_cast<std::size_t>(row)], row);
+        }
+    }
     if (change.wholeDrawing) {
         // A blank cell paints nothing but white, which the cleared surface already is.
         surface_.clear();
@@ -40,6 +52,13 @@ void Renderer::paint(const Change& change) {
         paintCells(drawn);
     } else {
         paintCells(change.cells);
+    }
+    if (change.widthAfter > change.widthBefore) {
+        for (int row = 0; row <= LastRow; ++row) {
+            for (int col = change.widthBefore + 1; col <= change.widthAfter; ++col) {
+                repaint(col, row);
+            }
+        }
     }
     if (change.widthBefore != change.widthAfter) {
         whitenBeyondWidth();

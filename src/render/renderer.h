@@ -16,8 +16,10 @@ class Renderer {
     Renderer(EditorState& state, Surface& surface, ScrollView& view);
 
     // Paints what a change did: a whole drawing clears the surface first; every recorded cell
-    // within the drawing width is painted; a new width whitens each row right of the drawing.
-    void paint(const Change& change);
+    // within the drawing width is painted; columns that a wider drawing takes in again are
+    // painted, and each row is whitened right of the drawing. With followWidths, a cell whose
+    // bold flag changed repaints the rest of its row too, since the cells after it move.
+    void paint(const Change& change, bool followWidths = false);
     // Paints the recorded cells within the drawing width, row by row, left to right.
     void paintCells(const std::vector<CellChange>& cells);
     // Repaints one cell from its own values.

@@ -1,4 +1,5 @@
-// The file dialogs, reading a chosen file into the drawing and saving it safely.
+// The file dialogs, reading a chosen file into the drawing, saving it safely, and the question
+// before unsaved changes are dropped.
 #include "ui/filecommands.h"
 
 #include "codetext/encoder.h"
@@ -6,7 +7,9 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSaveFile>
 
 namespace quarnasc {
@@ -26,7 +29,8 @@ class DeviceSource : public ChunkSource {
 };
 
 QString askForFile(QWidget* parent, const char* name, const QString& remembered, bool save) {
-    // A dialog of its own each time: one kept and shown again keeps state of its last use.
+    // A dialog of its own each time: one kept and shown again keeps state of its last use,
+    // such as an open completion list that takes the next key.
     QFileDialog dialog(parent);
     dialog.setObjectName(name);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -59,6 +63,22 @@ void DesktopFiles::showError(QWidget* parent, const QString& message) {
     QMessageBox::critical(parent, "QuarnAsc", message);
 }
 
+FileEnvironment::Answer DesktopFiles::askToSaveChanges(QWidget* parent, const QString& name) {
+    QMessageBox box(QMessageBox::Warning, "QuarnAsc", QString("Save changes to %1?").arg(name),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setObjectName("SaveChangesBox");
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return Answer::Save;
+    case QMessageBox::Discard:
+        return Answer::Discard;
+    default:
+        return Answer::Cancel;
+    }
+}
+
 std::unique_ptr<QIODevice> DesktopFiles::fileToRead(const QString& name) {
     return std::make_unique<QFile>(name);
 }
@@ -80,6 +100,10 @@ void FileCommands::setEnvironment(std::unique_ptr<FileEnvironment> environment) 
     environment_ = std::move(environment);
 }
 
+QString FileCommands::displayName() const {
+    return drawingFile_.isEmpty() ? QString("Untitled") : QFileInfo(drawingFile_).fileName();
+}
+
 void FileCommands::showError(const QString& name, const QString& reason) {
     environment_->showError(window_, QString("%1: %2").arg(name, reason));
 }
@@ -90,26 +114,57 @@ FileCommands::OpenResult FileCommands::open(EditorState& state, Change& change) 
     if (rememberedFileName_.isEmpty()) {
         return OpenResult::Cancelled;
     }
-    const std::unique_ptr<QIODevice> file = environment_->fileToRead(rememberedFileName_);
+    return openNamed(rememberedFileName_, state, change);
+}
+
+FileCommands::OpenResult FileCommands::openNamed(const QString& name, EditorState& state,
+                                                 Change& change) {
+    rememberedFileName_ = name;
+    // A device or a pipe would block the window or never end: refused before it is opened.
+    const QFileInfo info(name);
+    if (info.exists() && !info.isFile()) {
+        showError(name, "not a regular file");
+        return OpenResult::NotOpened;
+    }
+    const std::unique_ptr<QIODevice> file = environment_->fileToRead(name);
     if (!file->open(QIODevice::ReadOnly)) {
+        showError(name, file->errorString());
         return OpenResult::NotOpened;
     }
     DeviceSource source(*file);
     std::optional<std::string> error;
     change = openDrawing(state, source, error);
     if (error) {
-        showError(rememberedFileName_, QString::fromStdString(*error));
+        // The drawing holds only part of the file: it must not be saved over it unasked.
+        drawingFile_.clear();
+        showError(name, QString::fromStdString(*error));
         return OpenResult::ReadFailed;
     }
+    drawingFile_ = name;
     return OpenResult::Read;
 }
 
-void FileCommands::save(const EditorState& state) {
+bool FileCommands::save(const EditorState& state) {
+    if (drawingFile_.isEmpty()) {
+        return saveAs(state);
+    }
+    return writeTo(drawingFile_, state);
+}
+
+bool FileCommands::saveAs(const EditorState& state) {
     const QString name = environment_->chooseSaveFile(window_, rememberedFileName_);
     if (name.isEmpty()) {
-        return;
+        return false;
     }
     rememberedFileName_ = name;
+    if (!writeTo(name, state)) {
+        return false;
+    }
+    drawingFile_ = name;
+    return true;
+}
+
+bool FileCommands::writeTo(const QString& name, const EditorState& state) {
     QSaveFile file(name);
     QString error;
     bool written = file.open(QIODevice::WriteOnly);
@@ -130,6 +185,22 @@ void FileCommands::save(const EditorState& state) {
         file.cancelWriting();
         showError(name, error);
     }
+    return written;
+}
+
+bool FileCommands::mayDiscard(const EditorState& state, bool modified) {
+    if (!modified) {
+        return true;
+    }
+    switch (environment_->askToSaveChanges(window_, displayName())) {
+    case FileEnvironment::Answer::Save:
+        return save(state);
+    case FileEnvironment::Answer::Discard:
+        return true;
+    case FileEnvironment::Answer::Cancel:
+        break;
+    }
+    return false;
 }
 
 } // namespace quarnasc

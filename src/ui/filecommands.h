@@ -1,5 +1,6 @@
-// Open and Save as the window runs them: the file dialogs, the remembered file name, reading
-// through the shared Open, writing through QSaveFile, and the error box.
+// Open and Save as the window runs them: the file dialogs, the remembered file name and the
+// drawing's own file, the unsaved-changes question, reading through the shared Open, writing
+// through QSaveFile, and the error box.
 #pragma once
 
 #include "model/change.h"
@@ -19,24 +20,29 @@ namespace quarnasc {
 // What the file commands ask of the desktop. Tests stand in for any part of it.
 class FileEnvironment {
   public:
+    enum class Answer { Save, Discard, Cancel };
+
     virtual ~FileEnvironment() = default;
     // The file chosen in a dialog made for this one question, starting at remembered; empty
     // when cancelled.
     virtual QString chooseOpenFile(QWidget* parent, const QString& remembered) = 0;
     virtual QString chooseSaveFile(QWidget* parent, const QString& remembered) = 0;
     virtual void showError(QWidget* parent, const QString& message) = 0;
+    // "Save changes to NAME?", answered with Save, Discard or Cancel.
+    virtual Answer askToSaveChanges(QWidget* parent, const QString& name) = 0;
     // The device that Open reads a named file from, not yet opened.
     virtual std::unique_ptr<QIODevice> fileToRead(const QString& name) = 0;
     // Writes one saved line; returns false and sets error when the write fails.
     virtual bool writeLine(QSaveFile& file, const QByteArray& line, QString& error) = 0;
 };
 
-// The real dialogs, message box and files.
+// The real dialogs, message boxes and files.
 class DesktopFiles : public FileEnvironment {
   public:
     QString chooseOpenFile(QWidget* parent, const QString& remembered) override;
     QString chooseSaveFile(QWidget* parent, const QString& remembered) override;
     void showError(QWidget* parent, const QString& message) override;
+    Answer askToSaveChanges(QWidget* parent, const QString& name) override;
     std::unique_ptr<QIODevice> fileToRead(const QString& name) override;
     bool writeLine(QSaveFile& file, const QByteArray& line, QString& error) override;
 };
@@ -47,27 +53,44 @@ class FileCommands {
     ~FileCommands();
 
     void setEnvironment(std::unique_ptr<FileEnvironment> environment);
+    // The name the dialogs start at (Open empties it first).
     QString rememberedFileName() const { return rememberedFileName_; }
+    // The file the drawing was opened from or last saved to; empty for a new drawing.
+    QString drawingFile() const { return drawingFile_; }
+    // The drawing's name for titles and questions.
+    QString displayName() const;
 
     enum class OpenResult {
-        Cancelled, // no file was chosen
-        NotOpened, // the chosen file could not be opened; nothing was read
-        Read,      // the drawing was replaced by the file's
-        ReadFailed // reading failed part-way; the error was shown
+        Cancelled,  // no file was chosen
+        NotOpened,  // the file was refused or could not be opened; the error was shown
+        Read,       // the drawing was replaced by the file's
+        ReadFailed, // reading failed part-way; the error was shown
     };
     // Asks for a file (the remembered name is forgotten first) and opens it into state;
     // change records what the read did to the model.
     OpenResult open(EditorState& state, Change& change);
-    // Asks for a name, starting at the remembered one, and writes the drawing there; the file
-    // that was there stays untouched unless the whole drawing is written.
-    void save(const EditorState& state);
+    // Opens a named file into state without a dialog.
+    OpenResult openNamed(const QString& name, EditorState& state, Change& change);
+    // Forgets the drawing's file: the drawing is new.
+    void startNewDrawing() { drawingFile_.clear(); }
+
+    // Writes the drawing to its own file, or asks for one when it has none; returns whether it
+    // was written. The file that was there stays untouched unless the whole drawing is written.
+    bool save(const EditorState& state);
+    // Always asks for the name, starting at the remembered one.
+    bool saveAs(const EditorState& state);
+    // Whether the command that would drop unsaved changes may go on: asks to save them when
+    // modified; false when the user cancels or the save fails or is cancelled.
+    bool mayDiscard(const EditorState& state, bool modified);
 
   private:
+    bool writeTo(const QString& name, const EditorState& state);
     void showError(const QString& name, const QString& reason);
 
     QWidget* window_;
     std::unique_ptr<FileEnvironment> environment_;
     QString rememberedFileName_;
+    QString drawingFile_;
 };
 
 } // namespace quarnasc

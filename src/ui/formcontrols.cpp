@@ -132,24 +132,41 @@ void Tform1::buildMenu() {
     QMenu* file = bar->addMenu("File");
     file->setObjectName("File1");
     file->menuAction()->setObjectName("File1Action");
+    // Each standard key gives its first binding only: the others (Shift+Insert, Ctrl+Insert)
+    // are keys of the drawing.
     const auto item = [this](QWidget* menu, const QString& caption, const char* name,
-                             void (Tform1::*handler)()) {
+                             void (Tform1::*handler)(), const QKeySequence& shortcut = {}) {
         QAction* action = menu->addAction(caption);
         action->setObjectName(name);
+        action->setShortcut(shortcut);
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    item(file, "&New", "New1", &Tform1::newclick);
-    item(file, "&Open", "open1", &Tform1::open1Click);
-    item(file, "&Save", "Save1", &Tform1::Save1Click);
-    item(file, "E&xit", "Exit1", &Tform1::Exit1Click);
+    item(file, "&New", "New1", &Tform1::newclick, QKeySequence(QKeySequence::New));
+    item(file, "&Open", "open1", &Tform1::open1Click, QKeySequence(QKeySequence::Open));
+    item(file, "&Save", "Save1", &Tform1::Save1Click, QKeySequence(QKeySequence::Save));
+    item(file, "Save &As...", "SaveAs1", &Tform1::SaveAs1Click,
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    item(file, "E&xit", "Exit1", &Tform1::Exit1Click, QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu* edit = bar->addMenu("&Edit");
     edit->setObjectName("Edit1");
     edit->menuAction()->setObjectName("Edit1Action");
     connect(edit, &QMenu::aboutToShow, this, &Tform1::Edit1Click);
-    item(edit, "&Paste", "Paste1", &Tform1::pastedata);
-    Copy1 = item(edit, "Copy", "Copy1", &Tform1::Copy1Click);
+    QAction* undo = history_.createUndoAction(this, "&Undo");
+    undo->setObjectName("Undo1");
+    undo->setShortcut(QKeySequence(QKeySequence::Undo));
+    QAction* redo = history_.createRedoAction(this, "&Redo");
+    redo->setObjectName("Redo1");
+    redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    edit->addAction(undo);
+    edit->addAction(redo);
+    edit->addSeparator();
+    item(edit, "&Paste", "Paste1", &Tform1::pastedata, QKeySequence(Qt::CTRL | Qt::Key_V));
+    Copy1 = item(edit, "Copy", "Copy1", &Tform1::Copy1Click, QKeySequence(Qt::CTRL | Qt::Key_C));
+    item(edit, "Paste &Block", "PasteBlock1", &Tform1::PasteBlock1Click,
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
 
     // Help and About are commands of the menu bar itself, with no menu below them.
     item(bar, "&Help", "Help1", &Tform1::Help1Click);

@@ -6,6 +6,7 @@
 
 namespace quarnasc {
 
+inline constexpr char ProgramTitle[] = "Quarn Ascii Art Editor Version 1.10a";
 inline constexpr int DesignClientWidth = 629;
 inline constexpr int DesignClientHeight = 372;
 inline constexpr int SwatchCount = 16;

@@ -37,43 +37,26 @@ std::optional<int> virtualKeyOf(const QKeyEvent& event) {
 
 std::optional<std::uint8_t> typedByteOf(const QKeyEvent& event) {
     const Qt::KeyboardModifiers modifiers = event.modifiers();
-    const bool control = modifiers.testFlag(Qt::ControlModifier);
-    if (modifiers.testFlag(Qt::AltModifier) && !control) {
+    if (modifiers.testFlag(Qt::ControlModifier) && !modifiers.testFlag(Qt::AltModifier) &&
+        event.key() == Qt::Key_V) {
+        // The paste key; the Edit menu's shortcut takes it first wherever it is active.
+        return PasteKey;
+    }
+    if (modifiers.testFlag(Qt::ControlModifier) || modifiers.testFlag(Qt::AltModifier)) {
         return std::nullopt;
     }
-    const int key = event.key();
-    switch (key) {
+    switch (event.key()) {
     case Qt::Key_Backspace:
         return BackspaceKey;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         return EnterKey;
     case Qt::Key_Escape:
-        return std::uint8_t{27};
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return std::nullopt;
     default:
         break;
-    }
-    if (control) {
-        if (key >= Qt::Key_A && key <= Qt::Key_Z) {
-            return static_cast<std::uint8_t>(key - Qt::Key_A + 1);
-        }
-        switch (key) {
-        case Qt::Key_At:
-            return std::uint8_t{0};
-        case Qt::Key_BracketLeft:
-            return std::uint8_t{27};
-        case Qt::Key_Backslash:
-            return std::uint8_t{28};
-        case Qt::Key_BracketRight:
-            return std::uint8_t{29};
-        case Qt::Key_AsciiCircum:
-            return std::uint8_t{30};
-        case Qt::Key_Underscore:
-        case Qt::Key_Minus:
-            return std::uint8_t{31};
-        default:
-            return std::nullopt;
-        }
     }
     const QString text = event.text();
     if (text.size() != 1 || virtualKeyOf(event)) {

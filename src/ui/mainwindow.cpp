@@ -3,11 +3,13 @@
 #include "ui/mainwindow.h"
 
 #include "document/document.h"
+#include "model/gridwriter.h"
 #include "model/windows1252.h"
 #include "ui/aboutbox.h"
 #include "ui/clicklabel.h"
 #include "ui/colors.h"
 #include "ui/helpviewer.h"
+#include "ui/history.h"
 #include "ui/keys.h"
 #include "ui/paintbox.h"
 #include "ui/programicon.h"
@@ -16,8 +18,11 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -25,6 +30,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -51,8 +57,8 @@ int trailingNumber(const QString& name) {
 
 Tform1::Tform1(QWidget* parent) : QMainWindow(parent), files_(this) {
     setObjectName("form1");
-    setWindowTitle("Quarn Ascii Art Editor Version 1.10a");
     setWindowIcon(programPicture());
+    setAcceptDrops(true);
 
     auto* client = new QWidget(this);
     client->setObjectName("client");
@@ -66,10 +72,15 @@ Tform1::Tform1(QWidget* parent) : QMainWindow(parent), files_(this) {
     FormCreate();
     AboutBox = new TAboutBox(this);
     client->installEventFilter(this);
-    for (QWidget* control : {static_cast<QWidget*>(xascii), static_cast<QWidget*>(CheckBox1),
-                             static_cast<QWidget*>(maxedit)}) {
+    for (QWidget* control : {static_cast<QWidget*>(pbox), static_cast<QWidget*>(xascii),
+                             static_cast<QWidget*>(CheckBox1), static_cast<QWidget*>(maxedit)}) {
         control->installEventFilter(this);
     }
+    // The drawing takes the keyboard first, so that shortcuts act on it.
+    pbox->setFocusPolicy(Qt::StrongFocus);
+    setTabOrder(pbox, maxedit);
+    connect(&history_, &QUndoStack::cleanChanged, this, &Tform1::updateTitle);
+    updateTitle();
     xascii->viewport()->installEventFilter(this);
     connect(pbox, &PaintBox::mousePressed, this, &Tform1::placechar);
     connect(pbox, &PaintBox::mouseMoved, this, &Tform1::pboxMouseMove);
@@ -138,6 +149,7 @@ void Tform1::choosecolor(Qt::MouseButton button) {
         state_.bgIndex = index;
     }
     showSampleColors();
+    typingOpen_ = false;
 }
 
 void Tform1::showSampleColors() {
@@ -155,18 +167,21 @@ void Tform1::showSampleStyle() {
 }
 
 void Tform1::boldclick() {
+    typingOpen_ = false;
     state_.boldOn ^= 1;
     showSampleStyle();
     Shape17->setBrushColor(switchColor(state_.boldOn));
 }
 
 void Tform1::undclick() {
+    typingOpen_ = false;
     state_.underlineOn ^= 1;
     showSampleStyle();
     Shape18->setBrushColor(switchColor(state_.underlineOn));
 }
 
 void Tform1::Label5Click() {
+    typingOpen_ = false;
     editor_->toggleOverwrite();
     showOverwrite();
 }
@@ -176,18 +191,31 @@ void Tform1::showOverwrite() {
 }
 
 void Tform1::keypressed(std::uint8_t key) {
-    editor_->keypressed(key);
+    Change change = editor_->keypressed(key);
+    if (key == PasteKey) {
+        remember("Paste", std::move(change));
+    } else {
+        remember("Typing", std::move(change), key != BackspaceKey && key != EnterKey);
+    }
 }
 
 bool Tform1::keydown(int key) {
-    const bool used = editor_->keydown(key).has_value();
+    std::optional<Change> change = editor_->keydown(key);
     if (key == InsertKey) {
         showOverwrite();
     }
-    return used;
+    if (!change) {
+        return false;
+    }
+    remember("Delete", std::move(*change));
+    return true;
 }
 
 bool Tform1::handleKey(const QKeyEvent& event) {
+    if (event.key() == Qt::Key_Escape && event.modifiers() == Qt::NoModifier) {
+        cutboxMouseDown();
+        return true;
+    }
     if (const auto key = virtualKeyOf(event); key && keydown(*key)) {
         return true;
     }
@@ -206,7 +234,7 @@ void Tform1::placechar(Qt::MouseButton button, QPoint position) {
     const MouseButton which = button == Qt::LeftButton    ? MouseButton::Left
                               : button == Qt::RightButton ? MouseButton::Right
                                                           : MouseButton::Middle;
-    editor_->placechar(which, position.x(), position.y());
+    remember("Paint", editor_->placechar(which, position.x(), position.y()));
 }
 
 void Tform1::pboxMouseMove(QPoint position) {
@@ -216,12 +244,16 @@ void Tform1::pboxMouseMove(QPoint position) {
 }
 
 void Tform1::SpinButton1DownClick() {
-    editor_->narrow();
-    maxedit->setText(QString::number(state_.maxWidth));
+    remember("Width", editor_->narrow());
+    showWidth();
 }
 
 void Tform1::SpinButton1UpClick() {
-    editor_->widen();
+    remember("Width", editor_->widen());
+    showWidth();
+}
+
+void Tform1::showWidth() {
     maxedit->setText(QString::number(state_.maxWidth));
 }
 
@@ -258,7 +290,7 @@ void Tform1::xasciiclick(QPoint position) {
         return;
     }
     if (const auto byte = byteOf(item->text().at(0).unicode())) {
-        keypressed(*byte);
+        remember("Character", editor_->keypressed(*byte));
     }
 }
 
@@ -271,6 +303,7 @@ void Tform1::Help1Click() {
 
 void Tform1::About1Click() {
     AboutBox->exec();
+    focusDrawing();
 }
 
 void Tform1::pboxMouseUp(Qt::MouseButton button, QPoint position) {
@@ -285,23 +318,38 @@ void Tform1::showSelection() {
     cutbox->setGeometry(pbox->x() + selection_.left, pbox->y() + selection_.top,
                         std::max(0, selection_.width), std::max(0, selection_.height));
     cutbox->setVisible(selection_.shown);
+    Copy1->setEnabled(selection_.shown);
+}
+
+void Tform1::hideSelection() {
+    selection_.shown = false;
+    cutbox->hide();
+    Copy1->setEnabled(false);
 }
 
 void Tform1::cutboxMouseDown() {
-    selection_.shown = false;
-    cutbox->hide();
+    hideSelection();
 }
 
 void Tform1::Edit1Click() {
     Copy1->setEnabled(selection_.shown);
 }
 
+// Ctrl+C runs it too: without a selection the clipboard is left alone.
 void Tform1::Copy1Click() {
-    clipboard_.setText(copyText(state_, selection_));
+    if (selection_.shown) {
+        clipboard_.setText(copyText(state_, selection_));
+    }
 }
 
 void Tform1::pastedata() {
-    pasteFromClipboard();
+    remember("Paste", pasteFromClipboard());
+}
+
+void Tform1::PasteBlock1Click() {
+    if (const auto text = clipboard_.text()) {
+        remember("Paste Block", quarnasc::pasteBlock(state_, *renderer_, *text));
+    }
 }
 
 Change Tform1::pasteFromClipboard() {
@@ -315,11 +363,11 @@ Change Tform1::pasteFromClipboard() {
                   state_.maxWidth};
 }
 
+// The width goes back to 80 as a step of its own: hidden columns show again.
 void Tform1::resetWidth() {
-    selection_.shown = false;
-    cutbox->hide();
-    state_.maxWidth = MaxColumns;
-    maxedit->setText(QString::number(state_.maxWidth));
+    hideSelection();
+    remember("Width", editor_->setWidth(MaxColumns));
+    showWidth();
 }
 
 void Tform1::resetState() {
@@ -331,39 +379,145 @@ void Tform1::resetState() {
 }
 
 void Tform1::newclick() {
-    resetWidth();
+    if (!files_.mayDiscard(state_, isModified())) {
+        focusDrawing();
+        return;
+    }
+    hideSelection();
     renderer_->paint(newDrawing(state_));
+    showWidth();
     resetState();
+    files_.startNewDrawing();
+    history_.clear();
+    updateTitle();
 }
 
 void Tform1::open1Click() {
+    if (!files_.mayDiscard(state_, isModified())) {
+        focusDrawing();
+        return;
+    }
     resetWidth();
     Change change;
-    switch (files_.open(state_, change)) {
+    const auto result = files_.open(state_, change);
+    finishOpen(result, change);
+}
+
+void Tform1::openFile(const QString& name) {
+    if (!files_.mayDiscard(state_, isModified())) {
+        focusDrawing();
+        return;
+    }
+    resetWidth();
+    Change change;
+    const auto result = files_.openNamed(name, state_, change);
+    finishOpen(result, change);
+}
+
+void Tform1::finishOpen(FileCommands::OpenResult result, const Change& change) {
+    switch (result) {
     case FileCommands::OpenResult::Cancelled:
-        return;
     case FileCommands::OpenResult::NotOpened:
-        // A file that cannot be opened is passed over: the drawing keeps its cells.
-        resetState();
-        return;
+        // The drawing keeps its cells; the reason, if any, has been shown.
+        break;
     case FileCommands::OpenResult::ReadFailed:
-        // The lines read before the failure stay; the colours are not reset.
+        // The lines read before the failure stay; the colours are not reset. The drawing
+        // matches no file, so it counts as changed.
         renderer_->paint(change);
         renderer_->placecursor(state_.curCol, state_.curRow);
-        return;
+        history_.clear();
+        history_.resetClean();
+        break;
     case FileCommands::OpenResult::Read:
         renderer_->paint(change);
         resetState();
-        return;
+        history_.clear();
+        break;
     }
+    updateTitle();
+    focusDrawing();
 }
 
 void Tform1::Save1Click() {
-    files_.save(state_);
+    if (files_.save(state_)) {
+        history_.setClean();
+    }
+    updateTitle();
+    focusDrawing();
+}
+
+void Tform1::SaveAs1Click() {
+    if (files_.saveAs(state_)) {
+        history_.setClean();
+    }
+    updateTitle();
+    focusDrawing();
 }
 
 void Tform1::Exit1Click() {
     close();
+}
+
+void Tform1::closeEvent(QCloseEvent* event) {
+    if (files_.mayDiscard(state_, isModified())) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    focusDrawing();
+}
+
+void Tform1::dragEnterEvent(QDragEnterEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (!urls.isEmpty() && urls.constFirst().isLocalFile()) {
+        event->acceptProposedAction();
+    }
+}
+
+void Tform1::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty() || !urls.constFirst().isLocalFile()) {
+        return;
+    }
+    event->acceptProposedAction();
+    openFile(urls.constFirst().toLocalFile());
+}
+
+void Tform1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    focusDrawing();
+}
+
+void Tform1::focusDrawing() {
+    pbox->setFocus(Qt::OtherFocusReason);
+}
+
+void Tform1::remember(const QString& name, Change change, bool typing) {
+    const bool continuesTyping = typing && typingOpen_;
+    const bool changed = change.changesDrawing();
+    typingOpen_ = typing && changed;
+    if (!changed) {
+        return;
+    }
+    history_.push(new ChangeCommand(
+        name, std::move(change), [this](const Change& step) { applyFromHistory(step); }, typing,
+        continuesTyping));
+}
+
+void Tform1::applyFromHistory(const Change& change) {
+    typingOpen_ = false;
+    hideSelection();
+    // The mark goes first, from where it is; the cursor is placed again at the end.
+    renderer_->repaint(state_.curCol, state_.curRow);
+    renderer_->paint(applyChange(state_, change), true);
+    showWidth();
+    renderer_->placecursor(state_.curCol, state_.curRow);
+}
+
+void Tform1::updateTitle() {
+    setWindowTitle(QString("%1[*] - %2").arg(files_.displayName(), ProgramTitle));
+    setWindowFilePath(files_.drawingFile());
+    setWindowModified(isModified());
 }
 
 bool Tform1::eventFilter(QObject* watched, QEvent* event) {
@@ -371,15 +525,22 @@ bool Tform1::eventFilter(QObject* watched, QEvent* event) {
         FormResize();
     } else if (watched == xascii->viewport() && event->type() == QEvent::MouseButtonPress) {
         xasciiclick(static_cast<QMouseEvent*>(event)->position().toPoint());
-    } else if (event->type() == QEvent::KeyPress &&
-               (watched == xascii || watched == CheckBox1 || watched == maxedit)) {
-        // Every key acts on the drawing whichever control has the focus; a key that keydown
-        // uses is withheld from the control, any other goes on to it, and no further.
-        if (!handleKey(*static_cast<QKeyEvent*>(event))) {
-            watched->event(event);
+    } else if (watched == pbox || watched == xascii || watched == CheckBox1 || watched == maxedit) {
+        if (event->type() == QEvent::ShortcutOverride) {
+            // The window's shortcuts win over the control's own editing keys.
+            return true;
         }
-        event->accept();
-        return true;
+        if (event->type() == QEvent::KeyPress) {
+            // Every key acts on the drawing whichever control has the focus; a key that
+            // keydown uses is withheld from the control, any other goes on to it, and no
+            // further. Ctrl combinations belong to shortcuts and reach no control.
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (!handleKey(*key) && !key->modifiers().testFlag(Qt::ControlModifier)) {
+                watched->event(event);
+            }
+            event->accept();
+            return true;
+        }
     }
     return QMainWindow::eventFilter(watched, event);
 }

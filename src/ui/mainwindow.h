@@ -1,6 +1,6 @@
 // The main window Tform1: the hub that owns the widgets and turns their events into calls of
 // the core. Controls and menu are built in formcontrols.cpp, the layout on resize lives in
-// formlayout.cpp, Open and Save in filecommands.cpp.
+// formlayout.cpp, Open and Save in filecommands.cpp, the undo history in history.cpp.
 #pragma once
 
 #include "clipboard/clipboard.h"
@@ -13,6 +13,7 @@
 #include "ui/scrollboxview.h"
 
 #include <QMainWindow>
+#include <QUndoStack>
 
 #include <array>
 #include <memory>
@@ -53,7 +54,13 @@ class Tform1 : public QMainWindow {
         files_.setEnvironment(std::move(environment));
     }
     QString rememberedFileName() const { return files_.rememberedFileName(); }
+    QString drawingFile() const { return files_.drawingFile(); }
     const SelectionBox& selection() const { return selection_; }
+    QUndoStack& history() { return history_; }
+    // Whether the drawing changed since it was opened, created or saved.
+    bool isModified() const { return !history_.isClean(); }
+    // Opens a named file as Open does, without the dialog (the start-up argument, a drop).
+    void openFile(const QString& name);
 
   public slots:
     void FormResize();
@@ -78,6 +85,8 @@ class Tform1 : public QMainWindow {
     void newclick();
     void open1Click();
     void Save1Click();
+    void SaveAs1Click();
+    void PasteBlock1Click();
     void Help1Click();
     void About1Click();
     void Exit1Click();
@@ -85,6 +94,10 @@ class Tform1 : public QMainWindow {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     // Distances kept on resize, taken from the design layout at start-up. The outer width is
@@ -113,7 +126,18 @@ class Tform1 : public QMainWindow {
     // Puts the cursor and the current colours at the start, on screen too.
     void resetState();
     void showSelection();
+    void hideSelection();
+    void showWidth();
     Change pasteFromClipboard();
+    // Shows what an Open did and starts a fresh history after a complete read.
+    void finishOpen(FileCommands::OpenResult result, const Change& change);
+    // Puts a change on the history as one step named name; a typed character continues the
+    // typing step before it when nothing else came between them.
+    void remember(const QString& name, Change change, bool typing = false);
+    // Writes a change from the history into the drawing and paints what it changed.
+    void applyFromHistory(const Change& change);
+    void updateTitle();
+    void focusDrawing();
 
     EditorState state_;
     Anchors anchors_;
@@ -145,6 +169,8 @@ class Tform1 : public QMainWindow {
     HelpViewer* helpViewer_ = nullptr;
     QString helpFile_;
     SelectionBox selection_;
+    QUndoStack history_;
+    bool typingOpen_ = false;
     FileCommands files_;
     QtClipboard clipboard_;
 

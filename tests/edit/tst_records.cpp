@@ -105,8 +105,8 @@ class TestRecords : public QObject {
             << Action::Delete << 77 << 77 << QPoint(4, 2) << 80;
         QTest::newRow("a mouse run repaints the cells of one colour")
             << Action::MouseRun << 3 << 3 << QPoint(4, 2) << 80;
-        QTest::newRow("narrowing blanks the dropped column of every row")
-            << Action::Narrow << RowCount << 1 << QPoint(4, 2) << 79;
+        QTest::newRow("narrowing hides the dropped column, changing no cell")
+            << Action::Narrow << 0 << 0 << QPoint(4, 2) << 79;
         QTest::newRow("widening after narrowing") << Action::Widen << 0 << 0 << QPoint(4, 2) << 80;
         QTest::newRow("a paste lays its lines and fills their rows")
             << Action::Paste << 77 + 80 << 77 + 80 << QPoint(3, 3) << 80;

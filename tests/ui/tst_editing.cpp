@@ -86,13 +86,16 @@ class TestEditing : public QObject {
         QTest::newRow("page up from row 20") << "<Down*20><PgUp>" << QStringList{} << 1 << 0;
         QTest::newRow("home and end keep the row")
             << "<Down*3><End><Home><End>" << QStringList{} << 80 << 3;
-        // Bytes that a saved drawing would read back as codes or line ends are not stored.
-        QTest::newRow("Ctrl+B, C, _, Z and J change nothing")
-            << "a^B^C^_^Z^Jb" << QStringList{"0:ab "} << 3 << 0;
-        QTest::newRow("other control bytes are stored")
-            << "^A^[" << QStringList{"0:\x01\x1b "} << 3 << 0;
-        QTest::newRow("escape is stored, tab is not")
-            << "<Tab><Esc>" << QStringList{"0:\x1b "} << 2 << 0;
+        // No control byte is ever stored: the text format reads some as codes or line ends,
+        // IRC clients read the others as formatting or commands.
+        QTest::newRow("Ctrl with a letter or one of @[\\]^_ stores nothing and moves nothing")
+            << "a^A^B^D^E^H^J^M^O^@^[^\\^]^^^_b" << QStringList{"0:ab "} << 3 << 0;
+        QTest::newRow("Escape and Tab store nothing")
+            << "a<Esc><Tab>b" << QStringList{"0:ab "} << 3 << 0;
+        QTest::newRow("DEL and control characters typed as text store nothing")
+            << "a\x7f\x01\x1b\x1f\x03"
+               "b"
+            << QStringList{"0:ab "} << 3 << 0;
         QTest::newRow("upper half characters") << "é€ÿ" << QStringList{"0:é€ÿ "} << 4 << 0;
         QTest::newRow("a character without a byte is ignored")
             << "aЖb" << QStringList{"0:ab "} << 3 << 0;
@@ -280,7 +283,8 @@ class TestEditing : public QObject {
         QVERIFY(boldLabel->isHidden() && underlineLabel->isHidden());
     }
 
-    void narrowingBlanksAndWhitensTheDroppedColumn() {
+    // The dropped column is hidden, not cleared: widening shows it again as it was.
+    void narrowingHidesAndWhitensTheDroppedColumn() {
         Tform1 form;
         EditorState& s = form.state();
         for (int row = 0; row <= LastRow; ++row) {
@@ -299,7 +303,7 @@ class TestEditing : public QObject {
         for (int row : {0, 25, 50}) {
             const int y = row * s.lineHeight + 1;
             const int edge = s.findx(80, row);
-            QCOMPARE(s.Grid(80, row), BlankCell);
+            QCOMPARE(s.Grid(80, row).ch, '#');
             QCOMPARE(image.pixel(edge - 1, y), red);
             QCOMPARE(image.pixel(edge, y), qRgb(255, 255, 255));
             QCOMPARE(image.pixel(form.surface()->width() - 1, y), qRgb(255, 255, 255));
@@ -308,7 +312,9 @@ class TestEditing : public QObject {
         QCOMPARE(s.maxWidth, 80);
         QCOMPARE(edit->text(), QString("80"));
         for (int row = 0; row <= LastRow; ++row) {
-            QCOMPARE(s.Grid(80, row), BlankCell);
+            QCOMPARE(s.Grid(80, row), (Cell{'#', 1, 4, 0, 0}));
+            const int y = row * s.lineHeight + 1;
+            QCOMPARE(image.pixel(s.findx(80, row) + 1, y), red);
         }
     }
 

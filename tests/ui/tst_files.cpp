@@ -38,6 +38,10 @@ struct Desk : DesktopFiles {
         return saveName;
     }
     void showError(QWidget*, const QString& message) override { errors << message; }
+    Answer askToSaveChanges(QWidget*, const QString& name) override {
+        asked << name;
+        return answer;
+    }
     std::unique_ptr<QIODevice> fileToRead(const QString& name) override {
         return device ? device() : DesktopFiles::fileToRead(name);
     }
@@ -50,6 +54,8 @@ struct Desk : DesktopFiles {
     QString saveName;
     QStringList offered;
     QStringList errors;
+    QStringList asked; // the names of the unsaved-changes questions
+    Answer answer = Answer::Discard;
     std::function<std::unique_ptr<QIODevice>()> device;
     std::function<bool(QSaveFile&, const QByteArray&, QString&)> lineWriter;
 };
@@ -187,24 +193,32 @@ class TestFiles : public QObject {
         QCOMPARE(s.Grid(3, 0), (Cell{'c', 4, 5, 0, 0}));
     }
 
-    // A file that cannot be opened is passed over: the drawing stays, the state is reset.
+    // What cannot be opened, or is not a regular file, is reported by name and reason before
+    // anything is read; the drawing, the cursor and the history stay as they were.
     void openOfWhatCannotBeOpened_data() {
         QTest::addColumn<QString>("name");
-        QTest::newRow("missing file") << "missing.txt";
-        QTest::newRow("a folder") << "";
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing file") << dir.filePath("missing.txt") << "No such file or directory";
+        QTest::newRow("a folder") << dir.path() << "not a regular file";
+        QTest::newRow("a device that never ends") << "/dev/zero"
+                                                  << "not a regular file";
     }
 
     void openOfWhatCannotBeOpened() {
         QFETCH(QString, name);
+        QFETCH(QString, reason);
         Harness h;
         sendKeys(&h.form, "art<Down>");
-        h.openName = name.isEmpty() ? dir.path() : dir.filePath(name);
+        h.desk->answer = FileEnvironment::Answer::Discard;
+        h.openName = name;
         h.trigger("open1");
-        QCOMPARE(h.errors, QStringList{});
+        QCOMPARE(h.errors, QStringList{name + ": " + reason});
         QCOMPARE(rowText(h.form, 0, 3), QString("art"));
-        QCOMPARE(h.form.state().curRow, 0);
-        QCOMPARE(h.form.state().curCol, 1);
-        QCOMPARE(h.form.rememberedFileName(), h.openName);
+        QCOMPARE(h.form.state().curRow, 1);
+        QCOMPARE(h.form.state().curCol, 4);
+        QCOMPARE(h.form.rememberedFileName(), name);
+        QVERIFY(h.form.history().canUndo());
+        QVERIFY(h.form.drawingFile().isEmpty());
     }
 
     // The lines laid before the failure stay; the cursor and colours are not reset.
@@ -240,7 +254,7 @@ class TestFiles : public QObject {
         QCOMPARE(h.form.state().curCol, 3);
         QCOMPARE(rowText(h.form, 0, 2), QString("ab"));
         h.saveName.clear();
-        h.trigger("Save1");
+        h.trigger("SaveAs1");
         QCOMPARE(h.offered.last(), QString()); // the cancelled Open emptied the name
     }
 
@@ -291,7 +305,7 @@ class TestFiles : public QObject {
         h.trigger("Save1");
         QFile::remove(h.saveName);
         h.saveName.clear();
-        h.trigger("Save1");
+        h.trigger("SaveAs1");
         QVERIFY(!QFile::exists(dir.filePath("kept.txt")));
         QCOMPARE(h.form.rememberedFileName(), dir.filePath("kept.txt"));
         QCOMPARE(h.offered.last(), dir.filePath("kept.txt"));

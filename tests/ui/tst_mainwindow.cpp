@@ -66,7 +66,8 @@ class TestMainWindow : public QObject {
         QVERIFY(s.colors == PaletteColors);
         QVERIFY(s.charWidth > 0 && s.boldCharWidth >= s.charWidth && s.lineHeight > 0);
 
-        QCOMPARE(form.windowTitle(), QString("Quarn Ascii Art Editor Version 1.10a"));
+        QCOMPARE(form.windowTitle(), QString("Untitled[*] - Quarn Ascii Art Editor Version 1.10a"));
+        QVERIFY(!form.isWindowModified());
         QCOMPARE(form.objectName(), QString("form1"));
         QCOMPARE(child<QLineEdit>(form, "maxedit")->text(), QString("80"));
         QVERIFY(child<QLineEdit>(form, "maxedit")->isReadOnly());
@@ -117,35 +118,63 @@ class TestMainWindow : public QObject {
     void menuTree_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("shortcuts");
         QTest::newRow("File") << "File1Action"
-                              << "File";
+                              << "File"
+                              << "";
         QTest::newRow("New") << "New1"
-                             << "&New";
+                             << "&New"
+                             << "Ctrl+N";
         QTest::newRow("Open") << "open1"
-                              << "&Open";
+                              << "&Open"
+                              << "Ctrl+O";
         QTest::newRow("Save") << "Save1"
-                              << "&Save";
+                              << "&Save"
+                              << "Ctrl+S";
+        QTest::newRow("Save As") << "SaveAs1"
+                                 << "Save &As..."
+                                 << "Ctrl+Shift+S";
         QTest::newRow("Exit") << "Exit1"
-                              << "E&xit";
+                              << "E&xit"
+                              << "Ctrl+Q";
         QTest::newRow("Edit") << "Edit1Action"
-                              << "&Edit";
+                              << "&Edit"
+                              << "";
+        QTest::newRow("Undo, nothing to undo") << "Undo1"
+                                               << "&Undo"
+                                               << "Ctrl+Z";
+        QTest::newRow("Redo, nothing to redo") << "Redo1"
+                                               << "&Redo"
+                                               << "Ctrl+Shift+Z, Ctrl+Y";
         QTest::newRow("Paste") << "Paste1"
-                               << "&Paste";
+                               << "&Paste"
+                               << "Ctrl+V";
         QTest::newRow("Copy") << "Copy1"
-                              << "Copy";
+                              << "Copy"
+                              << "Ctrl+C";
+        QTest::newRow("Paste Block") << "PasteBlock1"
+                                     << "Paste &Block"
+                                     << "Ctrl+Shift+V";
         QTest::newRow("Help") << "Help1"
-                              << "&Help";
+                              << "&Help"
+                              << "";
         QTest::newRow("About") << "About1"
-                               << "&About";
+                               << "&About"
+                               << "";
     }
 
     void menuTree() {
         QFETCH(QString, name);
         QFETCH(QString, caption);
+        QFETCH(QString, shortcuts);
         Tform1 form;
         auto* action = child<QAction>(form, name);
         QCOMPARE(action->text(), caption);
-        QVERIFY(action->shortcut().isEmpty());
+        QStringList keys;
+        for (const QKeySequence& key : action->shortcuts()) {
+            keys << key.toString(QKeySequence::PortableText);
+        }
+        QCOMPARE(keys.join(", "), shortcuts);
     }
 
     void paletteClicks_data() {

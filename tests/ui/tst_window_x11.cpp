@@ -117,11 +117,12 @@ class TestWindowX11 : public QObject {
         // What comes back out must be the editor's copy, not what was put in.
         run("xclip", {"-selection", "clipboard", "-i"}, "placeholder");
 
-        // A right-button release inside column 4 of row 1 marks the art from the cursor cell.
+        // A right-button release inside column 4 of row 1 marks the art from the cursor cell;
+        // Ctrl+C copies it.
         const QPoint release = *editor.origin + QPoint(4 * charWidth() - 2, lineHeight() + 3);
         run("xdotool", {"mousemove", "--sync", QString::number(release.x()),
                         QString::number(release.y()), "click", "3"});
-        run("xdotool", {"key", "--delay", "100", "alt+e", "Down", "Return"});
+        run("xdotool", {"key", "--delay", "100", "ctrl+c"});
 
         QByteArray copied = "placeholder";
         for (int attempt = 0; attempt < 50 && copied == "placeholder"; ++attempt) {
