@@ -92,7 +92,10 @@ Tform1::Tform1(QWidget* parent) : QMainWindow(parent), files_(this) {
     connect(CheckBox1, &QCheckBox::toggled, this, &Tform1::CheckBox1Click);
 }
 
-Tform1::~Tform1() = default;
+Tform1::~Tform1() {
+    // The history says it is no longer clean as it goes, after the file commands are gone.
+    disconnect(&history_, nullptr, this, nullptr);
+}
 
 // The editor state starts as a new drawing; only the measured metrics are set here.
 void Tform1::FormCreate() {

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -410,6 +411,139 @@ class TestFiles : public QObject {
         QVERIFY(h.form.selection().shown);
         h.trigger("New1");
         QVERIFY(child(h.form, "cutbox")->isHidden());
+        QVERIFY(!h.form.selection().shown);
+    }
+
+    // Every command that would drop unsaved work asks first; Cancel, or a save that is
+    // cancelled, leaves everything as it was.
+    void theUnsavedChangesQuestion_data() {
+        QTest::addColumn<QString>("command"); // an action's name, or "close box"
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("proceeds");
+        using A = FileEnvironment::Answer;
+        for (const char* command : {"Exit1", "close box", "New1", "open1"}) {
+            QTest::addRow("%s, Cancel", command) << command << int(A::Cancel) << false;
+            QTest::addRow("%s, Discard", command) << command << int(A::Discard) << true;
+            QTest::addRow("%s, Save", command) << command << int(A::Save) << true;
+        }
+        QTest::newRow("New, Save with the save dialog cancelled")
+            << "New1" << int(A::Save) << false;
+    }
+
+    void theUnsavedChangesQuestion() {
+        QFETCH(QString, command);
+        QFETCH(int, answer);
+        QFETCH(bool, proceeds);
+        Harness h;
+        h.form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&h.form));
+        const QString saved = dir.filePath("question.txt");
+        const QString opened = dir.filePath("other.txt");
+        writeAll(opened, "other\r\n");
+        sendKeys(&h.form, "art");
+        h.desk->answer = static_cast<FileEnvironment::Answer>(answer);
+        h.saveName = QString(QTest::currentDataTag()).contains("cancelled") ? QString() : saved;
+        h.openName = opened;
+        QFile::remove(saved);
+
+        if (command == "close box") {
+            h.form.close();
+        } else {
+            h.trigger(qPrintable(command));
+        }
+
+        QCOMPARE(h.desk->asked, QStringList{"Untitled"});
+        const bool closes = command == "Exit1" || command == "close box";
+        QCOMPARE(h.form.isVisible(), !(closes && proceeds));
+        if (!proceeds) {
+            QCOMPARE(rowText(h.form, 0, 3), QString("art"));
+            QVERIFY(h.form.isModified());
+        } else if (!closes) {
+            QCOMPARE(rowText(h.form, 0, 3), QString(command == "New1" ? "   " : "oth"));
+            QVERIFY(!h.form.isModified());
+            QVERIFY(!h.form.history().canUndo());
+        }
+        const bool savedFirst = answer == int(FileEnvironment::Answer::Save) && proceeds;
+        QCOMPARE(QFile::exists(saved), savedFirst);
+        if (savedFirst) {
+            QCOMPARE(readAll(saved), QByteArray("art\r\n"));
+        }
+    }
+
+    void noQuestionWithoutChanges() {
+        Harness h;
+        h.form.show();
+        h.trigger("New1");
+        sendKeys(&h.form, "ab");
+        h.form.history().undo();
+        h.trigger("Exit1");
+        QVERIFY(h.desk->asked.isEmpty());
+        QVERIFY(!h.form.isVisible());
+    }
+
+    // Once the drawing has a file, Save writes it there without a dialog; Save As always asks.
+    // The title shows the file's name and whether the drawing changed since.
+    void saveAfterOpenWritesWithoutADialog() {
+        Harness h;
+        h.openName = dir.filePath("drawn.txt");
+        writeAll(h.openName, "one\r\n");
+        h.trigger("open1");
+        QCOMPARE(h.form.drawingFile(), h.openName);
+        QCOMPARE(h.form.windowTitle(),
+                 QString("drawn.txt[*] - Quarn Ascii Art Editor Version 1.10a"));
+        QVERIFY(!h.form.isWindowModified());
+        sendKeys(&h.form, "<Down>two");
+        QVERIFY(h.form.isWindowModified());
+        const int dialogs = static_cast<int>(h.offered.size());
+        h.trigger("Save1");
+        QCOMPARE(h.offered.size(), dialogs);
+        QCOMPARE(readAll(h.openName), QByteArray("one\r\ntwo\r\n"));
+        QVERIFY(!h.form.isWindowModified());
+
+        h.saveName = dir.filePath("copy.txt");
+        h.trigger("SaveAs1");
+        QCOMPARE(h.offered.size(), dialogs + 1);
+        QCOMPARE(h.form.drawingFile(), h.saveName);
+        QCOMPARE(readAll(h.saveName), QByteArray("one\r\ntwo\r\n"));
+    }
+
+    // A file given by name, as on the command line or by a drop, opens as Open opens it.
+    void aDroppedFileOpens() {
+        Harness h;
+        const QString name = dir.filePath("dropped.txt");
+        writeAll(name, "\x03"
+                       "4dropped\r\n");
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(name)});
+        QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(&h.form, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&h.form, &drop);
+        QCOMPARE(rowText(h.form, 0, 7), QString("dropped"));
+        QCOMPARE(h.form.state().Grid(1, 0).fg, 4);
+        QCOMPARE(h.form.drawingFile(), name);
+    }
+
+    // Ctrl+C copies the box when it shows and otherwise leaves the clipboard alone, whichever
+    // control has the focus.
+    void ctrlCCopiesOnlyASelection() {
+        Harness h;
+        h.form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&h.form));
+        QCOMPARE(QApplication::focusWidget(), h.form.surface());
+        sendKeys(&h.form, "abc<Home>");
+        QGuiApplication::clipboard()->setText("kept");
+        auto* width = child<QLineEdit>(h.form, "maxedit");
+        width->setFocus();
+        QTest::keyClick(width, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(width, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("kept"));
+        QTest::mouseRelease(h.form.surface(), Qt::RightButton, {}, cellPoint(h.form, 2, 0));
+        QTest::keyClick(width, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("ab\r\n"));
+        QTest::keyClick(h.form.surface(), Qt::Key_Escape);
         QVERIFY(!h.form.selection().shown);
     }
 

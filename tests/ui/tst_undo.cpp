@@ -1,0 +1,192 @@
+// Undo and redo in the window: each user action is one step, typing at advancing positions
+// merges into one, and after every undo and redo the cells, cursor and width are as they were
+// and the surface matches a fresh paint of the same drawing.
+#include "keysequence.h"
+#include "model/gridwriter.h"
+#include "ui/mainwindow.h"
+#include "ui/paintbox.h"
+#include "ui/spinbutton.h"
+#include "windowtest.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QListWidget>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace quarnasc;
+
+namespace {
+
+// Runs a script of steps separated by '|': key sequences as sendKeys writes them, or one of
+// "paste", "block", "narrow", "widen", "list" (a click on the character list's first item),
+// "swatch N" (a left click on swatch N), "click C R" (a left click on cell C of row R).
+void perform(Tform1& form, const QString& script) {
+    for (const QString& step : script.split('|', Qt::SkipEmptyParts)) {
+        const QStringList words = step.split(' ');
+        if (step == "paste") {
+            child<QAction>(form, "Paste1")->trigger();
+        } else if (step == "block") {
+            child<QAction>(form, "PasteBlock1")->trigger();
+        } else if (step == "narrow") {
+            QTest::mouseClick(child<SpinButton>(form, "SpinButton1")->downButton(), Qt::LeftButton);
+        } else if (step == "widen") {
+            QTest::mouseClick(child<SpinButton>(form, "SpinButton1")->upButton(), Qt::LeftButton);
+        } else if (step == "list") {
+            auto* list = child<QListWidget>(form, "xascii");
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(list->item(0)).center());
+        } else if (words[0] == "swatch") {
+            QTest::mouseClick(child(form, "Shape" + words[1]), Qt::LeftButton, {}, QPoint(5, 5));
+        } else if (words[0] == "click") {
+            QTest::mouseClick(form.surface(), Qt::LeftButton, {},
+                              cellPoint(form, words[1].toInt(), words[2].toInt()));
+        } else {
+            sendKeys(&form, step);
+        }
+    }
+}
+
+struct Snapshot {
+    Grid grid;
+    int width = MaxColumns;
+    CursorPosition cursor;
+
+    explicit Snapshot(Tform1& form)
+        : grid(form.state().Grid),
+          width(form.state().maxWidth), cursor{form.state().curCol, form.state().curRow} {}
+};
+
+// The surface of a new window that was given the drawing whole and the cursor placed.
+QImage freshPaint(const Snapshot& shot) {
+    Tform1 fresh;
+    ChangeRecorder record(fresh.state());
+    for (int row = 0; row <= LastRow; ++row) {
+        for (int col = 1; col <= MaxColumns; ++col) {
+            record.set(col, row, shot.grid(col, row));
+        }
+    }
+    fresh.state().maxWidth = shot.width;
+    Change whole = record.finish();
+    whole.wholeDrawing = true;
+    fresh.renderer().paint(whole);
+    fresh.renderer().placecursor(shot.cursor.col, shot.cursor.row);
+    return fresh.surface()->image();
+}
+
+void expectState(Tform1& form, const Snapshot& shot) {
+    QVERIFY(form.state().Grid == shot.grid);
+    QCOMPARE(form.state().maxWidth, shot.width);
+    QCOMPARE((CursorPosition{form.state().curCol, form.state().curRow}), shot.cursor);
+    QCOMPARE(form.surface()->image(), freshPaint(shot));
+}
+
+} // namespace
+
+class TestUndo : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() {
+        QGuiApplication::clipboard()->setText(QString::fromUtf8("\x03"
+                                                                "4,2PQ\r\nRS"));
+    }
+
+    void eachActionIsOneStep_data() {
+        QTest::addColumn<QString>("setUp");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<QString>("undoText");
+
+        QTest::newRow("typing at advancing positions is one step, across a row's end")
+            << "<End><Left>"
+            << "ABCD" << 1 << "&Undo Typing";
+        QTest::newRow("a cursor move breaks typing") << ""
+                                                     << "AB<Left><Right>C" << 2 << "&Undo Typing";
+        QTest::newRow("Backspace breaks typing and is no step of its own")
+            << ""
+            << "AB<BS>C" << 2 << "&Undo Typing";
+        QTest::newRow("choosing a colour breaks typing") << ""
+                                                         << "AB|swatch 5|C" << 2 << "&Undo Typing";
+        QTest::newRow("typing in insert mode") << "xyz<Home><Ins>"
+                                               << "AB" << 1 << "&Undo Typing";
+        QTest::newRow("Delete") << "xyz<Home>"
+                                << "<Del>" << 1 << "&Undo Delete";
+        QTest::newRow("a mouse run") << "xxxx|swatch 5"
+                                     << "click 2 0" << 1 << "&Undo Paint";
+        QTest::newRow("a paste") << "ab<Down>"
+                                 << "paste" << 1 << "&Undo Paste";
+        QTest::newRow("Ctrl+V") << "ab<Down>"
+                                << "^V" << 1 << "&Undo Paste";
+        QTest::newRow("a paste block") << "abcdef<Down><Home><Right>"
+                                       << "block" << 1 << "&Undo Paste Block";
+        QTest::newRow("narrowing hides the last column") << "<End>q"
+                                                         << "narrow" << 1 << "&Undo Width";
+        QTest::newRow("widening shows it again") << "<End>q|narrow"
+                                                 << "widen" << 1 << "&Undo Width";
+        QTest::newRow("a click in the character list") << "ab"
+                                                       << "list" << 1 << "&Undo Character";
+        QTest::newRow("narrow, then type") << "<End>q"
+                                           << "narrow|zz" << 2 << "&Undo Typing";
+    }
+
+    void eachActionIsOneStep() {
+        QFETCH(QString, setUp);
+        QFETCH(QString, action);
+        QFETCH(int, steps);
+        QFETCH(QString, undoText);
+        Tform1 form;
+        perform(form, setUp);
+        const int start = form.history().index();
+        const Snapshot before(form);
+
+        perform(form, action);
+        const Snapshot after(form);
+        QCOMPARE(form.history().index() - start, steps);
+        QCOMPARE(child<QAction>(form, "Undo1")->text(), undoText);
+        QVERIFY(child<QAction>(form, "Undo1")->isEnabled());
+        QVERIFY(!child<QAction>(form, "Redo1")->isEnabled());
+
+        for (int i = 0; i < steps; ++i) {
+            form.history().undo();
+        }
+        expectState(form, before);
+        QVERIFY(child<QAction>(form, "Redo1")->isEnabled());
+
+        for (int i = 0; i < steps; ++i) {
+            form.history().redo();
+        }
+        expectState(form, after);
+    }
+
+    // The shortcuts of the Edit menu reach the history from the drawing.
+    void undoAndRedoByKeys() {
+        Tform1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::keyClicks(form.surface(), "ABC");
+        QCOMPARE(rowText(form, 0, 3), QString("ABC"));
+        QTest::keyClick(form.surface(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(rowText(form, 0, 3), QString("   "));
+        QTest::keyClick(form.surface(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(rowText(form, 0, 3), QString("ABC"));
+        QTest::keyClick(form.surface(), Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(form.surface(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(rowText(form, 0, 3), QString("ABC"));
+    }
+
+    // Undoing back to where the drawing was saved or opened leaves it unmodified.
+    void theModifiedMarkFollowsTheHistory() {
+        Tform1 form;
+        QVERIFY(!form.isModified());
+        sendKeys(&form, "ab");
+        QVERIFY(form.isModified());
+        QVERIFY(form.isWindowModified());
+        form.history().undo();
+        QVERIFY(!form.isModified());
+        QVERIFY(!form.isWindowModified());
+    }
+};
+
+QTEST_MAIN(TestUndo)
+#include "tst_undo.moc"
