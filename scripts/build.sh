@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Configures and builds one build folder: scripts/build.sh DIR [cmake options...]
+# Configures and builds one build folder, warnings as errors: scripts/build.sh DIR [cmake options...]
 set -euo pipefail
 dir=$1
 shift
-cmake -S . -B "$dir" -G Ninja "$@"
+cmake -S . -B "$dir" -G Ninja -DQUARNASC_WERROR=ON "$@"
 cmake --build "$dir"

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ clang libclang-rt-14-dev
     qt6-base-dev fonts-dejavu-core
-    xvfb xauth xclip xdotool
+    xvfb xauth xclip xdotool openbox x11-utils
 )
 
 missing=()

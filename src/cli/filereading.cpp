@@ -4,6 +4,8 @@
 #include "document/document.h"
 #include "model/editorstate.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
 
@@ -47,7 +49,19 @@ std::optional<std::string> readFile(const std::string& path,
     return std::nullopt;
 }
 
+std::optional<std::string> refuseNonRegularFile(const std::string& path) {
+    struct stat status {};
+    if (path == "-" || ::stat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode)) {
+        return std::nullopt;
+    }
+    return path + ": " + (S_ISDIR(status.st_mode) ? std::strerror(EISDIR) : "not a regular file");
+}
+
 std::optional<Grid> readDrawingFile(const std::string& path, std::string& error) {
+    if (auto refused = refuseNonRegularFile(path)) {
+        error = *refused;
+        return std::nullopt;
+    }
     StdioSource source(path);
     if (source.openError()) {
         error = path + ": " + *source.openError();

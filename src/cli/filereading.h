@@ -35,8 +35,14 @@ class StdioSource : public ChunkSource {
 std::optional<std::string> readFile(const std::string& path,
                                     const std::function<bool(std::string_view)>& consume);
 
+// "path: reason" when path names something other than a regular file (a device, a pipe, a
+// folder), which a drawing read must not open; nothing for standard input ("-"), a regular file
+// or a path that does not exist (opening it gives the reason).
+std::optional<std::string> refuseNonRegularFile(const std::string& path);
+
 // The drawing that path gives when the editor opens it; reading stops once the grid is full.
-// On failure returns nothing and sets error to "path: reason".
+// Only regular files and standard input are read. On failure returns nothing and sets error to
+// "path: reason".
 std::optional<Grid> readDrawingFile(const std::string& path, std::string& error);
 
 } // namespace quarnasc

@@ -7,8 +7,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 
 using namespace quarnasc;
 
@@ -60,7 +62,7 @@ class TestConvert : public QObject {
   private slots:
     void initTestCase() { QVERIFY(files.isValid()); }
 
-    void dumpGivesTheCellsOfTheWorkedExample() {
+    void dumpGivesEveryCellOfASmallDrawing() {
         const QString path =
             writeFile("example.txt",
                       bytesFromHex("03 34 2C 30 41 02 42 02 03 31 2C 32 20 03 31 2C 30 0D 0A"));
@@ -84,6 +86,15 @@ class TestConvert : public QObject {
                 QCOMPARE(cell.toArray(), (QJsonArray{32, 1, 0, 0, 0}));
             }
         }
+    }
+
+    // A pipe with no writer would block the open for ever: refused before it is opened.
+    void dumpRefusesAFifo() {
+        const QByteArray fifo = QFile::encodeName(files.filePath("pipe"));
+        QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+        const Run run = convert({"dump", QString::fromLocal8Bit(fifo)});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.endsWith("pipe: not a regular file\n"), run.err.constData());
     }
 
     void dumpReadsStandardInput() {
@@ -178,6 +189,9 @@ class TestConvert : public QObject {
                "directory";
         QTest::newRow("a folder") << QStringList{"ansi", "/"} << QByteArray() << 1
                                   << "quarnasc-convert: /: Is a directory";
+        QTest::newRow("a device that never ends")
+            << QStringList{"dump", "/dev/zero"} << QByteArray() << 1
+            << "quarnasc-convert: /dev/zero: not a regular file";
         QTest::newRow("missing JSON file") << QStringList{"encode", "/nonexistent/art.json"}
                                            << QByteArray() << 1 << "No such file or directory";
         QTest::newRow("invalid JSON")

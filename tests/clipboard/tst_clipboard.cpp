@@ -227,6 +227,32 @@ class TestClipboard : public QObject {
         QCOMPARE(f.state.curCol, 4);
     }
 
+    // Paste Block lays each line at the cursor column, row under row, and touches only the
+    // cells the lines cover; lines are cut at the width and at row 50.
+    void pasteBlockChangesOnlyTheCoveredCells() {
+        Fixture f;
+        for (int row = 47; row <= LastRow; ++row) {
+            for (int col = 1; col <= MaxColumns; ++col) {
+                place(f.state.Grid, col, row, ink('.', 6, 7));
+            }
+        }
+        f.state.maxWidth = 20;
+        f.state.curCol = 18;
+        f.state.curRow = 48;
+        const Change change = quarnasc::pasteBlock(f.state, f.renderer,
+                                                   "\x03"
+                                                   "4,2AB\r\nC\r\nDEFG\r\nlost");
+        QCOMPARE(rowText(f.state, 47, 16, 21), QString("......"));
+        QCOMPARE(rowText(f.state, 48, 16, 21), QString("..AB.."));
+        QCOMPARE(f.state.Grid(18, 48), ink('A', 4, 2));
+        QCOMPARE(rowText(f.state, 49, 16, 21), QString("..C..."));
+        QCOMPARE(f.state.Grid(19, 49), ink('.', 6, 7));
+        QCOMPARE(rowText(f.state, 50, 16, 21), QString("..DEF.")); // G is past the width
+        QCOMPARE(f.state.curCol, 18);
+        QCOMPARE(f.state.curRow, 48);
+        QCOMPARE(change.cells.size(), std::size_t{6});
+    }
+
     // A rectangle from column 1 comes back where it was, its blank rows closed up.
     void copyThenPasteGivesTheCellsBack() {
         Fixture f;

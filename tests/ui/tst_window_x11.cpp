@@ -2,12 +2,14 @@
 // the real X clipboard with xclip, keys and clicks sent with xdotool. Run under xvfb-run.
 #include "x11screen.h"
 
+#include <QFile>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <optional>
@@ -47,11 +49,33 @@ QByteArray run(const QString& program, const QStringList& args, const QByteArray
     return process.readAllStandardOutput();
 }
 
+// Whether xdotool finds a window whose title matches the pattern.
+bool windowShown(const QString& titlePattern) {
+    QProcess search;
+    search.start("xdotool", {"search", "--onlyvisible", "--name", titlePattern});
+    return search.waitForFinished(5000) && search.exitCode() == 0 &&
+           !search.readAllStandardOutput().trimmed().isEmpty();
+}
+
+// Keys as xdotool names them, sent to whichever window has the focus.
+void keys(const QStringList& names) {
+    run("xdotool", QStringList{"key", "--delay", "80"} + names);
+}
+
+void type(const QString& text) {
+    run("xdotool", {"type", "--delay", "80", text});
+}
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
 // The editor started as a user starts it, and where its window shows on the screen.
 class RunningEditor {
   public:
-    RunningEditor() {
-        process_.start(QStringLiteral(EDITOR_EXECUTABLE), {});
+    explicit RunningEditor(const QStringList& args = {}) {
+        process_.start(QStringLiteral(EDITOR_EXECUTABLE), args);
         QScreen* screen = QGuiApplication::primaryScreen();
         for (int attempt = 0; attempt < 100 && !swatch; ++attempt) {
             QTest::qWait(100);
@@ -70,6 +94,14 @@ class RunningEditor {
         process_.kill();
         process_.waitForFinished();
     }
+
+    // Gives the editor's window the keyboard, as a click on its title would.
+    void activate() {
+        const QByteArray found =
+            run("xdotool", {"search", "--sync", "--name", "Quarn Ascii Art Editor"}).trimmed();
+        run("xdotool", {"windowactivate", "--sync", found.split('\n').first()});
+    }
+    bool running() const { return process_.state() == QProcess::Running; }
 
     QImage shot;
     std::optional<QPoint> swatch;
@@ -130,6 +162,68 @@ class TestWindowX11 : public QObject {
             copied = run("xclip", {"-selection", "clipboard", "-o"});
         }
         QCOMPARE(QString::fromUtf8(copied), art);
+    }
+
+    // Typing, undo and redo by their keys, with Save writing to the file given at start-up
+    // without a dialog. Escape, Tab and Ctrl+A store nothing; Exit with unsaved changes asks,
+    // and Cancel keeps the window.
+    void undoRedoAndSaveByKeys() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("art.txt");
+        QFile(path).open(QIODevice::WriteOnly);
+        RunningEditor editor({path});
+        QVERIFY(editor.origin.has_value());
+        editor.activate();
+        QFile::remove(path);
+        keys({"Escape", "Tab", "ctrl+a"});
+        type("ABC");
+        keys({"ctrl+z", "ctrl+s"});
+        QTRY_COMPARE_WITH_TIMEOUT(contents(path), QByteArray(), 10000);
+
+        QFile::remove(path);
+        keys({"ctrl+shift+z", "ctrl+s"});
+        QTRY_COMPARE_WITH_TIMEOUT(contents(path), QByteArray("ABC\r\n"), 10000);
+
+        type("D");
+        keys({"ctrl+q"});
+        QTRY_VERIFY_WITH_TIMEOUT(windowShown("^QuarnAsc$"), 10000);
+        keys({"Escape"});
+        QTRY_VERIFY_WITH_TIMEOUT(!windowShown("^QuarnAsc$"), 10000);
+        QTest::qWait(300);
+        QVERIFY(editor.running());
+        QVERIFY(windowShown("Quarn Ascii Art Editor"));
+    }
+
+    // Open of a device is refused at once with an error box. The file dialog, made afresh each
+    // time, leaves no completion list behind: after a typed path and Enter the next keys reach
+    // the drawing, and Ctrl+S writes the opened file without a dialog.
+    void openByKeysThroughTheDialog() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("drawn.txt");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("xyz\r\n");
+        file.close();
+        RunningEditor editor;
+        QVERIFY(editor.origin.has_value());
+        editor.activate();
+
+        keys({"ctrl+o"});
+        QTRY_VERIFY_WITH_TIMEOUT(windowShown("^Open$"), 10000);
+        type("/dev/zero");
+        keys({"Return"});
+        QTRY_VERIFY_WITH_TIMEOUT(windowShown("^QuarnAsc$"), 1000);
+        keys({"Return"});
+        QTRY_VERIFY_WITH_TIMEOUT(!windowShown("^QuarnAsc$"), 10000);
+
+        keys({"ctrl+o"});
+        QTRY_VERIFY_WITH_TIMEOUT(windowShown("^Open$"), 10000);
+        type(path);
+        keys({"Return"});
+        QTRY_VERIFY_WITH_TIMEOUT(windowShown("^drawn.txt"), 10000);
+        type("Q");
+        keys({"ctrl+s"});
+        QTRY_COMPARE_WITH_TIMEOUT(contents(path), QByteArray("Qyz\r\n"), 10000);
     }
 };
 
