@@ -91,6 +91,14 @@ bool DesktopFiles::writeLine(QSaveFile& file, const QByteArray& line, QString& e
     return false;
 }
 
+bool DesktopFiles::flush(QSaveFile& file, QString& error) {
+    if (file.flush()) {
+        return true;
+    }
+    error = file.errorString();
+    return false;
+}
+
 FileCommands::FileCommands(QWidget* window)
     : window_(window), environment_(std::make_unique<DesktopFiles>()) {}
 
@@ -165,17 +173,34 @@ bool FileCommands::saveAs(const EditorState& state) {
 }
 
 bool FileCommands::writeTo(const QString& name, const EditorState& state) {
+    // A device, a pipe or a folder, or a link to one, must never be replaced by a file.
+    const QFileInfo target(name);
+    if (target.exists() && !target.isFile()) {
+        showError(name, "not a regular file");
+        return false;
+    }
     QSaveFile file(name);
     QString error;
+    qint64 expected = 0;
     bool written = file.open(QIODevice::WriteOnly);
     if (!written) {
         error = file.errorString();
     }
     if (written) {
         written = writeDrawingLines(state.Grid, state.maxWidth, [&](std::string_view line) {
+            expected += static_cast<qint64>(line.size());
             return environment_->writeLine(
                 file, QByteArray(line.data(), static_cast<qsizetype>(line.size())), error);
         });
+    }
+    // Written lines may wait in a buffer: a full disk shows when they go out, and commit() does
+    // not always report it, so they go out first and the size is checked.
+    if (written && !environment_->flush(file, error)) {
+        written = false;
+    }
+    if (written && file.size() != expected) {
+        written = false;
+        error = QString("only %1 of %2 bytes were written").arg(file.size()).arg(expected);
     }
     if (written && !file.commit()) {
         written = false;

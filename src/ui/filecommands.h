@@ -34,6 +34,9 @@ class FileEnvironment {
     virtual std::unique_ptr<QIODevice> fileToRead(const QString& name) = 0;
     // Writes one saved line; returns false and sets error when the write fails.
     virtual bool writeLine(QSaveFile& file, const QByteArray& line, QString& error) = 0;
+    // Sends what is buffered to the disk before the file is committed; false with error set
+    // when that fails (a full disk shows here).
+    virtual bool flush(QSaveFile& file, QString& error) = 0;
 };
 
 // The real dialogs, message boxes and files.
@@ -45,6 +48,7 @@ class DesktopFiles : public FileEnvironment {
     Answer askToSaveChanges(QWidget* parent, const QString& name) override;
     std::unique_ptr<QIODevice> fileToRead(const QString& name) override;
     bool writeLine(QSaveFile& file, const QByteArray& line, QString& error) override;
+    bool flush(QSaveFile& file, QString& error) override;
 };
 
 class FileCommands {

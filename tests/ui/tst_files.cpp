@@ -18,10 +18,15 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QProcess>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace quarnasc;
 
@@ -50,6 +55,13 @@ struct Desk : DesktopFiles {
         return lineWriter ? lineWriter(file, line, error)
                           : DesktopFiles::writeLine(file, line, error);
     }
+    bool flush(QSaveFile& file, QString& error) override {
+        if (flushFails) {
+            error = "No space left on device";
+            return false;
+        }
+        return DesktopFiles::flush(file, error);
+    }
 
     QString openName;
     QString saveName;
@@ -59,6 +71,7 @@ struct Desk : DesktopFiles {
     Answer answer = Answer::Discard;
     std::function<std::unique_ptr<QIODevice>()> device;
     std::function<bool(QSaveFile&, const QByteArray&, QString&)> lineWriter;
+    bool flushFails = false;
 };
 
 struct Harness {
@@ -203,6 +216,10 @@ class TestFiles : public QObject {
         QTest::newRow("a folder") << dir.path() << "not a regular file";
         QTest::newRow("a device that never ends") << "/dev/zero"
                                                   << "not a regular file";
+        const QString pipe = dir.filePath("open-pipe");
+        QFile::remove(pipe);
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        QTest::newRow("a pipe, whose open would block") << pipe << "not a regular file";
     }
 
     void openOfWhatCannotBeOpened() {
@@ -261,10 +278,13 @@ class TestFiles : public QObject {
 
     void saveFailures_data() {
         QTest::addColumn<QString>("target");
-        QTest::addColumn<int>("failingLine"); // 0: writing does not fail
+        QTest::addColumn<int>("failingLine"); // 0: writing does not fail; -1: the final flush
         QTest::newRow("a folder that does not exist") << "no/such/folder/art.txt" << 0;
         QTest::newRow("a path that is a folder") << "afolder" << 0;
         QTest::newRow("a write that fails part-way") << "existing.txt" << 2;
+        QTest::newRow("a disk that fills at the final flush") << "existing.txt" << -1;
+        QTest::newRow("a pipe") << "pipe" << 0;
+        QTest::newRow("a link to a device") << "device-link" << 0;
     }
 
     void saveFailures() {
@@ -275,6 +295,9 @@ class TestFiles : public QObject {
         Harness h;
         QVERIFY(folder.mkpath("afolder"));
         writeAll(folder.filePath("existing.txt"), "old drawing\r\n");
+        QCOMPARE(::mkfifo(QFile::encodeName(folder.filePath("pipe")).constData(), 0600), 0);
+        QVERIFY(QFile::link("/dev/null", folder.filePath("device-link")));
+        h.desk->flushFails = failingLine < 0;
         int lines = 0;
         h.desk->lineWriter = [&](QSaveFile& file, const QByteArray& line, QString& error) {
             if (++lines == failingLine) {
@@ -291,13 +314,59 @@ class TestFiles : public QObject {
         QCOMPARE(h.errors.size(), 1);
         QVERIFY2(h.errors[0].startsWith(h.saveName + ": "), qPrintable(h.errors[0]));
         QVERIFY(h.errors[0].size() > h.saveName.size() + 2);
-        if (failingLine > 0) {
+        if (failingLine != 0) {
             QVERIFY(h.errors[0].endsWith("No space left on device"));
+        }
+        if (target == "pipe" || target == "device-link") {
+            QCOMPARE(h.errors[0], h.saveName + ": not a regular file");
         }
         QCOMPARE(readAll(folder.filePath("existing.txt")), QByteArray("old drawing\r\n"));
         QVERIFY(QFileInfo(folder.filePath("afolder")).isDir());
+        QVERIFY(QFileInfo(folder.filePath("pipe")).exists());
+        QVERIFY(!QFileInfo(folder.filePath("pipe")).isFile());
+        QCOMPARE(QFileInfo(folder.filePath("device-link")).symLinkTarget(), QString("/dev/null"));
+        QVERIFY(!QFileInfo("/dev/null").isFile());
         QVERIFY(h.form.state().Grid == before);
-        QCOMPARE(folder.entryList(QDir::Files), QStringList{"existing.txt"});
+        // No file was made, not even a temporary one left behind.
+        QCOMPARE(folder.entryList(QDir::Files | QDir::System, QDir::Name),
+                 (QStringList{"device-link", "existing.txt", "pipe"}));
+    }
+
+    // A real full disk: a small tmpfs whose space a filler file has taken. Save reports the
+    // error and the file that was there keeps every byte. Needs root and mount.
+    void saveOnAFullDiskKeepsTheOldFile() {
+        if (::geteuid() != 0) {
+            QSKIP("mounting a small tmpfs needs root");
+        }
+        QTemporaryDir mountPoint;
+        QProcess mount;
+        mount.start("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", mountPoint.path()});
+        if (!mount.waitForFinished(10000) || mount.exitCode() != 0) {
+            QSKIP("mount does not work here");
+        }
+        const auto unmount = qScopeGuard([&] { QProcess::execute("umount", {mountPoint.path()}); });
+        const QString art = QDir(mountPoint.path()).filePath("art.txt");
+        const QByteArray old = QByteArray("\x03"
+                                          "4,2old art line\r\n")
+                                   .repeated(200);
+        writeAll(art, old);
+        QFile filler(QDir(mountPoint.path()).filePath("filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'f');
+        while (filler.write(block) == block.size()) {
+        }
+        filler.close();
+
+        Harness h;
+        h.openName = art;
+        h.trigger("open1");
+        QCOMPARE(h.form.drawingFile(), art);
+        sendKeys(&h.form, "<PgDn>more art than the disk can take");
+        h.trigger("Save1");
+        QCOMPARE(h.errors.size(), 1);
+        QVERIFY2(h.errors[0].startsWith(art + ": "), qPrintable(h.errors[0]));
+        QCOMPARE(readAll(art), old);
+        QVERIFY(h.form.isModified());
     }
 
     void saveCancelledWritesNothing() {
