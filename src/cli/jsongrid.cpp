@@ -141,18 +141,27 @@ std::optional<JsonDrawing> gridFromJson(const QByteArray& json, std::optional<in
         return std::nullopt;
     }
     const QJsonObject root = document.object();
+    // A misspelt key would otherwise give a blank drawing without a word.
+    for (const QString& key : root.keys()) {
+        if (key != "width" && key != "rows") {
+            error = "top level: unknown key \"" + key.toStdString() +
+                    "\" (the keys are \"width\" and \"rows\")";
+            return std::nullopt;
+        }
+    }
 
     JsonDrawing drawing;
     const auto width = resolveWidth(root, widthOverride, error);
     if (!width) {
         return std::nullopt;
     }
+    if (!root.contains("rows")) {
+        error = "top level: \"rows\" is missing";
+        return std::nullopt;
+    }
     drawing.maxWidth = *width;
 
     const QJsonValue rowsValue = root.value("rows");
-    if (rowsValue.isUndefined()) {
-        return drawing;
-    }
     if (!rowsValue.isArray()) {
         error = "rows: must be an array of rows";
         return std::nullopt;

@@ -9,6 +9,8 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <exception>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +23,9 @@ using namespace quarnasc;
 constexpr int ExitOk = 0;
 constexpr int ExitIoError = 1; // a file could not be read, or the output not written
 constexpr int ExitBadInput = 2;
+
+// A drawing's JSON is well under a megabyte; more than this is not a drawing.
+constexpr std::size_t MaxJsonBytes = 64u * 1024 * 1024;
 
 constexpr const char* Usage =
     "usage: quarnasc-convert dump FILE | encode [--width N] FILE | ansi FILE | --help\n";
@@ -35,16 +40,39 @@ constexpr const char* Help =
     "                          for it; the width is N, else \"width\", else 80 (10 to 80)\n"
     "  ansi FILE               show the drawing in a 24-bit colour terminal\n"
     "\n"
-    "FILE '-' reads standard input. Exit status: 0 done, 1 a file could not be read,\n"
-    "2 a usage error or invalid input.\n";
+    "  The JSON has exactly the keys \"width\" (optional) and \"rows\"; encode reads at\n"
+    "  most 64 MiB of it.\n"
+    "\n"
+    "FILE '-' reads standard input; dump and ansi read only regular files. Exit status:\n"
+    "0 done, 1 a file could not be read or the output not written, 2 a usage error or\n"
+    "invalid input.\n";
+
+// Control characters of a message (file names and arguments come as given) shown as \xHH, so
+// that none reaches the terminal as part of an escape sequence.
+std::string printable(const std::string& text) {
+    constexpr unsigned char FirstPrintable = 0x20;
+    constexpr unsigned char Delete = 0x7F;
+    std::string out;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < FirstPrintable || byte == Delete) {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
 
 int fail(int status, const std::string& message) {
-    std::fprintf(stderr, "quarnasc-convert: %s\n", message.c_str());
+    std::fprintf(stderr, "quarnasc-convert: %s\n", printable(message).c_str());
     return status;
 }
 
 int usageError(const std::string& message) {
-    std::fprintf(stderr, "quarnasc-convert: %s\n%s", message.c_str(), Usage);
+    std::fprintf(stderr, "quarnasc-convert: %s\n%s", printable(message).c_str(), Usage);
     return ExitBadInput;
 }
 
@@ -68,11 +96,18 @@ int showDrawing(const std::string& path, std::string (*show)(const Grid&)) {
 
 int encode(const std::string& path, std::optional<int> width) {
     std::string json;
+    bool tooLarge = false;
     if (auto failure = readFile(path, [&](std::string_view chunk) {
-            json += chunk;
-            return true;
+            tooLarge = json.size() + chunk.size() > MaxJsonBytes;
+            if (!tooLarge) {
+                json += chunk;
+            }
+            return !tooLarge;
         })) {
         return fail(ExitIoError, *failure);
+    }
+    if (tooLarge) {
+        return fail(ExitBadInput, path + ": more than 64 MiB of JSON; a drawing is far smaller");
     }
     std::string error;
     const auto drawing = gridFromJson(QByteArray::fromStdString(json), width, error);
@@ -98,9 +133,7 @@ int run(const std::vector<std::string>& args) {
     }
     const std::string& command = args[0];
     if (command == "--help" || command == "-h") {
-        std::fputs(Help, stdout);
-        std::fputs(Usage, stdout);
-        return ExitOk;
+        return writeOut(std::string(Help) + Usage);
     }
     if (command == "dump" || command == "ansi") {
         if (args.size() != 2) {
@@ -138,5 +171,11 @@ int run(const std::vector<std::string>& args) {
 } // namespace
 
 int main(int argc, char** argv) {
-    return run(std::vector<std::string>(argv + 1, argv + argc));
+    try {
+        return run(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::bad_alloc&) {
+        return fail(ExitIoError, "out of memory");
+    } catch (const std::exception& error) {
+        return fail(ExitIoError, error.what());
+    }
 }

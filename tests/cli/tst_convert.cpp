@@ -148,7 +148,7 @@ class TestConvert : public QObject {
                           "4,0B\x03"
                           "1,0\r\n");
         QTest::newRow("no rows: an empty file")
-            << QStringList{} << QByteArray("{}") << QByteArray();
+            << QStringList{} << QByteArray(R"({"rows":[]})") << QByteArray();
     }
 
     void encodeWidth() {
@@ -231,6 +231,17 @@ class TestConvert : public QObject {
         QTest::newRow("string character")
             << QStringList{"encode", "-"} << QByteArray(R"({"rows":[[["A",1,0,0,0]]]})") << 2
             << "character must be an integer";
+        QTest::newRow("a misspelt key is not ignored")
+            << QStringList{"encode", "-"} << QByteArray(R"({"row":[[[65,1,0,0,0]]]})") << 2
+            << "top level: unknown key \"row\"";
+        QTest::newRow("rows missing") << QStringList{"encode", "-"} << QByteArray(R"({"width":20})")
+                                      << 2 << "top level: \"rows\" is missing";
+        QTest::newRow("more than 64 MiB of JSON")
+            << QStringList{"encode", "-"} << QByteArray(64 * 1024 * 1024 + 1, ' ') << 2
+            << "-: more than 64 MiB of JSON";
+        QTest::newRow("control characters of a name are shown escaped")
+            << QStringList{"dump", "/nonexistent/\x1b]0;title\x07.txt"} << QByteArray() << 1
+            << "/nonexistent/\\x1b]0;title\\x07.txt: No such file or directory";
         QTest::newRow("a cell beyond the width")
             << QStringList{"encode", "--width", "10", "-"}
             << QByteArray(R"({"rows":[[)") + QByteArray("[32,1,0,0,0],").repeated(10) +
@@ -247,6 +258,25 @@ class TestConvert : public QObject {
         QCOMPARE(run.exitCode, exitCode);
         QVERIFY2(QString::fromUtf8(run.err).contains(message), run.err.constData());
         QCOMPARE(run.out, QByteArray());
+    }
+
+    // A failed write of the output is reported, for --help as for every command.
+    void aFullOutputIsAnError_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("--help") << QStringList{"--help"};
+        QTest::newRow("dump") << QStringList{"dump", "-"};
+    }
+
+    void aFullOutputIsAnError() {
+        QFETCH(QStringList, args);
+        QProcess process;
+        process.setStandardOutputFile("/dev/full");
+        process.start(QStringLiteral(CONVERT_EXECUTABLE), args);
+        process.write("art\n");
+        process.closeWriteChannel();
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitCode(), 1);
+        QVERIFY(process.readAllStandardError().contains("standard output: No space left"));
     }
 
     void helpIsNoError() {
