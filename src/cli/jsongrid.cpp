@@ -68,12 +68,24 @@ std::string textPosition(const QByteArray& json, qsizetype offset) {
 }
 
 // "rows[2][5] (row 2, column 6)", or with a field index "rows[2][5][1] (row 2, column 6)".
+// Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + std::string.
 std::string cellPlace(qsizetype row, qsizetype cell, std::optional<qsizetype> field = {}) {
-    std::string place = "rows[" + std::to_string(row) + "][" + std::to_string(cell) + "]";
+    std::string place = "rows[";
+    place += std::to_string(row);
+    place += "][";
+    place += std::to_string(cell);
+    place += "]";
     if (field) {
-        place += "[" + std::to_string(*field) + "]";
+        place += "[";
+        place += std::to_string(*field);
+        place += "]";
     }
-    return place + " (row " + std::to_string(row) + ", column " + std::to_string(cell + 1) + ")";
+    place += " (row ";
+    place += std::to_string(row);
+    place += ", column ";
+    place += std::to_string(cell + 1);
+    place += ")";
+    return place;
 }
 
 std::optional<Cell> readCell(const QJsonValue& value, qsizetype row, qsizetype index,
