@@ -3,6 +3,7 @@
 #include "cli/jsongrid.h"
 #include "codetext/drawingreader.h"
 #include "codetext/encoder.h"
+#include "fuzzcheck.h"
 
 #include <QByteArray>
 
@@ -11,16 +12,6 @@
 #include <string>
 
 using namespace quarnasc;
-
-namespace {
-
-void check(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray json(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));

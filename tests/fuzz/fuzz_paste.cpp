@@ -3,7 +3,9 @@
 // changes, the change record undoes the paste exactly, and Copy of the result reads back.
 #include "clipboard/clipboard.h"
 #include "codetext/drawingreader.h"
+#include "fuzzcheck.h"
 #include "model/gridwriter.h"
+#include "nullports.h"
 #include "render/renderer.h"
 
 #include <cstdint>
@@ -11,38 +13,6 @@
 #include <string>
 
 using namespace quarnasc;
-
-namespace {
-
-void check(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
-
-class NoSurface : public Surface {
-  public:
-    void setFontColor(Rgb) override {}
-    void setFontStyle(bool, bool) override {}
-    void setBrushColor(Rgb) override {}
-    void textOut(int, int, std::uint8_t) override {}
-    void fillRect(int, int, int, int) override {}
-    void clear() override {}
-    void invertVerticalLine(int, int, int) override {}
-    int width() const override { return 720; }
-};
-
-class NoScrollView : public ScrollView {
-  public:
-    int outerWidth() const override { return 587; }
-    int outerHeight() const override { return 330; }
-    int horizontalPosition() const override { return 0; }
-    int verticalPosition() const override { return 0; }
-    void setHorizontalPosition(int) override {}
-    void setVerticalPosition(int) override {}
-};
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 3) {
@@ -65,8 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool block = (data[0] & 0x80) != 0;
     const std::string text(reinterpret_cast<const char*>(data + 3), size - 3);
 
-    NoSurface surface;
-    NoScrollView view;
+    NullSurface surface;
+    NullScrollView view;
     Renderer renderer(state, surface, view);
     const Grid before = state.Grid;
     const Change change =

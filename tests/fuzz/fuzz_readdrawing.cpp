@@ -2,22 +2,13 @@
 #include "codetext/controlcodes.h"
 #include "codetext/drawingreader.h"
 #include "codetext/encoder.h"
+#include "fuzzcheck.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
 using namespace quarnasc;
-
-namespace {
-
-void check(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
