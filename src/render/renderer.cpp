@@ -13,6 +13,9 @@ constexpr Rgb White{255, 255, 255};
 constexpr int HorizontalMargin = 30;
 // Rows from the top of the cursor row that are brought into view below it.
 constexpr int RowsLookAhead = 3;
+// The mark is this many inverted pixel columns from the cell's left edge, so that it shows on
+// every colour; a cell is always wider.
+constexpr int CursorMarkWidth = 2;
 
 } // namespace
 
@@ -106,7 +109,9 @@ void Renderer::placecursor(int col, int row) {
                       top + lineHeight - 1);
 
     const int x = state_.findx(col, row);
-    surface_.invertVerticalLine(x, top, top + lineHeight - 1);
+    for (int dx = 0; dx < CursorMarkWidth; ++dx) {
+        surface_.invertVerticalLine(x + dx, top, top + lineHeight - 1);
+    }
 
     state_.curCol = col;
     state_.curRow = row;

@@ -1,13 +1,13 @@
 // About box layout, at fixed positions in a fixed-size dialog.
 #include "ui/aboutbox.h"
 
+#include "ui/placement.h"
+
 #include "ui/programicon.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 
 namespace quarnasc {
@@ -61,8 +61,8 @@ void TAboutBox::OKButtonClick() {
 
 void TAboutBox::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
+    if (parentWidget() != nullptr) {
+        centreOver(this, parentWidget());
     }
     activateWindow();
     OKButton->setFocus();

@@ -34,13 +34,11 @@ QString askForFile(QWidget* parent, const char* name, const QString& remembered,
     QFileDialog dialog(parent);
     dialog.setObjectName(name);
     dialog.setFileMode(QFileDialog::AnyFile);
-    // Qt reads a filter's patterns from its last parentheses; "*" is every file.
+    // "*" is every file, with an extension or without.
+    dialog.setNameFilters({"Text files (*.txt)", "All files (*)"});
     if (save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix("txt");
-        dialog.setNameFilters({"Text files (*.txt)", "All Files (*.*) (*)"});
-    } else {
-        dialog.setNameFilters({"Text Files (.txt) (*.txt)", "All files (*.*) (*)"});
     }
     dialog.selectFile(remembered);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {

@@ -89,7 +89,8 @@ void Tform1::buildControls() {
     maxedit = place(new QLineEdit("80", client), "maxedit", {344, 20, 25, 23});
     maxedit->setReadOnly(true);
     maxedit->setToolTip("Maximum Width of Drawing");
-    SpinButton1 = place(new SpinButton(client), "SpinButton1", {368, 20, 15, 21});
+    // One pixel right of the design, which overlapped the width box by one pixel.
+    SpinButton1 = place(new SpinButton(client), "SpinButton1", {369, 20, 15, 21});
     Label6 = place(new QLabel("Max Width", client), "Label6", {384, 24, 72, 15});
 
     CheckBox1 = place(new QCheckBox("Junk Filter", client), "CheckBox1", {520, 22, 105, 17});
@@ -98,7 +99,7 @@ void Tform1::buildControls() {
     CheckBox1->setFocusPolicy(Qt::ClickFocus);
     CheckBox1->setToolTip("Show all characters in the Extended Ascii List");
 
-    pscrollbox = place(new QScrollArea(client), "pscrollbox", {0, 44, 587, 329});
+    pscrollbox = place(new QScrollArea(client), "pscrollbox", {0, 44, 572, 329});
     pscrollbox->setToolTip("Click to position.  Right Click to Select Text for Copy/paste");
     pscrollbox->setFocusPolicy(Qt::NoFocus);
     auto* content = new QWidget;
@@ -116,9 +117,14 @@ void Tform1::buildControls() {
     cutbox->hide();
     pscrollbox->setWidget(content);
 
-    xascii = place(new QListWidget(client), "xascii", {595, 40, 33, 329});
+    // Wide enough for its characters at a readable size, so it needs no sideways scrolling.
+    xascii = place(new QListWidget(client), "xascii", {580, 40, 48, 329});
     xascii->setFocusPolicy(Qt::ClickFocus);
     xascii->setUniformItemSizes(true);
+    xascii->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QFont listFont = drawingFont();
+    listFont.setPixelSize(16);
+    xascii->setFont(listFont);
 
     // The drawing image has no menu of its own: its right button marks the selection.
     popup1 = new QMenu(this);
@@ -167,6 +173,16 @@ void Tform1::buildMenu() {
     Copy1 = item(edit, "Copy", "Copy1", &Tform1::Copy1Click, QKeySequence(Qt::CTRL | Qt::Key_C));
     item(edit, "Paste &Block", "PasteBlock1", &Tform1::PasteBlock1Click,
          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+
+    QMenu* view = bar->addMenu("&View");
+    view->setObjectName("View1");
+    view->menuAction()->setObjectName("View1Action");
+    QAction* zoomIn = item(view, "Zoom &In", "ZoomIn1", &Tform1::zoomIn);
+    zoomIn->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    item(view, "Zoom &Out", "ZoomOut1", &Tform1::zoomOut, QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    item(view, "&Actual Size", "ActualSize1", &Tform1::actualSize,
+         QKeySequence(Qt::CTRL | Qt::Key_0));
 
     // Help and About are commands of the menu bar itself, with no menu below them.
     item(bar, "&Help", "Help1", &Tform1::Help1Click);

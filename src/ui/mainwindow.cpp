@@ -12,6 +12,7 @@
 #include "ui/history.h"
 #include "ui/keys.h"
 #include "ui/paintbox.h"
+#include "ui/placement.h"
 #include "ui/programicon.h"
 #include "ui/shape.h"
 #include "ui/spinbutton.h"
@@ -34,6 +35,8 @@
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -67,7 +70,14 @@ Tform1::Tform1(QWidget* parent) : QMainWindow(parent), files_(this) {
 
     buildControls();
     buildMenu();
-    resize(DesignClientWidth, DesignClientHeight + menuBar()->sizeHint().height());
+    zoomLabel_ = new QLabel(this);
+    zoomLabel_->setObjectName("ZoomLabel");
+    statusBar()->setObjectName("StatusBar");
+    statusBar()->addPermanentWidget(zoomLabel_);
+    // Below this the toolbar's controls would overlap: "Junk Filter" runs into the width.
+    client->setMinimumSize(MinClientWidth, MinClientHeight);
+    resize(DesignClientWidth,
+           DesignClientHeight + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
 
     FormCreate();
     AboutBox = new TAboutBox(this);
@@ -81,7 +91,9 @@ Tform1::Tform1(QWidget* parent) : QMainWindow(parent), files_(this) {
     setTabOrder(pbox, maxedit);
     connect(&history_, &QUndoStack::cleanChanged, this, &Tform1::updateTitle);
     updateTitle();
+    setZoom(MinZoom);
     xascii->viewport()->installEventFilter(this);
+    pscrollbox->viewport()->installEventFilter(this);
     connect(pbox, &PaintBox::mousePressed, this, &Tform1::placechar);
     connect(pbox, &PaintBox::mouseMoved, this, &Tform1::pboxMouseMove);
     connect(pbox, &PaintBox::mouseReleased, this, &Tform1::pboxMouseUp);
@@ -116,8 +128,8 @@ void Tform1::FormCreate() {
 
     pscrollbox->verticalScrollBar()->setSingleStep(state_.lineHeight);
     pscrollbox->resize(pscrollbox->width(), DesignScrollRows * state_.lineHeight);
-    pbox->resize(state_.boldCharWidth * state_.maxWidth, pbox->image().height());
-    pscrollbox->widget()->resize(PboxLeft + pbox->width(), PboxTop + pbox->height());
+    pbox->setLogicalSize(QSize(state_.boldCharWidth * state_.maxWidth, pbox->image().height()));
+    pscrollbox->widget()->resize(PboxLeft + pbox->QWidget::width(), PboxTop + pbox->height());
 
     pbox->setFontColor(Rgb{0, 0, 0});
     pbox->setBrushColor(Rgb{255, 255, 255});
@@ -264,7 +276,7 @@ void Tform1::fillExtendedList() {
     xascii->clear();
     const auto add = [this](int byte) {
         auto* item = new QListWidgetItem(QString(characterOf(static_cast<std::uint8_t>(byte))));
-        item->setSizeHint(QSize(xascii->width(), 15));
+        item->setSizeHint(QSize(xascii->viewport()->width(), 20));
         xascii->addItem(item);
     };
     if (CheckBox1->isChecked()) {
@@ -301,6 +313,7 @@ void Tform1::Help1Click() {
     if (helpViewer_ == nullptr) {
         helpViewer_ = new HelpViewer(this);
     }
+    centreOver(helpViewer_, this);
     helpViewer_->showTopic(helpFile_, 1);
 }
 
@@ -318,8 +331,9 @@ void Tform1::pboxMouseUp(Qt::MouseButton button, QPoint position) {
 }
 
 void Tform1::showSelection() {
-    cutbox->setGeometry(pbox->x() + selection_.left, pbox->y() + selection_.top,
-                        std::max(0, selection_.width), std::max(0, selection_.height));
+    const int z = pbox->zoom();
+    cutbox->setGeometry(pbox->x() + selection_.left * z, pbox->y() + selection_.top * z,
+                        std::max(0, selection_.width) * z, std::max(0, selection_.height) * z);
     cutbox->setVisible(selection_.shown);
     Copy1->setEnabled(selection_.shown);
 }
@@ -517,6 +531,42 @@ void Tform1::applyFromHistory(const Change& change) {
     renderer_->placecursor(state_.curCol, state_.curRow);
 }
 
+int Tform1::zoom() const {
+    return pbox->zoom();
+}
+
+void Tform1::setZoom(int zoom, std::optional<QPoint> anchor) {
+    zoom = std::clamp(zoom, MinZoom, MaxZoom);
+    const int before = pbox->zoom();
+    const QPoint at = anchor.value_or(pscrollbox->viewport()->rect().center());
+    QScrollBar* horizontal = pscrollbox->horizontalScrollBar();
+    QScrollBar* vertical = pscrollbox->verticalScrollBar();
+    // The picture point under the anchor, in picture pixels (fractions kept).
+    const double x = (horizontal->value() + at.x() - PboxLeft) / static_cast<double>(before);
+    const double y = (vertical->value() + at.y() - PboxTop) / static_cast<double>(before);
+
+    pbox->setZoom(zoom);
+    scrollView_->setZoom(zoom);
+    pscrollbox->widget()->resize(PboxLeft + pbox->QWidget::width(), PboxTop + pbox->height());
+    vertical->setSingleStep(state_.lineHeight * zoom);
+    horizontal->setValue(static_cast<int>(PboxLeft + x * zoom - at.x()));
+    vertical->setValue(static_cast<int>(PboxTop + y * zoom - at.y()));
+    showSelection();
+    zoomLabel_->setText(QString("Zoom %1x").arg(zoom));
+}
+
+void Tform1::zoomIn() {
+    setZoom(zoom() + 1);
+}
+
+void Tform1::zoomOut() {
+    setZoom(zoom() - 1);
+}
+
+void Tform1::actualSize() {
+    setZoom(MinZoom);
+}
+
 void Tform1::updateTitle() {
     setWindowTitle(QString("%1[*] - %2").arg(files_.displayName(), ProgramTitle));
     setWindowFilePath(files_.drawingFile());
@@ -526,6 +576,15 @@ void Tform1::updateTitle() {
 bool Tform1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == centralWidget() && event->type() == QEvent::Resize) {
         FormResize();
+    } else if (watched == pscrollbox->viewport() && event->type() == QEvent::Wheel) {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        if (wheel->modifiers().testFlag(Qt::ControlModifier)) {
+            const int steps = wheel->angleDelta().y() / 120;
+            if (steps != 0) {
+                setZoom(zoom() + steps, wheel->position().toPoint());
+            }
+            return true;
+        }
     } else if (watched == xascii->viewport() && event->type() == QEvent::MouseButtonPress) {
         xasciiclick(static_cast<QMouseEvent*>(event)->position().toPoint());
     } else if (watched == pbox || watched == xascii || watched == CheckBox1 || watched == maxedit) {

@@ -17,6 +17,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QKeyEvent;
@@ -61,6 +62,11 @@ class Tform1 : public QMainWindow {
     bool isModified() const { return !history_.isClean(); }
     // Opens a named file as Open does, without the dialog (the start-up argument, a drop).
     void openFile(const QString& name);
+    // The zoom of the drawing, MinZoom..MaxZoom: a view of the picture, which stays at 1x.
+    int zoom() const;
+    // Sets the zoom; the picture point at viewport position anchor stays where it is (the
+    // viewport's centre when anchor is left out).
+    void setZoom(int zoom, std::optional<QPoint> anchor = std::nullopt);
 
   public slots:
     void FormResize();
@@ -87,6 +93,9 @@ class Tform1 : public QMainWindow {
     void Save1Click();
     void SaveAs1Click();
     void PasteBlock1Click();
+    void zoomIn();
+    void zoomOut();
+    void actualSize();
     void Help1Click();
     void About1Click();
     void Exit1Click();
@@ -164,6 +173,7 @@ class Tform1 : public QMainWindow {
     QListWidget* xascii = nullptr;              // the extended character list
     QMenu* popup1 = nullptr;                    // the drawing's unused context menu
     QAction* Copy1 = nullptr;                   // Edit > Copy, enabled with a selection
+    QLabel* zoomLabel_ = nullptr;               // the zoom, in the status bar
 
     TAboutBox* AboutBox = nullptr;
     HelpViewer* helpViewer_ = nullptr;

@@ -26,6 +26,28 @@ void PaintBox::clear() {
     update();
 }
 
+void PaintBox::setLogicalSize(const QSize& size) {
+    logicalSize_ = size;
+    resize(size * zoom_);
+}
+
+void PaintBox::setZoom(int zoom) {
+    zoom_ = zoom;
+    resize(logicalSize_ * zoom_);
+    update();
+}
+
+void PaintBox::showChanged(const QRect& rect) {
+    update(QRect(rect.topLeft() * zoom_, rect.size() * zoom_));
+}
+
+QPoint PaintBox::imagePoint(const QPointF& position) const {
+    const QPoint point = position.toPoint();
+    // Rounded down also left of and above the picture, so that -1 stays outside.
+    const auto down = [this](int v) { return v >= 0 ? v / zoom_ : (v - zoom_ + 1) / zoom_; };
+    return QPoint(down(point.x()), down(point.y()));
+}
+
 void PaintBox::setFontColor(Rgb color) {
     fontColor_ = toQColor(color);
 }
@@ -48,7 +70,7 @@ void PaintBox::textOut(int x, int y, std::uint8_t ch) {
     painter.setFont(font_);
     painter.setPen(fontColor_);
     painter.drawText(QPoint(x, y + metrics.ascent()), QString(character));
-    update(box);
+    showChanged(box);
 }
 
 void PaintBox::fillRect(int left, int top, int right, int bottom) {
@@ -58,7 +80,7 @@ void PaintBox::fillRect(int left, int top, int right, int bottom) {
     const QRect area(QPoint(left, top), QPoint(right - 1, bottom - 1));
     QPainter painter(&image_);
     painter.fillRect(area, brushColor_);
-    update(area);
+    showChanged(area);
 }
 
 void PaintBox::invertVerticalLine(int x, int top, int bottom) {
@@ -68,13 +90,17 @@ void PaintBox::invertVerticalLine(int x, int top, int bottom) {
     for (int y = std::max(top, 0); y < std::min(bottom, image_.height()); ++y) {
         image_.setPixel(x, y, ~image_.pixel(x, y) | 0xFF000000u);
     }
-    update(QRect(x, top, 1, bottom - top));
+    showChanged(QRect(x, top, 1, bottom - top));
 }
 
 void PaintBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(event->rect(), Qt::white);
-    painter.drawImage(event->rect(), image_, event->rect());
+    // Whole picture pixels, each shown as a zoom x zoom square: no smoothing.
+    const QRect shown = event->rect();
+    const QRect source(QPoint(shown.left() / zoom_, shown.top() / zoom_),
+                       QPoint(shown.right() / zoom_, shown.bottom() / zoom_));
+    painter.drawImage(QRect(source.topLeft() * zoom_, source.size() * zoom_), image_, source);
 }
 
 } // namespace quarnasc
@@ -82,15 +108,15 @@ void PaintBox::paintEvent(QPaintEvent* event) {
 namespace quarnasc {
 
 void PaintBox::mousePressEvent(QMouseEvent* event) {
-    emit mousePressed(event->button(), event->position().toPoint());
+    emit mousePressed(event->button(), imagePoint(event->position()));
 }
 
 void PaintBox::mouseMoveEvent(QMouseEvent* event) {
-    emit mouseMoved(event->position().toPoint());
+    emit mouseMoved(imagePoint(event->position()));
 }
 
 void PaintBox::mouseReleaseEvent(QMouseEvent* event) {
-    emit mouseReleased(event->button(), event->position().toPoint());
+    emit mouseReleased(event->button(), imagePoint(event->position()));
 }
 
 } // namespace quarnasc

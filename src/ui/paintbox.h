@@ -1,4 +1,6 @@
-// The image control pbox: a picture that keeps its pixels, painted through the Surface port.
+// The image control pbox: a picture that keeps its pixels, painted through the Surface port,
+// and shown at a whole-number zoom without smoothing. Everything it is told and tells is in
+// pixels of the picture, whatever the zoom.
 #pragma once
 
 #include "render/ports.h"
@@ -19,6 +21,11 @@ class PaintBox : public QWidget, public Surface {
     // Creates the picture, white, at the given size, with the font that cells are drawn in.
     void createSurface(const QSize& size, const QFont& font);
     const QImage& image() const { return image_; }
+    // The control's size at zoom 1; on screen it is that times the zoom.
+    void setLogicalSize(const QSize& size);
+    QSize logicalSize() const { return logicalSize_; }
+    int zoom() const { return zoom_; }
+    void setZoom(int zoom);
 
     void setFontColor(Rgb color) override;
     void setFontStyle(bool bold, bool underline) override;
@@ -27,7 +34,7 @@ class PaintBox : public QWidget, public Surface {
     void fillRect(int left, int top, int right, int bottom) override;
     void clear() override;
     void invertVerticalLine(int x, int top, int bottom) override;
-    int width() const override { return QWidget::width(); }
+    int width() const override { return logicalSize_.width(); }
 
   signals:
     void mousePressed(Qt::MouseButton button, QPoint position);
@@ -41,7 +48,13 @@ class PaintBox : public QWidget, public Surface {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
+    // Schedules the part of the screen that shows rect of the picture.
+    void showChanged(const QRect& rect);
+    QPoint imagePoint(const QPointF& position) const;
+
     QImage image_;
+    QSize logicalSize_;
+    int zoom_ = 1;
     QFont font_;
     QColor fontColor_ = Qt::black;
     QColor brushColor_ = Qt::white;

@@ -11,6 +11,9 @@ class ScrollBoxView : public ScrollView {
   public:
     explicit ScrollBoxView(QScrollArea& box) : box_(box) {}
 
+    // Positions and sizes are given in pixels of the drawing image: the box shows it zoomed.
+    void setZoom(int zoom) { zoom_ = zoom; }
+
     int outerWidth() const override;
     int outerHeight() const override;
     int horizontalPosition() const override;
@@ -20,6 +23,7 @@ class ScrollBoxView : public ScrollView {
 
   private:
     QScrollArea& box_;
+    int zoom_ = 1;
 };
 
 } // namespace quarnasc

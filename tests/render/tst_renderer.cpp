@@ -213,7 +213,8 @@ class TestRenderer : public QObject {
             QVERIFY(f.surface.at(0, y) == RasterSurface::Black);
         }
         QVERIFY(f.surface.at(0, LineHeight - 1) == RasterSurface::White);
-        QVERIFY(f.surface.at(1, 0) == RasterSurface::White);
+        QVERIFY(f.surface.at(1, 0) == RasterSurface::Black); // two pixels wide
+        QVERIFY(f.surface.at(2, 0) == RasterSurface::White);
         QCOMPARE(f.state.curCol, 1);
         QCOMPARE(f.state.curRow, 0);
     }

@@ -382,9 +382,9 @@ class TestEditing : public QObject {
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         // Tall enough for the whole list, so that there is room below its last item.
-        form.resize(form.width(), 2200);
+        form.resize(form.width(), 3000);
         auto* list = child<QListWidget>(form, "xascii");
-        QTRY_VERIFY(list->viewport()->height() > 128 * 15);
+        QTRY_VERIFY(list->viewport()->height() > 128 * list->sizeHintForRow(0));
         if (!filtered) {
             QTest::mouseClick(child(form, "CheckBox1"), Qt::LeftButton);
         }

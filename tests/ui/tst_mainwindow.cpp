@@ -20,6 +20,7 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTimer>
 #include <QtTest>
 
@@ -35,10 +36,12 @@ QColor brushOf(Tform1& form, const QString& shape) {
     return child<Shape>(form, shape)->brushColor();
 }
 
-// Sets the client area (below the menu bar) to the given size and waits for the layout.
+// Sets the client area (between the menu bar and the status bar) to the given size, held at
+// the window's minimum, and waits for the layout.
 void resizeClient(Tform1& form, int width, int height) {
-    form.resize(width, height + form.menuBar()->height());
-    QTRY_COMPARE(form.centralWidget()->size(), QSize(width, height));
+    form.resize(width, height + form.menuBar()->height() + form.statusBar()->height());
+    QTRY_COMPARE(form.centralWidget()->size(),
+                 QSize(width, height).expandedTo(form.centralWidget()->minimumSize()));
 }
 
 } // namespace
@@ -111,7 +114,8 @@ class TestMainWindow : public QObject {
             QCOMPARE(image.pixel(0, y), qRgb(0, 0, 0));
         }
         QCOMPARE(image.pixel(0, s.lineHeight - 1), qRgb(255, 255, 255));
-        QCOMPARE(image.pixel(1, 0), qRgb(255, 255, 255));
+        QCOMPARE(image.pixel(1, 0), qRgb(0, 0, 0)); // the mark is two pixels wide
+        QCOMPARE(image.pixel(2, 0), qRgb(255, 255, 255));
         QCOMPARE(image.pixel(500, 700), qRgb(255, 255, 255));
     }
 
@@ -273,8 +277,9 @@ class TestMainWindow : public QObject {
         QTest::newRow("645 wide: 38.97 truncated") << 645 << 372 << 38;
         QTest::newRow("646 wide: 39.03") << 646 << 372 << 39;
         QTest::newRow("1000 wide") << 1000 << 400 << 60;
-        QTest::newRow("narrower than designed") << 400 << 300 << 24;
-        QTest::newRow("tiny: sizes held at 0") << 30 << 30 << 1;
+        QTest::newRow("the smallest size") << 570 << 200 << 34;
+        QTest::newRow("narrower than that: held at it") << 400 << 300 << 34;
+        QTest::newRow("tiny: held at the smallest size") << 30 << 30 << 34;
     }
 
     void layout() {
@@ -285,12 +290,27 @@ class TestMainWindow : public QObject {
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         resizeClient(form, width, height);
+        width = form.centralWidget()->width();
+        height = form.centralWidget()->height();
 
-        QCOMPARE(child(form, "pscrollbox")->geometry(),
-                 QRect(0, 44, std::max(0, width - 42), std::max(0, height - 43)));
-        QCOMPARE(child(form, "xascii")->geometry(),
-                 QRect(width - 34, 40, 33, std::max(0, height - 43)));
+        QCOMPARE(child(form, "pscrollbox")->geometry(), QRect(0, 44, width - 57, height - 43));
+        QCOMPARE(child(form, "xascii")->geometry(), QRect(width - 49, 40, 48, height - 43));
         QCOMPARE(child(form, "CheckBox1")->geometry(), QRect(width - 109, 22, 105, 17));
+        // No two controls of the toolbar rows overlap.
+        QList<QWidget*> controls;
+        for (QWidget* control :
+             form.centralWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (control->isVisibleTo(&form) && control->objectName() != "Sample" &&
+                !control->objectName().startsWith("Label")) {
+                controls << control;
+            }
+        }
+        for (QWidget* a : controls) {
+            for (QWidget* b : controls) {
+                QVERIFY2(a == b || !a->geometry().intersects(b->geometry()),
+                         qPrintable(a->objectName() + " overlaps " + b->objectName()));
+            }
+        }
         for (int k = 1; k <= 16; ++k) {
             QCOMPARE(child(form, QString("Shape%1").arg(k))->geometry(),
                      QRect(8 + (k - 1) * swatch, 0, swatch, 17));

@@ -40,8 +40,10 @@ inline std::optional<QPoint> findDrawingOrigin(const QImage& screen, QPoint swat
     const QRgb white = qRgb(255, 255, 255);
     for (int frame = 0; frame <= 4; ++frame) {
         const QPoint cell = client + QPoint(6 + frame, 44 + 2 + frame);
+        // The mark is two pixels wide.
         bool mark = screen.pixel(cell + QPoint(0, lineHeight - 1)) == white &&
-                    screen.pixel(cell + QPoint(1, 0)) == white &&
+                    screen.pixel(cell + QPoint(1, 0)) == black &&
+                    screen.pixel(cell + QPoint(2, 0)) == white &&
                     screen.pixel(cell - QPoint(1, 0)) != black;
         for (int y = 0; y < lineHeight - 1 && mark; ++y) {
             mark = screen.pixel(cell + QPoint(0, y)) == black;

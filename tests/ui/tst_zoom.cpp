@@ -1,0 +1,159 @@
+// Zoom is a view of the picture: at every zoom a click lands on the cell it shows, the cursor
+// is scrolled into view, the selection box covers its cells, and the picture stays at 1x.
+#include "keysequence.h"
+#include "ui/mainwindow.h"
+#include "ui/paintbox.h"
+#include "ui/placement.h"
+#include "windowtest.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QtTest>
+
+using namespace quarnasc;
+
+class TestZoom : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void aClickLandsOnTheCellItShows_data() {
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<int>("row");
+        for (int zoom : {1, 2, 3, 6}) {
+            QTest::addRow("%dx, first cell", zoom) << zoom << 1 << 0;
+            QTest::addRow("%dx, column 7 of row 4", zoom) << zoom << 7 << 4;
+            QTest::addRow("%dx, last cell", zoom) << zoom << 80 << 50;
+        }
+    }
+
+    void aClickLandsOnTheCellItShows() {
+        QFETCH(int, zoom);
+        QFETCH(int, col);
+        QFETCH(int, row);
+        Tform1 form;
+        form.setZoom(zoom);
+        // The last pixel of the cell on screen, right and below: the edge of the next one is
+        // one screen pixel further.
+        const EditorState& s = form.state();
+        const QPoint last((s.findx(col + 1, row)) * zoom - 1, (row + 1) * s.lineHeight * zoom - 1);
+        QTest::mouseClick(form.surface(), Qt::LeftButton, {}, last);
+        QCOMPARE(s.curCol, col);
+        QCOMPARE(s.curRow, row);
+        QTest::mouseClick(form.surface(), Qt::LeftButton, {}, cellPoint(form, col, row) * zoom);
+        QCOMPARE(s.curCol, col);
+        QCOMPARE(s.curRow, row);
+    }
+
+    void theViewMenuStepsAndHoldsTheZoom() {
+        Tform1 form;
+        auto* label = child<QLabel>(form, "ZoomLabel");
+        QCOMPARE(label->text(), QString("Zoom 1x"));
+        child<QAction>(form, "ZoomOut1")->trigger();
+        QCOMPARE(form.zoom(), 1);
+        for (int i = 0; i < 8; ++i) {
+            child<QAction>(form, "ZoomIn1")->trigger();
+        }
+        QCOMPARE(form.zoom(), 6);
+        QCOMPARE(label->text(), QString("Zoom 6x"));
+        QCOMPARE(form.surface()->size(), form.surface()->logicalSize() * 6);
+        // The picture itself stays at 1x.
+        QCOMPARE(form.surface()->image().size(), Tform1().surface()->image().size());
+        child<QAction>(form, "ZoomOut1")->trigger();
+        QCOMPARE(form.zoom(), 5);
+        child<QAction>(form, "ActualSize1")->trigger();
+        QCOMPARE(form.zoom(), 1);
+        QCOMPARE(form.surface()->size(), form.surface()->logicalSize());
+    }
+
+    // Ctrl+wheel zooms about the pointer: the picture point under it stays under it.
+    void ctrlWheelZoomsAboutThePointer() {
+        Tform1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.setZoom(2);
+        auto* box = child<QScrollArea>(form, "pscrollbox");
+        box->horizontalScrollBar()->setValue(200);
+        box->verticalScrollBar()->setValue(300);
+        const QPoint pointer(150, 100);
+        const QPoint under = form.surface()->mapFrom(box->viewport(), pointer) / 2;
+        QWheelEvent wheel(pointer, box->viewport()->mapToGlobal(pointer), QPoint(), QPoint(0, 120),
+                          Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(box->viewport(), &wheel);
+        QCOMPARE(form.zoom(), 3);
+        const QPoint now = form.surface()->mapFrom(box->viewport(), pointer) / 3;
+        QVERIFY2((now - under).manhattanLength() <= 1,
+                 qPrintable(QString("(%1,%2) moved to (%3,%4)")
+                                .arg(under.x())
+                                .arg(under.y())
+                                .arg(now.x())
+                                .arg(now.y())));
+    }
+
+    void theCursorIsScrolledIntoViewAtEveryZoom() {
+        Tform1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto* box = child<QScrollArea>(form, "pscrollbox");
+        for (int zoom : {1, 3, 6}) {
+            form.setZoom(zoom);
+            for (const QPoint cell : {QPoint(70, 40), QPoint(1, 50), QPoint(80, 0)}) {
+                sendKeys(&form, "<Home><PgUp*3>");
+                form.renderer().placecursor(cell.x(), cell.y());
+                const EditorState& s = form.state();
+                const QRect onScreen(QPoint(s.findx(cell.x(), cell.y()), cell.y() * s.lineHeight) *
+                                         zoom,
+                                     QSize(2 * zoom, s.lineHeight * zoom));
+                const QRect shown(form.surface()->mapFrom(box->viewport(), QPoint(0, 0)),
+                                  box->viewport()->size());
+                QVERIFY2(shown.intersects(onScreen), qPrintable(QString("%1x: cell %2,%3 not shown")
+                                                                    .arg(zoom)
+                                                                    .arg(cell.x())
+                                                                    .arg(cell.y())));
+            }
+        }
+    }
+
+    void theSelectionBoxCoversItsCellsWhenZoomed() {
+        Tform1 form;
+        sendKeys(&form, "<Down><Right>");
+        form.setZoom(4);
+        QTest::mouseRelease(form.surface(), Qt::RightButton, {}, cellPoint(form, 5, 3) * 4);
+        QVERIFY(form.selection().shown);
+        const EditorState& s = form.state();
+        const QWidget* box = child(form, "cutbox");
+        QCOMPARE(box->geometry().topLeft(),
+                 form.surface()->pos() + QPoint(s.findx(2, 1), s.lineHeight) * 4);
+        QCOMPARE(box->height(), 3 * s.lineHeight * 4);
+        form.setZoom(1);
+        QCOMPARE(box->geometry().topLeft(),
+                 form.surface()->pos() + QPoint(s.findx(2, 1), s.lineHeight));
+    }
+
+    void secondaryWindowsOpenOverTheMainOneOnTheScreen_data() {
+        QTest::addColumn<QRect>("over");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QPoint>("at");
+        const QRect screen(0, 0, 1280, 1024);
+        QTest::newRow("centred") << QRect(100, 100, 600, 400) << QSize(200, 100)
+                                 << QPoint(300, 250);
+        QTest::newRow("held inside the right and bottom edges")
+            << QRect(1000, 900, 600, 400) << QSize(560, 480) << QPoint(720, 544);
+        QTest::newRow("held inside the left and top edges")
+            << QRect(-500, -300, 400, 300) << QSize(560, 480) << QPoint(0, 0);
+        QTest::newRow("larger than the screen: its corner on it")
+            << QRect(0, 0, 400, 300) << QSize(1500, 1100) << QPoint(0, 0);
+    }
+
+    void secondaryWindowsOpenOverTheMainOneOnTheScreen() {
+        QFETCH(QRect, over);
+        QFETCH(QSize, size);
+        QFETCH(QPoint, at);
+        QCOMPARE(centredPosition(over, size, QRect(0, 0, 1280, 1024)), at);
+    }
+};
+
+QTEST_MAIN(TestZoom)
+#include "tst_zoom.moc"
