@@ -111,8 +111,7 @@ void Tform1::buildControls() {
     pbox = place(new PaintBox(content), "pbox",
                  {PboxLeft, PboxTop, DesignSurfaceWidth, DesignSurfaceHeight});
     cutbox = place(new Shape(content), "cutbox", {64, 40, 25, 17});
-    cutbox->setBrushColor(Qt::black);
-    cutbox->setBrushStyle(Qt::DiagCrossPattern);
+    cutbox->setSelectionLook(true);
     cutbox->setToolTip("Click to remove this box");
     cutbox->hide();
     pscrollbox->setWidget(content);

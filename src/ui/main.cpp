@@ -1,13 +1,16 @@
-// quarnasc: the editor. An optional FILE argument is opened at start-up, as Open would.
+// quarnasc: the editor. An optional FILE argument is opened at start-up, as Open would. The
+// zoom and the window's size and place are kept between runs.
 #include "ui/mainwindow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QScreen>
+#include <QSettings>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("QuarnAsc");
+    QApplication::setOrganizationName("QuarnAsc");
 
     QCommandLineParser parser;
     parser.setApplicationDescription("Colour character art for IRC.");
@@ -16,12 +19,19 @@ int main(int argc, char** argv) {
     parser.process(app);
 
     quarnasc::Tform1 form1;
-    if (const QScreen* screen = QApplication::primaryScreen()) {
-        form1.move(screen->availableGeometry().center() - form1.rect().center());
+    QSettings settings;
+    if (!form1.restoreGeometry(settings.value("window/geometry").toByteArray())) {
+        if (const QScreen* screen = QApplication::primaryScreen()) {
+            form1.move(screen->availableGeometry().center() - form1.rect().center());
+        }
     }
     form1.show();
+    form1.setZoom(settings.value("view/zoom", 1).toInt());
     if (!parser.positionalArguments().isEmpty()) {
         form1.openFile(parser.positionalArguments().constFirst());
     }
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    settings.setValue("window/geometry", form1.saveGeometry());
+    settings.setValue("view/zoom", form1.zoom());
+    return status;
 }

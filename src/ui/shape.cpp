@@ -18,8 +18,27 @@ void Shape::setBrushStyle(Qt::BrushStyle style) {
     update();
 }
 
+void Shape::setSelectionLook(bool on) {
+    selectionLook_ = on;
+    update();
+}
+
 void Shape::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    if (selectionLook_) {
+        constexpr int OutlineWidth = 2;
+        painter.fillRect(rect(), QColor(80, 160, 255, 70));
+        // What the drawing painted under the box is still in the window's picture here.
+        painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+        const QRect inner =
+            rect().adjusted(OutlineWidth, OutlineWidth, -OutlineWidth, -OutlineWidth);
+        painter.fillRect(QRect(0, 0, width(), OutlineWidth), Qt::black);
+        painter.fillRect(QRect(0, height() - OutlineWidth, width(), OutlineWidth), Qt::black);
+        painter.fillRect(QRect(0, inner.top(), OutlineWidth, inner.height()), Qt::black);
+        painter.fillRect(QRect(width() - OutlineWidth, inner.top(), OutlineWidth, inner.height()),
+                         Qt::black);
+        return;
+    }
     painter.fillRect(rect().adjusted(1, 1, -1, -1), QBrush(brushColor_, brushStyle_));
     painter.setPen(Qt::black);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));

@@ -16,6 +16,9 @@ class Shape : public QWidget {
     void setBrushColor(const QColor& color);
     // Solid by default; a hatched shape lets what lies under it show through.
     void setBrushStyle(Qt::BrushStyle style);
+    // The look of a selection: a light translucent fill that keeps what lies under it
+    // readable, and an outline that inverts it, so the box shows over any colours.
+    void setSelectionLook(bool on);
 
   signals:
     void mousePressed(Qt::MouseButton button);
@@ -27,6 +30,7 @@ class Shape : public QWidget {
   private:
     QColor brushColor_ = Qt::white;
     Qt::BrushStyle brushStyle_ = Qt::SolidPattern;
+    bool selectionLook_ = false;
 };
 
 } // namespace quarnasc

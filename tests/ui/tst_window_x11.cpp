@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -74,7 +75,12 @@ QByteArray contents(const QString& path) {
 // The editor started as a user starts it, and where its window shows on the screen.
 class RunningEditor {
   public:
-    explicit RunningEditor(const QStringList& args = {}) {
+    // Settings go to config (a fresh folder of the editor's own unless given), never to the
+    // user's.
+    explicit RunningEditor(const QStringList& args = {}, const QString& config = {}) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_CONFIG_HOME", config.isEmpty() ? config_.path() : config);
+        process_.setProcessEnvironment(environment);
         process_.start(QStringLiteral(EDITOR_EXECUTABLE), args);
         QScreen* screen = QGuiApplication::primaryScreen();
         for (int attempt = 0; attempt < 100 && !swatch; ++attempt) {
@@ -102,12 +108,14 @@ class RunningEditor {
         run("xdotool", {"windowactivate", "--sync", found.split('\n').first()});
     }
     bool running() const { return process_.state() == QProcess::Running; }
+    bool waitForExit() { return process_.waitForFinished(10000); }
 
     QImage shot;
     std::optional<QPoint> swatch;
     std::optional<QPoint> origin;
 
   private:
+    QTemporaryDir config_;
     QProcess process_;
 };
 
@@ -224,6 +232,67 @@ class TestWindowX11 : public QObject {
         type("Q");
         keys({"ctrl+s"});
         QTRY_COMPARE_WITH_TIMEOUT(contents(path), QByteArray("Qyz\r\n"), 10000);
+    }
+
+    // At 3x a click lands on the cell it shows; the zoom is kept for the next run.
+    void aClickAtThreeTimesLandsOnItsCell() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("zoomed.txt");
+        QFile(path).open(QIODevice::WriteOnly);
+        {
+            RunningEditor editor({path}, dir.path());
+            QVERIFY(editor.origin.has_value());
+            editor.activate();
+            keys({"ctrl+equal", "ctrl+plus", "Home", "Prior", "Prior", "Prior"});
+            QTest::qWait(300);
+            const QPoint cell =
+                *editor.origin + QPoint(4 * charWidth() * 3 + charWidth() * 3 / 2,
+                                        2 * lineHeight() * 3 + lineHeight() * 3 / 2);
+            run("xdotool", {"mousemove", "--sync", QString::number(cell.x()),
+                            QString::number(cell.y()), "click", "1"});
+            type("Z");
+            keys({"ctrl+s"});
+            QTRY_COMPARE_WITH_TIMEOUT(contents(path), QByteArray("    Z\r\n"), 10000);
+            keys({"ctrl+q"});
+            QVERIFY(editor.waitForExit());
+        }
+        QTRY_VERIFY(contents(dir.filePath("QuarnAsc/QuarnAsc.conf")).contains("zoom=3"));
+    }
+
+    // The selection box shows over an all-black drawing and leaves it readable: its outline
+    // inverts the art and its fill only tints it.
+    void theSelectionBoxShowsOverBlackArt() {
+        QByteArray black;
+        for (int row = 0; row < 8; ++row) {
+            black += "\x03"
+                     "0,1" +
+                     QByteArray(40, ' ') + "\r\n";
+        }
+        run("xclip", {"-selection", "clipboard", "-i"}, black);
+        RunningEditor editor;
+        QVERIFY(editor.origin.has_value());
+        editor.activate();
+        keys({"ctrl+v", "Home", "Prior"});
+        const QPoint inside = *editor.origin + QPoint(3 * charWidth(), 3 * lineHeight());
+        QScreen* screen = QGuiApplication::primaryScreen();
+        QTRY_COMPARE_WITH_TIMEOUT(screen->grabWindow(0).toImage().pixel(inside), qRgb(0, 0, 0),
+                                  10000);
+        const QPoint release = *editor.origin + QPoint(10 * charWidth() - 2, 5 * lineHeight() + 3);
+        run("xdotool", {"mousemove", "--sync", QString::number(release.x()),
+                        QString::number(release.y()), "click", "3"});
+        QTest::qWait(500);
+        const QImage shot = screen->grabWindow(0).toImage();
+        const QRgb fill = shot.pixel(inside);
+        const QRgb outline = shot.pixel(*editor.origin + QPoint(0, 3 * lineHeight()));
+        const QRgb outside =
+            shot.pixel(*editor.origin + QPoint(20 * charWidth(), 3 * lineHeight()));
+        QCOMPARE(outside, qRgb(0, 0, 0));
+        QVERIFY2(fill != qRgb(0, 0, 0) && qGray(fill) < 128, qPrintable(QString::number(fill, 16)));
+        QVERIFY2(qGray(outline) > 160, qPrintable(QString::number(outline, 16)));
+        const QString saveTo = qEnvironmentVariable("QUARNASC_SELECTION_SCREENSHOT");
+        if (!saveTo.isEmpty()) {
+            shot.save(saveTo);
+        }
     }
 };
 
