@@ -108,6 +108,13 @@ class RunningEditor {
         run("xdotool", {"windowactivate", "--sync", found.split('\n').first()});
     }
     bool running() const { return process_.state() == QProcess::Running; }
+    QString window() {
+        return QString::fromLatin1(
+            run("xdotool", {"search", "--sync", "--name", "Quarn Ascii Art Editor"})
+                .trimmed()
+                .split('\n')
+                .first());
+    }
     bool waitForExit() { return process_.waitForFinished(10000); }
 
     QImage shot;
@@ -293,6 +300,48 @@ class TestWindowX11 : public QObject {
         if (!saveTo.isEmpty()) {
             shot.save(saveTo);
         }
+    }
+
+    // A window as large as the screen at 4x shows the drawing all over its scroll box: a
+    // point right of where the drawing ends at 1x is drawing too.
+    void aScreenSizedWindowAtFourTimesIsAllDrawing() {
+        QByteArray black;
+        for (int row = 0; row < 51; ++row) {
+            black += "\x03"
+                     "0,1" +
+                     QByteArray(80, ' ') + "\r\n";
+        }
+        run("xclip", {"-selection", "clipboard", "-i"}, black);
+        RunningEditor editor;
+        QVERIFY(editor.origin.has_value());
+        editor.activate();
+        keys({"ctrl+v", "ctrl+plus", "ctrl+plus", "ctrl+plus", "Home", "Prior", "Prior", "Prior"});
+        const QString id = editor.window();
+        run("xdotool", {"windowmove", "--sync", id, "0", "0"});
+        run("xdotool", {"windowsize", "--sync", id, "100%", "100%"});
+        QScreen* screen = QGuiApplication::primaryScreen();
+        // The drawing's left edge on a line through its middle: the first black pixel.
+        const auto drawingLeft = [](const QImage& shot, int y) -> std::optional<int> {
+            for (int x = 0; x < shot.width() / 2; ++x) {
+                if (shot.pixel(x, y) == qRgb(0, 0, 0)) {
+                    return x;
+                }
+            }
+            return std::nullopt;
+        };
+        constexpr int Middle = 400;
+        constexpr int PastOneTimes = 800; // the drawing is 640 wide at 1x
+        bool filled = false;
+        QImage shot;
+        for (int attempt = 0; attempt < 50 && !filled; ++attempt) {
+            QTest::qWait(100);
+            shot = screen->grabWindow(0).toImage();
+            const auto left = drawingLeft(shot, Middle);
+            filled = left && shot.pixel(*left + PastOneTimes, Middle) == qRgb(0, 0, 0) &&
+                     shot.pixel(*left + PastOneTimes, Middle + 300) == qRgb(0, 0, 0);
+        }
+        QVERIFY2(filled, "the drawing does not reach past 800 pixels at 4x");
+        QVERIFY(shot.width() > PastOneTimes + 100);
     }
 };
 
