@@ -67,6 +67,14 @@ void type(const QString& text) {
     run("xdotool", {"type", "--delay", "80", text});
 }
 
+// Rows of black cells, as IRC text, on the X clipboard.
+void putBlackArtOnTheClipboard(int columns, int rows) {
+    const QByteArray row = "\x03"
+                           "0,1" +
+                           QByteArray(columns, ' ') + "\r\n";
+    run("xclip", {"-selection", "clipboard", "-i"}, row.repeated(rows));
+}
+
 QByteArray contents(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
@@ -269,13 +277,7 @@ class TestWindowX11 : public QObject {
     // The selection box shows over an all-black drawing and leaves it readable: its outline
     // inverts the art and its fill only tints it.
     void theSelectionBoxShowsOverBlackArt() {
-        QByteArray black;
-        for (int row = 0; row < 8; ++row) {
-            black += "\x03"
-                     "0,1" +
-                     QByteArray(40, ' ') + "\r\n";
-        }
-        run("xclip", {"-selection", "clipboard", "-i"}, black);
+        putBlackArtOnTheClipboard(40, 8);
         RunningEditor editor;
         QVERIFY(editor.origin.has_value());
         editor.activate();
@@ -305,13 +307,7 @@ class TestWindowX11 : public QObject {
     // A window as large as the screen at 4x shows the drawing all over its scroll box: a
     // point right of where the drawing ends at 1x is drawing too.
     void aScreenSizedWindowAtFourTimesIsAllDrawing() {
-        QByteArray black;
-        for (int row = 0; row < 51; ++row) {
-            black += "\x03"
-                     "0,1" +
-                     QByteArray(80, ' ') + "\r\n";
-        }
-        run("xclip", {"-selection", "clipboard", "-i"}, black);
+        putBlackArtOnTheClipboard(80, 51);
         RunningEditor editor;
         QVERIFY(editor.origin.has_value());
         editor.activate();
