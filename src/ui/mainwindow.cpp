@@ -2,7 +2,6 @@
 // then paints what the core's change record says.
 #include "ui/mainwindow.h"
 
-#include "document/document.h"
 #include "model/gridwriter.h"
 #include "model/windows1252.h"
 #include "ui/aboutbox.h"
@@ -19,11 +18,8 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -31,7 +27,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -395,111 +390,6 @@ void Tform1::resetState() {
     renderer_->placecursor(state_.curCol, state_.curRow);
 }
 
-void Tform1::newclick() {
-    if (!files_.mayDiscard(state_, isModified())) {
-        focusDrawing();
-        return;
-    }
-    hideSelection();
-    renderer_->paint(newDrawing(state_));
-    showWidth();
-    resetState();
-    files_.startNewDrawing();
-    history_.clear();
-    updateTitle();
-}
-
-void Tform1::open1Click() {
-    if (!files_.mayDiscard(state_, isModified())) {
-        focusDrawing();
-        return;
-    }
-    resetWidth();
-    Change change;
-    const auto result = files_.open(state_, change);
-    finishOpen(result, change);
-}
-
-void Tform1::openFile(const QString& name) {
-    if (!files_.mayDiscard(state_, isModified())) {
-        focusDrawing();
-        return;
-    }
-    resetWidth();
-    Change change;
-    const auto result = files_.openNamed(name, state_, change);
-    finishOpen(result, change);
-}
-
-void Tform1::finishOpen(FileCommands::OpenResult result, const Change& change) {
-    switch (result) {
-    case FileCommands::OpenResult::Cancelled:
-    case FileCommands::OpenResult::NotOpened:
-        // The drawing keeps its cells; the reason, if any, has been shown.
-        break;
-    case FileCommands::OpenResult::ReadFailed:
-        // The lines read before the failure stay; the colours are not reset. The drawing
-        // matches no file, so it counts as changed.
-        renderer_->paint(change);
-        renderer_->placecursor(state_.curCol, state_.curRow);
-        history_.clear();
-        history_.resetClean();
-        break;
-    case FileCommands::OpenResult::Read:
-        renderer_->paint(change);
-        resetState();
-        history_.clear();
-        break;
-    }
-    updateTitle();
-    focusDrawing();
-}
-
-void Tform1::Save1Click() {
-    if (files_.save(state_)) {
-        history_.setClean();
-    }
-    updateTitle();
-    focusDrawing();
-}
-
-void Tform1::SaveAs1Click() {
-    if (files_.saveAs(state_)) {
-        history_.setClean();
-    }
-    updateTitle();
-    focusDrawing();
-}
-
-void Tform1::Exit1Click() {
-    close();
-}
-
-void Tform1::closeEvent(QCloseEvent* event) {
-    if (files_.mayDiscard(state_, isModified())) {
-        event->accept();
-        return;
-    }
-    event->ignore();
-    focusDrawing();
-}
-
-void Tform1::dragEnterEvent(QDragEnterEvent* event) {
-    const QList<QUrl> urls = event->mimeData()->urls();
-    if (!urls.isEmpty() && urls.constFirst().isLocalFile()) {
-        event->acceptProposedAction();
-    }
-}
-
-void Tform1::dropEvent(QDropEvent* event) {
-    const QList<QUrl> urls = event->mimeData()->urls();
-    if (urls.isEmpty() || !urls.constFirst().isLocalFile()) {
-        return;
-    }
-    event->acceptProposedAction();
-    openFile(urls.constFirst().toLocalFile());
-}
-
 void Tform1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     focusDrawing();
@@ -529,48 +419,6 @@ void Tform1::applyFromHistory(const Change& change) {
     renderer_->paint(applyChange(state_, change), true);
     showWidth();
     renderer_->placecursor(state_.curCol, state_.curRow);
-}
-
-int Tform1::zoom() const {
-    return pbox->zoom();
-}
-
-void Tform1::setZoom(int zoom, std::optional<QPoint> anchor) {
-    zoom = std::clamp(zoom, MinZoom, MaxZoom);
-    const int before = pbox->zoom();
-    const QPoint at = anchor.value_or(pscrollbox->viewport()->rect().center());
-    QScrollBar* horizontal = pscrollbox->horizontalScrollBar();
-    QScrollBar* vertical = pscrollbox->verticalScrollBar();
-    // The picture point under the anchor, in picture pixels (fractions kept).
-    const double x = (horizontal->value() + at.x() - PboxLeft) / static_cast<double>(before);
-    const double y = (vertical->value() + at.y() - PboxTop) / static_cast<double>(before);
-
-    pbox->setZoom(zoom);
-    scrollView_->setZoom(zoom);
-    pscrollbox->widget()->resize(PboxLeft + pbox->QWidget::width(), PboxTop + pbox->height());
-    vertical->setSingleStep(state_.lineHeight * zoom);
-    horizontal->setValue(static_cast<int>(PboxLeft + x * zoom - at.x()));
-    vertical->setValue(static_cast<int>(PboxTop + y * zoom - at.y()));
-    showSelection();
-    zoomLabel_->setText(QString("Zoom %1x").arg(zoom));
-}
-
-void Tform1::zoomIn() {
-    setZoom(zoom() + 1);
-}
-
-void Tform1::zoomOut() {
-    setZoom(zoom() - 1);
-}
-
-void Tform1::actualSize() {
-    setZoom(MinZoom);
-}
-
-void Tform1::updateTitle() {
-    setWindowTitle(QString("%1[*] - %2").arg(files_.displayName(), ProgramTitle));
-    setWindowFilePath(files_.drawingFile());
-    setWindowModified(isModified());
 }
 
 bool Tform1::eventFilter(QObject* watched, QEvent* event) {

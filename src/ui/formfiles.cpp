@@ -1,0 +1,125 @@
+// The main window's file commands: New, Open (also of a named or dropped file), Save, Save As
+// and Exit, each asking before unsaved changes are dropped, and the title that shows the file.
+#include "ui/mainwindow.h"
+
+#include "document/document.h"
+
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+
+namespace quarnasc {
+
+void Tform1::newclick() {
+    if (!files_.mayDiscard(state_, isModified())) {
+        focusDrawing();
+        return;
+    }
+    hideSelection();
+    renderer_->paint(newDrawing(state_));
+    showWidth();
+    resetState();
+    files_.startNewDrawing();
+    history_.clear();
+    updateTitle();
+}
+
+void Tform1::open1Click() {
+    if (!files_.mayDiscard(state_, isModified())) {
+        focusDrawing();
+        return;
+    }
+    resetWidth();
+    Change change;
+    const auto result = files_.open(state_, change);
+    finishOpen(result, change);
+}
+
+void Tform1::openFile(const QString& name) {
+    if (!files_.mayDiscard(state_, isModified())) {
+        focusDrawing();
+        return;
+    }
+    resetWidth();
+    Change change;
+    const auto result = files_.openNamed(name, state_, change);
+    finishOpen(result, change);
+}
+
+void Tform1::finishOpen(FileCommands::OpenResult result, const Change& change) {
+    switch (result) {
+    case FileCommands::OpenResult::Cancelled:
+    case FileCommands::OpenResult::NotOpened:
+        // The drawing keeps its cells; the reason, if any, has been shown.
+        break;
+    case FileCommands::OpenResult::ReadFailed:
+        // The lines read before the failure stay; the colours are not reset. The drawing
+        // matches no file, so it counts as changed.
+        renderer_->paint(change);
+        renderer_->placecursor(state_.curCol, state_.curRow);
+        history_.clear();
+        history_.resetClean();
+        break;
+    case FileCommands::OpenResult::Read:
+        renderer_->paint(change);
+        resetState();
+        history_.clear();
+        break;
+    }
+    updateTitle();
+    focusDrawing();
+}
+
+void Tform1::Save1Click() {
+    if (files_.save(state_)) {
+        history_.setClean();
+    }
+    updateTitle();
+    focusDrawing();
+}
+
+void Tform1::SaveAs1Click() {
+    if (files_.saveAs(state_)) {
+        history_.setClean();
+    }
+    updateTitle();
+    focusDrawing();
+}
+
+void Tform1::Exit1Click() {
+    close();
+}
+
+void Tform1::closeEvent(QCloseEvent* event) {
+    if (files_.mayDiscard(state_, isModified())) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    focusDrawing();
+}
+
+void Tform1::dragEnterEvent(QDragEnterEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (!urls.isEmpty() && urls.constFirst().isLocalFile()) {
+        event->acceptProposedAction();
+    }
+}
+
+void Tform1::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty() || !urls.constFirst().isLocalFile()) {
+        return;
+    }
+    event->acceptProposedAction();
+    openFile(urls.constFirst().toLocalFile());
+}
+
+void Tform1::updateTitle() {
+    setWindowTitle(QString("%1[*] - %2").arg(files_.displayName(), ProgramTitle));
+    setWindowFilePath(files_.drawingFile());
+    setWindowModified(isModified());
+}
+
+} // namespace quarnasc
