@@ -35,16 +35,27 @@ void Tform1::setZoom(int zoom, std::optional<QPoint> anchor) {
     zoomLabel_->setText(QString("Zoom %1x").arg(zoom));
 }
 
+std::optional<QPoint> Tform1::cursorInView() const {
+    const QPoint cell(state_.findx(state_.curCol, state_.curRow),
+                      state_.curRow * state_.lineHeight);
+    const QPoint at = pbox->mapTo(pscrollbox->viewport(), cell * pbox->zoom());
+    if (!pscrollbox->viewport()->rect().contains(at)) {
+        return std::nullopt;
+    }
+    return at;
+}
+
+// The keys and the menu zoom about the cursor while it is in view, so the work stays put.
 void Tform1::zoomIn() {
-    setZoom(zoom() + 1);
+    setZoom(zoom() + 1, cursorInView());
 }
 
 void Tform1::zoomOut() {
-    setZoom(zoom() - 1);
+    setZoom(zoom() - 1, cursorInView());
 }
 
 void Tform1::actualSize() {
-    setZoom(MinZoom);
+    setZoom(MinZoom, cursorInView());
 }
 
 } // namespace quarnasc

@@ -148,6 +148,8 @@ class Tform1 : public QMainWindow {
     void applyFromHistory(const Change& change);
     void updateTitle();
     void focusDrawing();
+    // Where the cursor cell's corner shows in the scroll box's view, if it shows there.
+    std::optional<QPoint> cursorInView() const;
 
     EditorState state_;
     Anchors anchors_;

@@ -92,6 +92,26 @@ class TestZoom : public QObject {
                                 .arg(now.y())));
     }
 
+    // The keys and the menu zoom about the cursor while it is in view.
+    void theMenuZoomsAboutTheCursor() {
+        Tform1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        sendKeys(&form, "<Down*4><Right*9>");
+        auto* view = child<QScrollArea>(form, "pscrollbox")->viewport();
+        const EditorState& s = form.state();
+        const auto cursorOnScreen = [&] {
+            return form.surface()->mapTo(
+                view, QPoint(s.findx(s.curCol, s.curRow), s.curRow * s.lineHeight) * form.zoom());
+        };
+        const QPoint before = cursorOnScreen();
+        child<QAction>(form, "ZoomIn1")->trigger();
+        child<QAction>(form, "ZoomIn1")->trigger();
+        QCOMPARE(form.zoom(), 3);
+        QVERIFY2((cursorOnScreen() - before).manhattanLength() <= 2,
+                 qPrintable(QString("%1,%2").arg(cursorOnScreen().x()).arg(cursorOnScreen().y())));
+    }
+
     void theCursorIsScrolledIntoViewAtEveryZoom() {
         Tform1 form;
         form.show();
@@ -136,7 +156,6 @@ class TestZoom : public QObject {
         QTest::addColumn<QRect>("over");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QPoint>("at");
-        const QRect screen(0, 0, 1280, 1024);
         QTest::newRow("centred") << QRect(100, 100, 600, 400) << QSize(200, 100)
                                  << QPoint(300, 250);
         QTest::newRow("held inside the right and bottom edges")
