@@ -3,19 +3,33 @@
 
 #include "codetext/controlcodes.h"
 
+#include <optional>
+
 namespace quarnasc {
 namespace {
 
-// A digit character written right after a one-digit background would read back as the
-// background's second digit, so such a background is written with a leading zero.
-void appendColourCode(std::string& out, int fg, int bg, bool digitFollows) {
+// The shortest code that reads back as fg and bg after a line in the colours before, given the
+// character written right after it (none at the line's end). A colour code reads at most two
+// digits for each number, so a digit after a one-digit number gets that number a leading zero.
+// The foreground alone is enough when the background stays, unless a comma follows, which
+// (with a digit after it) would read as the start of a background.
+void appendColourCode(std::string& out, const Cell& cell, const Cell& before,
+                      std::optional<std::uint8_t> next) {
+    const bool digitFollows = next && isDigit(*next);
+    const auto number = [&](int value) {
+        if (digitFollows && value < 10) {
+            out += '0';
+        }
+        out += std::to_string(value);
+    };
     out += static_cast<char>(ColourCode);
-    out += std::to_string(fg);
-    out += static_cast<char>(ColourSeparator);
-    if (digitFollows && bg < 10) {
-        out += '0';
+    if (cell.bg == before.bg && next != ColourSeparator) {
+        number(cell.fg);
+        return;
     }
-    out += std::to_string(bg);
+    out += std::to_string(cell.fg);
+    out += static_cast<char>(ColourSeparator);
+    number(cell.bg);
 }
 
 int lastNonBlankColumn(const Grid& grid, int maxWidth, int row) {
@@ -55,7 +69,8 @@ std::optional<std::string> encoderow(const Grid& grid, int maxWidth, int row, in
         // The codes of the first tail cell are still written; its character is not.
         const bool inTail = col >= tailStart;
         if (cell.fg != remembered.fg || cell.bg != remembered.bg) {
-            appendColourCode(out, cell.fg, cell.bg, !inTail && isDigit(cell.ch));
+            appendColourCode(out, cell, remembered,
+                             inTail ? std::nullopt : std::optional<std::uint8_t>(cell.ch));
             remembered.fg = cell.fg;
             remembered.bg = cell.bg;
         }

@@ -145,8 +145,8 @@ class TestConvert : public QObject {
         QTest::newRow("rows and cells left out are blank")
             << QStringList{} << QByteArray(R"({"rows":[[],[[66,4,0,0,0]]]})")
             << QByteArray("\x03"
-                          "4,0B\x03"
-                          "1,0\r\n");
+                          "4B\x03"
+                          "1\r\n");
         QTest::newRow("no rows: an empty file")
             << QStringList{} << QByteArray(R"({"rows":[]})") << QByteArray();
     }

@@ -102,7 +102,7 @@ class TestClipboard : public QObject {
             << ab << PlacedCells{} << QRect(0, 30, 0, 15) << "";
         QTest::newRow("blank cells at the right end keep their codes, not their spaces")
             << PlacedCells{{1, ink('A')}, {2, ink(' ', 5)}, {10, ink('Z')}} << PlacedCells{}
-            << QRect(0, 30, 32, 15) << "41 03 35 2C 30 20 03 31 2C 30 0D 0A";
+            << QRect(0, 30, 32, 15) << "41 03 35 20 03 31 0D 0A";
         QTest::newRow("below the grid: rows end at row 50")
             << ab << PlacedCells{} << QRect(0, 30, 16, 10000) << "41 42 0D 0A";
     }

@@ -41,7 +41,7 @@ class TestEncoder : public QObject {
             {1, ink('A', 4)}, {2, bold(ink('B', 4))}, {3, ink(' ', 1, 2)}};
         QTest::newRow("colour codes, bold toggled on and off, a trailing colour code")
             << codesAndToggles << 80 << 1 << 80 << true
-            << "03 34 2C 30 41 02 42 02 03 31 2C 32 20 03 31 2C 30";
+            << "03 34 41 02 42 02 03 31 2C 32 20 03 31 2C 30";
         QTest::newRow("blank row gives no line") << PlacedCells{} << 80 << 1 << 80 << false << "";
         QTest::newRow("bold and underlined spaces on background 0 give no line")
             << PlacedCells{{1, bold(ink(' '))}, {5, underlined(ink(' ', 7))}} << 80 << 1 << 80
@@ -52,11 +52,10 @@ class TestEncoder : public QObject {
             << PlacedCells{{80, ink(' ', 1, 5)}} << 80 << 1 << 80 << true
             << QString("20 ").repeated(79) + "03 31 2C 35 20";
         QTest::newRow("last character coloured, then cleared cells: ends in a colour code")
-            << PlacedCells{{1, ink('X', 4)}} << 80 << 1 << 80 << true
-            << "03 34 2C 30 58 03 31 2C 30";
+            << PlacedCells{{1, ink('X', 4)}} << 80 << 1 << 80 << true << "03 34 58 03 31";
         QTest::newRow("blank cells inside a row are spaces with their codes")
             << PlacedCells{{1, ink('A')}, {2, ink(' ', 5)}, {3, ink('B')}} << 80 << 1 << 80 << true
-            << "41 03 35 2C 30 20 03 31 2C 30 42";
+            << "41 03 35 20 03 31 42";
         QTest::newRow("upper half bytes are written as they are")
             << PlacedCells{{1, ink('\xE9')}, {2, ink('\x80')}} << 80 << 1 << 80 << true << "E9 80";
         QTest::newRow("range: trailing plain spaces are trimmed")
@@ -66,15 +65,17 @@ class TestEncoder : public QObject {
             << 41 << 45 << true << "58 03 31 2C 33 20 20 20 20";
         QTest::newRow("range: blank tail judged to the width, not the range end")
             << PlacedCells{{1, ink('A')}, {3, ink(' ', 6)}, {12, ink('Z')}} << 80 << 1 << 3 << true
-            << "41 20 03 36 2C 30";
+            << "41 20 03 36";
         QTest::newRow("narrowed width: tail ends at the width")
             << PlacedCells{{1, ink('A')}} << 10 << 1 << 10 << true << "41";
 
         // A digit written right after a colour code would be read as the code's second
         // digit: the cell would be lost and the rest of the row would shift left.
+        QTest::newRow("swallowed digit: one-digit foreground alone gets a leading zero")
+            << PlacedCells{{1, ink('5', 4)}} << 80 << 1 << 80 << true << "03 30 34 35 03 31";
         QTest::newRow("swallowed digit: one-digit background gets a leading zero")
-            << PlacedCells{{1, ink('5', 4)}} << 80 << 1 << 80 << true
-            << "03 34 2C 30 30 35 03 31 2C 30";
+            << PlacedCells{{1, ink('5', 4, 2)}} << 80 << 1 << 80 << true
+            << "03 34 2C 30 32 35 03 31 2C 30";
         QTest::newRow("swallowed digit: background 3 before a 0")
             << PlacedCells{{1, ink('A')}, {2, ink('0', 1, 3)}} << 80 << 1 << 80 << true
             << "41 03 31 2C 30 33 30 03 31 2C 30";
@@ -83,13 +84,28 @@ class TestEncoder : public QObject {
             << "03 34 2C 31 32 35 03 31 2C 30";
         QTest::newRow("swallowed digit: a digit after a character needs nothing")
             << PlacedCells{{1, ink('A', 4)}, {2, ink('5', 4)}} << 80 << 1 << 80 << true
-            << "03 34 2C 30 41 35 03 31 2C 30";
+            << "03 34 41 35 03 31";
         QTest::newRow("swallowed digit: a letter after a code needs nothing")
-            << PlacedCells{{1, ink('A', 4)}} << 80 << 1 << 80 << true
-            << "03 34 2C 30 41 03 31 2C 30";
+            << PlacedCells{{1, ink('A', 4)}} << 80 << 1 << 80 << true << "03 34 41 03 31";
         QTest::newRow("swallowed digit: a digit after a bold code needs nothing")
             << PlacedCells{{1, ink('A', 4)}, {2, bold(ink('7', 4))}} << 80 << 1 << 80 << true
-            << "03 34 2C 30 41 02 37 02 03 31 2C 30";
+            << "03 34 41 02 37 02 03 31";
+
+        // The foreground alone is written when the background stays.
+        QTest::newRow("compact: two-digit foreground alone before a digit")
+            << PlacedCells{{1, ink('5', 12)}} << 80 << 1 << 80 << true << "03 31 32 35 03 31";
+        QTest::newRow("compact: a comma after the code gets the full code")
+            << PlacedCells{{1, ink(',', 4)}, {2, ink('5', 4)}} << 80 << 1 << 80 << true
+            << "03 34 2C 30 2C 35 03 31";
+        QTest::newRow("compact: a comma after a two-digit foreground gets the full code")
+            << PlacedCells{{1, ink(',', 11)}, {2, ink('9', 11)}} << 80 << 1 << 80 << true
+            << "03 31 31 2C 30 2C 39 03 31";
+        QTest::newRow("compact: a new background needs both numbers")
+            << PlacedCells{{1, ink('a', 4, 2)}, {2, ink('b', 4, 3)}} << 80 << 1 << 80 << true
+            << "03 34 2C 32 61 03 34 2C 33 62 03 31 2C 30";
+        QTest::newRow("compact: the foreground alone on a kept background")
+            << PlacedCells{{1, ink('a', 4, 2)}, {2, ink('b', 9, 2)}} << 80 << 1 << 80 << true
+            << "03 34 2C 32 61 03 39 62 03 31 2C 30";
     }
 
     void encoderow() {
@@ -111,8 +127,8 @@ class TestEncoder : public QObject {
         place(grid, 1, 0, ink('A'));
         place(grid, 2, 3, ink('B', 2));
         place(grid, 80, 50, ink('C'));
-        const std::string expected = "A\r\n" + bytesFromHex("20 03 32 2C 30 42 03 31 2C 30") +
-                                     "\r\n" + std::string(79, ' ') + "C\r\n";
+        const std::string expected =
+            "A\r\n" + bytesFromHex("20 03 32 42 03 31") + "\r\n" + std::string(79, ' ') + "C\r\n";
         QCOMPARE(hexOf(writeDrawing(grid, 80)), hexOf(expected));
     }
 

@@ -446,10 +446,10 @@ class TestFiles : public QObject {
         h.trigger("Copy1");
         // Columns 1 to 3 of rows 2 to 5; row 3 is blank and leaves no line.
         QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromUtf8("ab\x03"
-                                                                         "4,0é\r\n\x03"
-                                                                         "4,0x\x03"
-                                                                         "1,0\r\n \x03"
-                                                                         "4,0zz\r\n"));
+                                                                         "4é\r\n\x03"
+                                                                         "4x\x03"
+                                                                         "1\r\n \x03"
+                                                                         "4zz\r\n"));
         QVERIFY(h.form.selection().shown);
     }
 
