@@ -2,6 +2,7 @@
 #include "cli/ansipreview.h"
 #include "cli/filereading.h"
 #include "cli/jsongrid.h"
+#include "cli/linelengths.h"
 #include "codetext/encoder.h"
 #include "model/editorstate.h"
 
@@ -23,12 +24,14 @@ using namespace quarnasc;
 constexpr int ExitOk = 0;
 constexpr int ExitIoError = 1; // a file could not be read, or the output not written
 constexpr int ExitBadInput = 2;
+constexpr int ExitTooLong = 1; // check: a line is longer than the budget
 
 // A drawing's JSON is well under a megabyte; more than this is not a drawing.
 constexpr std::size_t MaxJsonBytes = 64u * 1024 * 1024;
 
 constexpr const char* Usage =
-    "usage: quarnasc-convert dump FILE | encode [--width N] FILE | ansi FILE | --help\n";
+    "usage: quarnasc-convert dump FILE | encode [--width N] FILE | ansi FILE |\n"
+    "       check [--budget N] FILE | --help\n";
 
 constexpr const char* Help =
     "quarnasc-convert: read and write QuarnAsc drawings (IRC control-code text).\n"
@@ -39,13 +42,16 @@ constexpr const char* Help =
     "  encode [--width N] FILE read JSON of that shape and print the bytes the editor saves\n"
     "                          for it; the width is N, else \"width\", else 80 (10 to 80)\n"
     "  ansi FILE               show the drawing in a 24-bit colour terminal\n"
+    "  check [--budget N] FILE list the lines longer than N bytes (default 400, about what\n"
+    "                          survives in one IRC message) as \"row R: B bytes\"; exit 1\n"
+    "                          when there is any, 0 when every line fits\n"
     "\n"
     "  The JSON has exactly the keys \"width\" (optional) and \"rows\"; encode reads at\n"
     "  most 64 MiB of it.\n"
     "\n"
     "FILE '-' reads standard input; dump and ansi read only regular files. Exit status:\n"
-    "0 done, 1 a file could not be read or the output not written, 2 a usage error or\n"
-    "invalid input.\n";
+    "0 done (check: every line fits), 1 a file could not be read or the output not\n"
+    "written (check: a line is too long), 2 a usage error or invalid input.\n";
 
 // Control characters of a message (file names and arguments come as given) shown as \xHH, so
 // that none reaches the terminal as part of an escape sequence.
@@ -92,6 +98,32 @@ int showDrawing(const std::string& path, std::string (*show)(const Grid&)) {
         return fail(ExitIoError, error);
     }
     return writeOut(show(*grid));
+}
+
+// Lists the lines of path longer than budget bytes, by the row they open into.
+int check(const std::string& path, std::size_t budget) {
+    if (auto refused = refuseNonRegularFile(path)) {
+        return fail(ExitIoError, *refused);
+    }
+    LineLengths lines;
+    if (auto failure = readFile(path, [&](std::string_view chunk) {
+            lines.feed(chunk);
+            return true;
+        })) {
+        return fail(ExitIoError, *failure);
+    }
+    std::string report;
+    const std::vector<std::size_t>& lengths = lines.finish();
+    for (std::size_t row = 0; row < lengths.size(); ++row) {
+        if (lengths[row] > budget) {
+            report +=
+                "row " + std::to_string(row) + ": " + std::to_string(lengths[row]) + " bytes\n";
+        }
+    }
+    if (const int written = writeOut(report); written != ExitOk) {
+        return written;
+    }
+    return report.empty() ? ExitOk : ExitTooLong;
 }
 
 int encode(const std::string& path, std::optional<int> width) {
@@ -164,6 +196,31 @@ int run(const std::vector<std::string>& args) {
             return usageError("encode takes one FILE");
         }
         return encode(*path, width);
+    }
+    if (command == "check") {
+        std::size_t budget = IrcLineBudget;
+        std::optional<std::string> path;
+        for (std::size_t i = 1; i < args.size(); ++i) {
+            if (args[i] == "--budget") {
+                std::size_t value = 0;
+                const std::string_view text = i + 1 < args.size() ? args[++i] : "";
+                const auto [end, ec] =
+                    std::from_chars(text.data(), text.data() + text.size(), value);
+                if (text.empty() || ec != std::errc() || end != text.data() + text.size() ||
+                    value == 0) {
+                    return usageError("--budget needs a whole number of bytes above 0");
+                }
+                budget = value;
+            } else if (!path && (args[i] == "-" || args[i].rfind('-', 0) != 0)) {
+                path = args[i];
+            } else {
+                return usageError("unexpected argument '" + args[i] + "'");
+            }
+        }
+        if (!path) {
+            return usageError("check takes one FILE");
+        }
+        return check(*path, budget);
     }
     return usageError("unknown command '" + command + "'");
 }

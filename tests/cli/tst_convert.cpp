@@ -231,6 +231,11 @@ class TestConvert : public QObject {
         QTest::newRow("string character")
             << QStringList{"encode", "-"} << QByteArray(R"({"rows":[[["A",1,0,0,0]]]})") << 2
             << "character must be an integer";
+        QTest::newRow("check, a budget of 0")
+            << QStringList{"check", "--budget", "0", "-"} << QByteArray() << 2 << "--budget";
+        QTest::newRow("check, no file") << QStringList{"check"} << QByteArray() << 2 << "usage:";
+        QTest::newRow("check, a device") << QStringList{"check", "/dev/zero"} << QByteArray() << 1
+                                         << "/dev/zero: not a regular file";
         QTest::newRow("a misspelt key is not ignored")
             << QStringList{"encode", "-"} << QByteArray(R"({"row":[[[65,1,0,0,0]]]})") << 2
             << "top level: unknown key \"row\"";
@@ -258,6 +263,47 @@ class TestConvert : public QObject {
         QCOMPARE(run.exitCode, exitCode);
         QVERIFY2(QString::fromUtf8(run.err).contains(message), run.err.constData());
         QCOMPARE(run.out, QByteArray());
+    }
+
+    // check lists the lines that would not survive one IRC message, by the row they open into.
+    void checkListsLinesOverTheBudget_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArray>("out");
+        QTest::newRow("400 bytes by default")
+            << QStringList{} << 1 << QByteArray("row 1: 450 bytes\nrow 3: 401 bytes\n");
+        QTest::newRow("a budget below the longest line")
+            << QStringList{"--budget", "449"} << 1 << QByteArray("row 1: 450 bytes\n");
+        QTest::newRow("a budget that every line fits")
+            << QStringList{"--budget", "450"} << 0 << QByteArray();
+    }
+
+    void checkListsLinesOverTheBudget() {
+        QFETCH(QStringList, options);
+        QFETCH(int, exitCode);
+        QFETCH(QByteArray, out);
+        const QString path = writeFile("long.txt", "short\r\n" + std::string(450, 'x') +
+                                                       "\r\nok\n" + std::string(401, 'y'));
+        const Run run = convert(QStringList{"check"} + options + QStringList{path});
+        QCOMPARE(run.exitCode, exitCode);
+        QCOMPARE(run.out, out);
+    }
+
+    // Eighty letters in changing colours on one background: with the full code at every cell
+    // the line would be 430 bytes, over the budget; the saved line is 272.
+    void aRainbowRowFitsOneMessage() {
+        QJsonArray cells;
+        for (int col = 0; col < MaxColumns; ++col) {
+            cells.append(cellJson(Cell{static_cast<std::uint8_t>('A' + col % 26),
+                                       static_cast<std::uint8_t>(col % 16), 1, 0, 0}));
+        }
+        const QByteArray json = QJsonDocument(QJsonObject{{"rows", QJsonArray{cells}}}).toJson();
+        const Run encoded = convert({"encode", "-"}, json);
+        QCOMPARE(encoded.exitCode, 0);
+        QCOMPARE(encoded.out.size(), 274); // 272 and CR LF
+        const Run checked = convert({"check", "-"}, encoded.out);
+        QCOMPARE(checked.exitCode, 0);
+        QCOMPARE(checked.out, QByteArray());
     }
 
     // A failed write of the output is reported, for --help as for every command.
