@@ -1,6 +1,7 @@
 // The length in bytes of every line of a drawing's text, as an IRC client would send it.
 #pragma once
 
+#include "codetext/encoder.h"
 #include "codetext/lines.h"
 
 #include <cstddef>
@@ -8,10 +9,6 @@
 #include <vector>
 
 namespace quarnasc {
-
-// An IRC message holds 512 bytes with the sender and "PRIVMSG #channel :"; about this much of
-// a line survives being sent.
-inline constexpr std::size_t IrcLineBudget = 400;
 
 // Collects the lengths, line ends excluded, of the lines of a text fed in chunks; the line
 // rules are those of Open (CR, LF or CR LF end a line, 0x1A ends the text).

@@ -10,6 +10,10 @@
 
 namespace quarnasc {
 
+// An IRC message holds 512 bytes with the sender and "PRIVMSG #channel :"; about this much of
+// a line survives being sent.
+inline constexpr std::size_t IrcLineBudget = 400;
+
 // Whether a cell writes nothing at the end of a line: a space on background 0, whatever its
 // foreground and flags.
 inline bool isBlankForText(const Cell& cell) {

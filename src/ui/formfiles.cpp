@@ -22,6 +22,8 @@ void Tform1::newclick() {
     resetState();
     files_.startNewDrawing();
     history_.clear();
+    rowLengths_.updateAll(state_);
+    showRowLengths();
     updateTitle();
 }
 
@@ -67,6 +69,8 @@ void Tform1::finishOpen(FileCommands::OpenResult result, const Change& change) {
         history_.clear();
         break;
     }
+    rowLengths_.updateAll(state_);
+    showRowLengths();
     updateTitle();
     focusDrawing();
 }

@@ -33,6 +33,9 @@ void Tform1::setZoom(int zoom, std::optional<QPoint> anchor) {
     vertical->setValue(static_cast<int>(PboxTop + y * zoom - at.y()));
     showSelection();
     zoomLabel_->setText(QString("Zoom %1x").arg(zoom));
+    if (rowMarks_ != nullptr) {
+        showRowLengths();
+    }
 }
 
 std::optional<QPoint> Tform1::cursorInView() const {

@@ -68,6 +68,9 @@ Tform1::Tform1(QWidget* parent) : QMainWindow(parent), files_(this) {
     zoomLabel_ = new QLabel(this);
     zoomLabel_->setObjectName("ZoomLabel");
     statusBar()->setObjectName("StatusBar");
+    rowBytesLabel_ = new QLabel(this);
+    rowBytesLabel_->setObjectName("RowBytesLabel");
+    statusBar()->addPermanentWidget(rowBytesLabel_);
     statusBar()->addPermanentWidget(zoomLabel_);
     // Below this the toolbar's controls would overlap: "Junk Filter" runs into the width.
     client->setMinimumSize(MinClientWidth, MinClientHeight);
@@ -86,7 +89,11 @@ Tform1::Tform1(QWidget* parent) : QMainWindow(parent), files_(this) {
     setTabOrder(pbox, maxedit);
     connect(&history_, &QUndoStack::cleanChanged, this, &Tform1::updateTitle);
     updateTitle();
+    rowMarks_ = new RowMarks(pscrollbox->widget());
+    rowMarks_->setObjectName("RowMarks");
     setZoom(MinZoom);
+    rowLengths_.updateAll(state_);
+    showRowLengths();
     xascii->viewport()->installEventFilter(this);
     pscrollbox->viewport()->installEventFilter(this);
     connect(pbox, &PaintBox::mousePressed, this, &Tform1::placechar);
@@ -403,6 +410,8 @@ void Tform1::remember(const QString& name, Change change, bool typing) {
     const bool continuesTyping = typing && typingOpen_;
     const bool changed = change.changesDrawing();
     typingOpen_ = typing && changed;
+    rowLengths_.update(state_, change);
+    showRowLengths();
     if (!changed) {
         return;
     }
@@ -411,14 +420,33 @@ void Tform1::remember(const QString& name, Change change, bool typing) {
         continuesTyping));
 }
 
+void Tform1::setLineBudget(std::size_t budget) {
+    lineBudget_ = budget;
+    showRowLengths();
+}
+
+void Tform1::showRowLengths() {
+    const std::size_t bytes = rowLengths_.bytes(state_.curRow);
+    QString text = QString("Row %1: %2 bytes").arg(state_.curRow).arg(bytes);
+    if (bytes > lineBudget_) {
+        text += QString(", over %1").arg(lineBudget_);
+    }
+    rowBytesLabel_->setText(text);
+    rowMarks_->setGeometry(0, PboxTop, PboxLeft - 1, pbox->height());
+    rowMarks_->showLengths(rowLengths_, lineBudget_, state_.lineHeight * pbox->zoom());
+}
+
 void Tform1::applyFromHistory(const Change& change) {
     typingOpen_ = false;
     hideSelection();
     // The mark goes first, from where it is; the cursor is placed again at the end.
     renderer_->repaint(state_.curCol, state_.curRow);
-    renderer_->paint(applyChange(state_, change), true);
+    const Change written = applyChange(state_, change);
+    renderer_->paint(written, true);
+    rowLengths_.update(state_, written);
     showWidth();
     renderer_->placecursor(state_.curCol, state_.curRow);
+    showRowLengths();
 }
 
 bool Tform1::eventFilter(QObject* watched, QEvent* event) {

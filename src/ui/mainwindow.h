@@ -5,12 +5,14 @@
 #pragma once
 
 #include "clipboard/clipboard.h"
+#include "codetext/encoder.h"
 #include "edit/editor.h"
 #include "model/editorstate.h"
 #include "render/renderer.h"
 #include "ui/filecommands.h"
 #include "ui/formdesign.h"
 #include "ui/qtclipboard.h"
+#include "ui/rowlengths.h"
 #include "ui/scrollboxview.h"
 
 #include <QMainWindow>
@@ -61,6 +63,10 @@ class Tform1 : public QMainWindow {
     QUndoStack& history() { return history_; }
     // Whether the drawing changed since it was opened, created or saved.
     bool isModified() const { return !history_.isClean(); }
+    // The bytes of a saved line that one IRC message carries; longer rows are marked.
+    void setLineBudget(std::size_t budget);
+    std::size_t lineBudget() const { return lineBudget_; }
+    const RowMarks& rowMarks() const { return *rowMarks_; }
     // Opens a named file as Open does, without the dialog (the start-up argument, a drop).
     void openFile(const QString& name);
     // The zoom of the drawing, MinZoom..MaxZoom: a view of the picture, which stays at 1x.
@@ -148,6 +154,8 @@ class Tform1 : public QMainWindow {
     void applyFromHistory(const Change& change);
     void updateTitle();
     void focusDrawing();
+    // Shows the cursor row's saved length in the status bar and marks the rows over the budget.
+    void showRowLengths();
     // Where the cursor cell's corner shows in the scroll box's view, if it shows there.
     std::optional<QPoint> cursorInView() const;
 
@@ -177,12 +185,16 @@ class Tform1 : public QMainWindow {
     QMenu* popup1 = nullptr;                    // the drawing's unused context menu
     QAction* Copy1 = nullptr;                   // Edit > Copy, enabled with a selection
     QLabel* zoomLabel_ = nullptr;               // the zoom, in the status bar
+    QLabel* rowBytesLabel_ = nullptr;           // the cursor row's saved length, in bytes
+    RowMarks* rowMarks_ = nullptr;              // marks beside rows too long for IRC
 
     TAboutBox* AboutBox = nullptr;
     HelpViewer* helpViewer_ = nullptr;
     QString helpFile_;
     SelectionBox selection_;
     QUndoStack history_;
+    RowLengths rowLengths_;
+    std::size_t lineBudget_ = IrcLineBudget;
     bool typingOpen_ = false;
     FileCommands files_;
     QtClipboard clipboard_;

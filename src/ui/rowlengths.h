@@ -1,0 +1,45 @@
+// How long each row's saved line is, against the bytes that one IRC message carries: the
+// lengths kept up to date from change records, and the marks beside the drawing.
+#pragma once
+
+#include "model/change.h"
+#include "model/editorstate.h"
+
+#include <QWidget>
+
+#include <array>
+#include <cstddef>
+
+namespace quarnasc {
+
+class RowLengths {
+  public:
+    // The saved length of every row, recomputed where a change wrote cells (every row when
+    // the width changed or the drawing was replaced).
+    void update(const EditorState& state, const Change& change);
+    void updateAll(const EditorState& state);
+    std::size_t bytes(int row) const { return bytes_[static_cast<std::size_t>(row)]; }
+
+  private:
+    std::array<std::size_t, RowCount> bytes_{};
+};
+
+// A thin column left of the drawing with a red mark beside every row whose line is over the
+// budget.
+class RowMarks : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit RowMarks(QWidget* parent = nullptr);
+    void showLengths(const RowLengths& lengths, std::size_t budget, int rowHeight);
+    bool marked(int row) const { return marked_[static_cast<std::size_t>(row)]; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    std::array<bool, RowCount> marked_{};
+    int rowHeight_ = 1;
+};
+
+} // namespace quarnasc

@@ -1,0 +1,50 @@
+// The window shows the cursor row's saved length and marks the rows whose line is longer than
+// one IRC message carries, through edits, undo and a change of the budget.
+#include "codetext/encoder.h"
+#include "keysequence.h"
+#include "ui/mainwindow.h"
+#include "windowtest.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QLabel>
+#include <QtTest>
+
+using namespace quarnasc;
+
+class TestRowLengths : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void longRowsAreMarkedAndTheCursorRowMeasured() {
+        // Every cell a new background: 80 full colour codes, far over 400 bytes.
+        QString row;
+        for (int col = 0; col < MaxColumns; ++col) {
+            row += QString("\x03%1,%2x").arg(col % 16).arg((col + 1) % 16);
+        }
+        QGuiApplication::clipboard()->setText(row + "\r\n");
+        Tform1 form;
+        auto* label = child<QLabel>(form, "RowBytesLabel");
+        QCOMPARE(label->text(), QString("Row 0: 0 bytes"));
+        sendKeys(&form, "<Down*3>");
+        child<QAction>(form, "Paste1")->trigger();
+        const auto saved = encoderow(form.state().Grid, MaxColumns, 3, 1, MaxColumns);
+        QVERIFY(saved && saved->size() > IrcLineBudget);
+        QVERIFY(form.rowMarks().marked(3));
+        QVERIFY(!form.rowMarks().marked(2));
+        sendKeys(&form, "<Up>");
+        QCOMPARE(label->text(), QString("Row 3: %1 bytes, over 400").arg(saved->size()));
+
+        form.setLineBudget(saved->size());
+        QVERIFY(!form.rowMarks().marked(3));
+        QCOMPARE(label->text(), QString("Row 3: %1 bytes").arg(saved->size()));
+
+        form.setLineBudget(IrcLineBudget);
+        form.history().undo();
+        QVERIFY(!form.rowMarks().marked(3));
+        QCOMPARE(label->text(), QString("Row 3: 0 bytes"));
+    }
+};
+
+QTEST_MAIN(TestRowLengths)
+#include "tst_rowlengths.moc"
