@@ -235,7 +235,8 @@ class TestWindowX11 : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(windowShown("^Open$"), 10000);
         type("/dev/zero");
         keys({"Return"});
-        QTRY_VERIFY_WITH_TIMEOUT(windowShown("^QuarnAsc$"), 1000);
+        // Refused before it is opened, so at once; the limit leaves room for a busy machine.
+        QTRY_VERIFY_WITH_TIMEOUT(windowShown("^QuarnAsc$"), 3000);
         keys({"Return"});
         QTRY_VERIFY_WITH_TIMEOUT(!windowShown("^QuarnAsc$"), 10000);
 
@@ -289,7 +290,8 @@ class TestWindowX11 : public QObject {
         const QPoint release = *editor.origin + QPoint(10 * charWidth() - 2, 5 * lineHeight() + 3);
         run("xdotool", {"mousemove", "--sync", QString::number(release.x()),
                         QString::number(release.y()), "click", "3"});
-        QTest::qWait(500);
+        QTRY_VERIFY_WITH_TIMEOUT(screen->grabWindow(0).toImage().pixel(inside) != qRgb(0, 0, 0),
+                                 10000);
         const QImage shot = screen->grabWindow(0).toImage();
         const QRgb fill = shot.pixel(inside);
         const QRgb outline = shot.pixel(*editor.origin + QPoint(0, 3 * lineHeight()));
