@@ -202,12 +202,14 @@ int run(const std::vector<std::string>& args) {
         std::optional<std::string> path;
         for (std::size_t i = 1; i < args.size(); ++i) {
             if (args[i] == "--budget") {
+                if (i + 1 >= args.size()) {
+                    return usageError("--budget needs a whole number of bytes above 0");
+                }
+                const std::string& text = args[++i];
                 std::size_t value = 0;
-                const std::string_view text = i + 1 < args.size() ? args[++i] : "";
                 const auto [end, ec] =
                     std::from_chars(text.data(), text.data() + text.size(), value);
-                if (text.empty() || ec != std::errc() || end != text.data() + text.size() ||
-                    value == 0) {
+                if (ec != std::errc() || end != text.data() + text.size() || value == 0) {
                     return usageError("--budget needs a whole number of bytes above 0");
                 }
                 budget = value;

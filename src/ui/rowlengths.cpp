@@ -39,7 +39,6 @@ void RowLengths::updateAll(const EditorState& state) {
 
 RowMarks::RowMarks(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setToolTip("Rows longer than one IRC message can carry");
 }
 
 void RowMarks::showLengths(const RowLengths& lengths, std::size_t budget, int rowHeight) {

@@ -234,6 +234,8 @@ class TestConvert : public QObject {
         QTest::newRow("check, a budget of 0")
             << QStringList{"check", "--budget", "0", "-"} << QByteArray() << 2 << "--budget";
         QTest::newRow("check, no file") << QStringList{"check"} << QByteArray() << 2 << "usage:";
+        QTest::newRow("check, --budget without a number")
+            << QStringList{"check", "-", "--budget"} << QByteArray() << 2 << "--budget";
         QTest::newRow("check, a device") << QStringList{"check", "/dev/zero"} << QByteArray() << 1
                                          << "/dev/zero: not a regular file";
         QTest::newRow("a misspelt key is not ignored")
