@@ -299,7 +299,10 @@ class TestConvert : public QObject {
             cells.append(cellJson(Cell{static_cast<std::uint8_t>('A' + col % 26),
                                        static_cast<std::uint8_t>(col % 16), 1, 0, 0}));
         }
-        const QByteArray json = QJsonDocument(QJsonObject{{"rows", QJsonArray{cells}}}).toJson();
+        // One row holding the cells: QJsonArray{cells} would copy the array instead.
+        QJsonArray rows;
+        rows.append(cells);
+        const QByteArray json = QJsonDocument(QJsonObject{{"rows", rows}}).toJson();
         const Run encoded = convert({"encode", "-"}, json);
         QCOMPARE(encoded.exitCode, 0);
         QCOMPARE(encoded.out.size(), 274); // 272 and CR LF
