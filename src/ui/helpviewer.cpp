@@ -1,6 +1,7 @@
 // Help file parsing and the viewer window.
 #include "ui/helpviewer.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QUrl>
@@ -32,6 +33,16 @@ HelpViewer::HelpViewer(QWidget* parent) : QTextBrowser(parent) {
             showCurrent(url.path().toInt());
         }
     });
+}
+
+QString findHelpFile(const QString& programDir) {
+    const QDir dir(programDir);
+    const QString beside = dir.filePath("vorle.hlp");
+    const QString installed = QDir::cleanPath(dir.filePath("../share/quarnasc/vorle.hlp"));
+    if (!QFile::exists(beside) && QFile::exists(installed)) {
+        return installed;
+    }
+    return beside;
 }
 
 void HelpViewer::showTopic(const QString& helpFile, int topic) {

@@ -19,6 +19,10 @@ struct HelpTopic {
 
 QList<HelpTopic> parseHelpFile(const QString& text);
 
+// The help file of a program in programDir: beside it, as in the build tree, else where an
+// installation puts it (share/quarnasc below the prefix); the one beside it when neither exists.
+QString findHelpFile(const QString& programDir);
+
 class HelpViewer : public QTextBrowser {
     Q_OBJECT
 

@@ -113,7 +113,7 @@ Tform1::~Tform1() {
 
 // The editor state starts as a new drawing; only the measured metrics are set here.
 void Tform1::FormCreate() {
-    helpFile_ = QDir(QCoreApplication::applicationDirPath()).filePath("vorle.hlp");
+    helpFile_ = findHelpFile(QCoreApplication::applicationDirPath());
     recordAnchors();
 
     // Measured, never assumed: bold first, which leaves the normal style in use.

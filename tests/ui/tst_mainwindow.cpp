@@ -21,6 +21,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -413,6 +414,36 @@ class TestMainWindow : public QObject {
         QCOMPARE(form.state().curCol, 7);
         QCOMPARE(form.state().curRow, 3);
         QCOMPARE(form.surface()->image(), image);
+    }
+
+    // The help file beside the program (the build tree), else where an installation puts it.
+    void theHelpFileIsFoundBesideOrInstalled_data() {
+        QTest::addColumn<bool>("beside");
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("beside the program") << true << true << "bin/vorle.hlp";
+        QTest::newRow("installed under the prefix") << false << true
+                                                    << "share/quarnasc/vorle.hlp";
+        QTest::newRow("nowhere: the place beside, for the message") << false << false
+                                                                    << "bin/vorle.hlp";
+    }
+
+    void theHelpFileIsFoundBesideOrInstalled() {
+        QFETCH(bool, beside);
+        QFETCH(bool, installed);
+        QFETCH(QString, found);
+        QTemporaryDir prefix;
+        QDir root(prefix.path());
+        QVERIFY(root.mkpath("bin") && root.mkpath("share/quarnasc"));
+        for (const auto& [wanted, path] :
+             {std::pair{beside, QString("bin/vorle.hlp")},
+              std::pair{installed, QString("share/quarnasc/vorle.hlp")}}) {
+            if (wanted) {
+                QFile file(root.filePath(path));
+                QVERIFY(file.open(QIODevice::WriteOnly));
+            }
+        }
+        QCOMPARE(findHelpFile(root.filePath("bin")), root.filePath(found));
     }
 
     void helpOpensTopicOne() {

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Installs a build into a scratch prefix and lists what must be there; then builds the Debian
+# package and checks its contents and that it unpacks into a scratch root.
+# Usage: check-install.sh BUILD_DIR
+set -euo pipefail
+build=$(realpath "$1")
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+expected=(
+    bin/quarnasc
+    bin/quarnasc-convert
+    share/quarnasc/vorle.hlp
+    share/applications/quarnasc.desktop
+    share/icons/hicolor/scalable/apps/quarnasc.svg
+    share/man/man1/quarnasc-convert.1
+)
+
+cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
+for file in "${expected[@]}"; do
+    if [ ! -f "$scratch/prefix/$file" ]; then
+        echo "not installed: $file"
+        exit 1
+    fi
+done
+"$scratch/prefix/bin/quarnasc-convert" --help >/dev/null
+
+(cd "$scratch" && cpack --config "$build/CPackConfig.cmake" -G DEB >/dev/null)
+package=$(ls "$scratch"/quarnasc_*.deb)
+contents=$(dpkg-deb --contents "$package")
+for file in "${expected[@]}"; do
+    if ! grep -q "\./usr/$file\$" <<<"$contents"; then
+        echo "not in the package: /usr/$file"
+        exit 1
+    fi
+done
+dpkg-deb --field "$package" Depends | grep -q libqt6widgets6
+dpkg -x "$package" "$scratch/root"
+"$scratch/root/usr/bin/quarnasc-convert" --help >/dev/null
+echo "1 passed, 0 failed"
