@@ -30,7 +30,8 @@ constexpr int ExitTooLong = 1; // check: a line is longer than the budget
 constexpr std::size_t MaxJsonBytes = 64u * 1024 * 1024;
 
 constexpr const char* Usage =
-    "usage: quarnasc-convert dump FILE | encode [--width N] FILE | ansi FILE |\n"
+    "usage: quarnasc-convert dump FILE | encode [--width N] [--irc [--implicit-colours]] FILE |\n"
+    "       ansi FILE |\n"
     "       check [--budget N] FILE | --help\n";
 
 constexpr const char* Help =
@@ -41,6 +42,9 @@ constexpr const char* Help =
     "                          [ch,fg,bg,bold,underline]]}\n"
     "  encode [--width N] FILE read JSON of that shape and print the bytes the editor saves\n"
     "                          for it; the width is N, else \"width\", else 80 (10 to 80)\n"
+    "    --irc                 write text to send to IRC instead: the foreground of a space\n"
+    "                          that shows none is left out where that is shorter, and every\n"
+    "                          line starts with both colours (--implicit-colours: it does not)\n"
     "  ansi FILE               show the drawing in a 24-bit colour terminal\n"
     "  check [--budget N] FILE list the lines longer than N bytes (default 400, about what\n"
     "                          survives in one IRC message) as \"row R: B bytes\"; exit 1\n"
@@ -126,7 +130,7 @@ int check(const std::string& path, std::size_t budget) {
     return report.empty() ? ExitOk : ExitTooLong;
 }
 
-int encode(const std::string& path, std::optional<int> width) {
+int encode(const std::string& path, std::optional<int> width, const EncodeOptions& options) {
     std::string json;
     bool tooLarge = false;
     if (auto failure = readFile(path, [&](std::string_view chunk) {
@@ -146,7 +150,7 @@ int encode(const std::string& path, std::optional<int> width) {
     if (!drawing) {
         return fail(ExitBadInput, path + ": " + error);
     }
-    return writeOut(writeDrawing(drawing->grid, drawing->maxWidth));
+    return writeOut(writeDrawing(drawing->grid, drawing->maxWidth, options));
 }
 
 std::optional<int> parseWidth(std::string_view text) {
@@ -176,8 +180,14 @@ int run(const std::vector<std::string>& args) {
     if (command == "encode") {
         std::optional<int> width;
         std::optional<std::string> path;
+        EncodeOptions options;
+        bool implicitColours = false;
         for (std::size_t i = 1; i < args.size(); ++i) {
-            if (args[i] == "--width") {
+            if (args[i] == "--irc") {
+                options.forIrc = true;
+            } else if (args[i] == "--implicit-colours") {
+                implicitColours = true;
+            } else if (args[i] == "--width") {
                 if (i + 1 >= args.size()) {
                     return usageError("--width needs a number");
                 }
@@ -195,7 +205,11 @@ int run(const std::vector<std::string>& args) {
         if (!path) {
             return usageError("encode takes one FILE");
         }
-        return encode(*path, width);
+        if (implicitColours && !options.forIrc) {
+            return usageError("--implicit-colours goes with --irc");
+        }
+        options.explicitColours = !implicitColours;
+        return encode(*path, width, options);
     }
     if (command == "check") {
         std::size_t budget = IrcLineBudget;

@@ -8,6 +8,9 @@
 namespace quarnasc {
 namespace {
 
+// No colour has this number; a "colour before" set to it forces a code.
+constexpr std::uint8_t ColorCountSentinel = 0xFF;
+
 // The shortest code that reads back as fg and bg after a line in the colours before, given the
 // character written right after it (none at the line's end). A colour code reads at most two
 // digits for each number, so a digit after a one-digit number gets that number a leading zero.
@@ -41,9 +44,21 @@ int lastNonBlankColumn(const Grid& grid, int maxWidth, int row) {
     return 0;
 }
 
+// The foreground of the first cell after col, up to last, that shows one; fallback if none does.
+std::uint8_t nextShownForeground(const Grid& grid, int row, int col, int last,
+                                 std::uint8_t fallback) {
+    for (int c = col + 1; c <= last; ++c) {
+        if (showsForeground(grid(c, row))) {
+            return grid(c, row).fg;
+        }
+    }
+    return fallback;
+}
+
 } // namespace
 
-std::optional<std::string> encoderow(const Grid& grid, int maxWidth, int row, int first, int last) {
+std::optional<std::string> encoderow(const Grid& grid, int maxWidth, int row, int first, int last,
+                                     const EncodeOptions& options) {
     bool blank = true;
     for (int col = first; col <= last && blank; ++col) {
         blank = isBlankForText(grid(col, row));
@@ -57,7 +72,20 @@ std::optional<std::string> encoderow(const Grid& grid, int maxWidth, int row, in
     Cell remembered;
     std::size_t floor = 0;
     for (int col = first; col <= last; ++col) {
-        const Cell& cell = grid(col, row);
+        Cell cell = grid(col, row);
+        Cell before = remembered;
+        if (options.forIrc && options.explicitColours && col == first) {
+            // Colours no cell has, so that the line's first code carries both.
+            before.bg = ColorCountSentinel;
+            before.fg = ColorCountSentinel;
+        }
+        if (options.forIrc && !showsForeground(cell)) {
+            // Take the foreground that costs nothing: the one in force, or, where the
+            // background needs a code anyway, the one the next shown character wants.
+            cell.fg = cell.bg == before.bg
+                          ? remembered.fg
+                          : nextShownForeground(grid, row, col, last, remembered.fg);
+        }
         if ((cell.bold != 0) != (remembered.bold != 0)) {
             out += static_cast<char>(BoldCode);
             remembered.bold = cell.bold;
@@ -68,8 +96,8 @@ std::optional<std::string> encoderow(const Grid& grid, int maxWidth, int row, in
         }
         // The codes of the first tail cell are still written; its character is not.
         const bool inTail = col >= tailStart;
-        if (cell.fg != remembered.fg || cell.bg != remembered.bg) {
-            appendColourCode(out, cell, remembered,
+        if (cell.fg != before.fg || cell.bg != before.bg) {
+            appendColourCode(out, cell, before,
                              inTail ? std::nullopt : std::optional<std::uint8_t>(cell.ch));
             remembered.fg = cell.fg;
             remembered.bg = cell.bg;
@@ -89,9 +117,10 @@ std::optional<std::string> encoderow(const Grid& grid, int maxWidth, int row, in
 }
 
 bool writeDrawingLines(const Grid& grid, int maxWidth,
-                       const std::function<bool(std::string_view line)>& write) {
+                       const std::function<bool(std::string_view line)>& write,
+                       const EncodeOptions& options) {
     for (int row = 0; row <= LastRow; ++row) {
-        if (auto line = encoderow(grid, maxWidth, row, 1, maxWidth)) {
+        if (auto line = encoderow(grid, maxWidth, row, 1, maxWidth, options)) {
             *line += static_cast<char>(CarriageReturn);
             *line += static_cast<char>(LineFeed);
             if (!write(*line)) {
@@ -102,12 +131,15 @@ bool writeDrawingLines(const Grid& grid, int maxWidth,
     return true;
 }
 
-std::string writeDrawing(const Grid& grid, int maxWidth) {
+std::string writeDrawing(const Grid& grid, int maxWidth, const EncodeOptions& options) {
     std::string text;
-    writeDrawingLines(grid, maxWidth, [&text](std::string_view line) {
-        text += line;
-        return true;
-    });
+    writeDrawingLines(
+        grid, maxWidth,
+        [&text](std::string_view line) {
+            text += line;
+            return true;
+        },
+        options);
     return text;
 }
 

@@ -20,17 +20,34 @@ inline bool isBlankForText(const Cell& cell) {
     return cell.ch == Space && cell.bg == 0;
 }
 
+// How lines are written. For editing (the default) every cell reads back exactly. For IRC the
+// text is meant to be sent, not opened again: the foreground of a space that is not
+// underlined, which no client shows, is left as it stands unless a code is needed there
+// anyway, and with explicitColours every line starts with a full colour code, so that it
+// looks the same whatever a client's default colours are.
+struct EncodeOptions {
+    bool forIrc = false;
+    bool explicitColours = true;
+};
+
+// Whether a cell shows its foreground: a space does only when it is underlined.
+inline bool showsForeground(const Cell& cell) {
+    return cell.ch != Space || cell.underline != 0;
+}
+
 // The line for columns first..last of row, without its line end, or nothing when those
 // cells are all blank. The row's blank tail is judged up to maxWidth, not up to last.
-std::optional<std::string> encoderow(const Grid& grid, int maxWidth, int row, int first, int last);
+std::optional<std::string> encoderow(const Grid& grid, int maxWidth, int row, int first, int last,
+                                     const EncodeOptions& options = {});
 
 // The whole drawing as saved: one CR LF terminated line for every row that has one, columns
 // 1..maxWidth, from the top down.
-std::string writeDrawing(const Grid& grid, int maxWidth);
+std::string writeDrawing(const Grid& grid, int maxWidth, const EncodeOptions& options = {});
 
 // The same lines handed to write one at a time, each with its CR LF; stops at the first line
 // that write refuses and returns false then.
 bool writeDrawingLines(const Grid& grid, int maxWidth,
-                       const std::function<bool(std::string_view line)>& write);
+                       const std::function<bool(std::string_view line)>& write,
+                       const EncodeOptions& options = {});
 
 } // namespace quarnasc

@@ -170,7 +170,16 @@ bool FileCommands::saveAs(const EditorState& state) {
     return true;
 }
 
-bool FileCommands::writeTo(const QString& name, const EditorState& state) {
+bool FileCommands::saveForIrc(const EditorState& state, bool explicitColours) {
+    const QString name = environment_->chooseSaveFile(window_, rememberedFileName_);
+    if (name.isEmpty()) {
+        return false;
+    }
+    return writeTo(name, state, EncodeOptions{true, explicitColours});
+}
+
+bool FileCommands::writeTo(const QString& name, const EditorState& state,
+                           const EncodeOptions& options) {
     // A device, a pipe or a folder, or a link to one, must never be replaced by a file.
     const QFileInfo target(name);
     if (target.exists() && !target.isFile()) {
@@ -185,11 +194,14 @@ bool FileCommands::writeTo(const QString& name, const EditorState& state) {
         error = file.errorString();
     }
     if (written) {
-        written = writeDrawingLines(state.Grid, state.maxWidth, [&](std::string_view line) {
-            expected += static_cast<qint64>(line.size());
-            return environment_->writeLine(
-                file, QByteArray(line.data(), static_cast<qsizetype>(line.size())), error);
-        });
+        written = writeDrawingLines(
+            state.Grid, state.maxWidth,
+            [&](std::string_view line) {
+                expected += static_cast<qint64>(line.size());
+                return environment_->writeLine(
+                    file, QByteArray(line.data(), static_cast<qsizetype>(line.size())), error);
+            },
+            options);
     }
     // Written lines may wait in a buffer: a full disk shows when they go out, and commit() does
     // not always report it, so they go out first and the size is checked.

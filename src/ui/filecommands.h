@@ -3,6 +3,7 @@
 // through QSaveFile, and the error box.
 #pragma once
 
+#include "codetext/encoder.h"
 #include "model/change.h"
 #include "model/editorstate.h"
 
@@ -83,12 +84,15 @@ class FileCommands {
     bool save(const EditorState& state);
     // Always asks for the name, starting at the remembered one.
     bool saveAs(const EditorState& state);
+    // Asks for a name and writes the drawing as text to send to IRC; the drawing keeps its
+    // own file and its unsaved changes.
+    bool saveForIrc(const EditorState& state, bool explicitColours);
     // Whether the command that would drop unsaved changes may go on: asks to save them when
     // modified; false when the user cancels or the save fails or is cancelled.
     bool mayDiscard(const EditorState& state, bool modified);
 
   private:
-    bool writeTo(const QString& name, const EditorState& state);
+    bool writeTo(const QString& name, const EditorState& state, const EncodeOptions& options = {});
     void showError(const QString& name, const QString& reason);
 
     QWidget* window_;

@@ -152,6 +152,15 @@ void Tform1::buildMenu() {
     item(file, "&Save", "Save1", &Tform1::Save1Click, QKeySequence(QKeySequence::Save));
     item(file, "Save &As...", "SaveAs1", &Tform1::SaveAs1Click,
          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    file->addSeparator();
+    item(file, "Save for &IRC...", "SaveForIrc1", &Tform1::SaveForIrc1Click);
+    IrcExplicit1 = file->addAction("IRC: &Explicit Colours");
+    IrcExplicit1->setObjectName("IrcExplicit1");
+    IrcExplicit1->setCheckable(true);
+    IrcExplicit1->setChecked(true);
+    IrcExplicit1->setToolTip("Start every line sent to IRC with both colours, so that it looks the "
+                             "same on dark and light client themes");
+    file->addSeparator();
     item(file, "E&xit", "Exit1", &Tform1::Exit1Click, QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu* edit = bar->addMenu("&Edit");

@@ -91,6 +91,11 @@ void Tform1::SaveAs1Click() {
     focusDrawing();
 }
 
+void Tform1::SaveForIrc1Click() {
+    files_.saveForIrc(state_, IrcExplicit1->isChecked());
+    focusDrawing();
+}
+
 void Tform1::Exit1Click() {
     close();
 }

@@ -99,6 +99,7 @@ class Tform1 : public QMainWindow {
     void open1Click();
     void Save1Click();
     void SaveAs1Click();
+    void SaveForIrc1Click();
     void PasteBlock1Click();
     void zoomIn();
     void zoomOut();
@@ -184,6 +185,7 @@ class Tform1 : public QMainWindow {
     QListWidget* xascii = nullptr;              // the extended character list
     QMenu* popup1 = nullptr;                    // the drawing's unused context menu
     QAction* Copy1 = nullptr;                   // Edit > Copy, enabled with a selection
+    QAction* IrcExplicit1 = nullptr;            // whether text for IRC states both colours
     QLabel* zoomLabel_ = nullptr;               // the zoom, in the status bar
     QLabel* rowBytesLabel_ = nullptr;           // the cursor row's saved length, in bytes
     RowMarks* rowMarks_ = nullptr;              // marks beside rows too long for IRC

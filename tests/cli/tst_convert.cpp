@@ -147,6 +147,15 @@ class TestConvert : public QObject {
             << QByteArray("\x03"
                           "4B\x03"
                           "1\r\n");
+        const QByteArray spaced = R"({"rows":[[[97,4,2,0,0],[32,9,2,0,0],[98,4,2,0,0]]]})";
+        QTest::newRow("--irc: both colours first, a space's colour left out")
+            << QStringList{"--irc"} << spaced
+            << QByteArray("\x03"
+                          "4,2a b\x03"
+                          "4,0\r\n");
+        QTest::newRow("--irc --implicit-colours: black on white left implicit")
+            << QStringList{"--irc", "--implicit-colours"}
+            << QByteArray(R"({"rows":[[[97,1,0,0,0]]]})") << QByteArray("a\r\n");
         QTest::newRow("no rows: an empty file")
             << QStringList{} << QByteArray(R"({"rows":[]})") << QByteArray();
     }
@@ -231,6 +240,9 @@ class TestConvert : public QObject {
         QTest::newRow("string character")
             << QStringList{"encode", "-"} << QByteArray(R"({"rows":[[["A",1,0,0,0]]]})") << 2
             << "character must be an integer";
+        QTest::newRow("--implicit-colours without --irc")
+            << QStringList{"encode", "--implicit-colours", "-"} << QByteArray("{}") << 2
+            << "--implicit-colours goes with --irc";
         QTest::newRow("check, a budget of 0")
             << QStringList{"check", "--budget", "0", "-"} << QByteArray() << 2 << "--budget";
         QTest::newRow("check, no file") << QStringList{"check"} << QByteArray() << 2 << "usage:";

@@ -39,6 +39,59 @@ class TestDrawingIo : public QObject {
     Q_OBJECT
 
   private slots:
+    // Text for IRC shows every cell as the saved drawing does: the same character, background,
+    // bold and underline, and the same foreground wherever one shows. With explicit colours
+    // every line starts with a colour code that carries both colours.
+    void textForIrcShowsWhatTheSavedDrawingShows_data() {
+        QTest::addColumn<bool>("explicitColours");
+        QTest::newRow("explicit colours") << true;
+        QTest::newRow("implicit colours") << false;
+    }
+
+    void textForIrcShowsWhatTheSavedDrawingShows() {
+        QFETCH(bool, explicitColours);
+        std::mt19937 rng(1512);
+        std::size_t savedBytes = 0;
+        std::size_t ircBytes = 0;
+        for (int i = 0; i < 200; ++i) {
+            const Grid grid = randomReadableGrid(rng, MaxColumns);
+            const std::string saved = writeDrawing(grid, MaxColumns);
+            const std::string irc =
+                writeDrawing(grid, MaxColumns, EncodeOptions{true, explicitColours});
+            savedBytes += saved.size();
+            ircBytes += irc.size();
+            const Grid shown = readDrawing(saved);
+            const Grid sent = readDrawing(irc);
+            for (int row = 0; row <= LastRow; ++row) {
+                for (int col = 1; col <= MaxColumns; ++col) {
+                    const Cell& a = shown(col, row);
+                    const Cell& b = sent(col, row);
+                    QVERIFY2(a.ch == b.ch && a.bg == b.bg && a.bold == b.bold &&
+                                 a.underline == b.underline &&
+                                 (!showsForeground(a) || a.fg == b.fg),
+                             qPrintable(QString("drawing %1, cell %2,%3: %4 sent as %5")
+                                            .arg(i)
+                                            .arg(col)
+                                            .arg(row)
+                                            .arg(describe(a), describe(b))));
+                }
+            }
+            if (explicitColours) {
+                for (const std::string& line : splitLines(irc)) {
+                    // Toggles may come first; then a code with both colours.
+                    const std::size_t code = line.find_first_not_of("\x02\x1f");
+                    QVERIFY(code != std::string::npos && line[code] == '\x03');
+                    const std::size_t comma = line.find(',', code);
+                    QVERIFY(comma != std::string::npos && comma <= code + 3);
+                }
+            }
+        }
+        if (!explicitColours) {
+            QVERIFY2(ircBytes < savedBytes,
+                     qPrintable(QString("%1 >= %2").arg(ircBytes).arg(savedBytes)));
+        }
+    }
+
     void randomDrawingsComeBackExactly() {
         std::mt19937 rng(20261215);
         std::uniform_int_distribution<int> widths(MinWidth, MaxColumns);

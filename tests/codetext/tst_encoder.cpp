@@ -108,6 +108,36 @@ class TestEncoder : public QObject {
             << "03 34 2C 32 61 03 39 62 03 31 2C 30";
     }
 
+    void encoderowForIrc_data() {
+        QTest::addColumn<PlacedCells>("cells");
+        QTest::addColumn<bool>("explicitColours");
+        QTest::addColumn<QString>("line"); // hex
+        QTest::newRow("a space's foreground is dropped where no code is needed")
+            << PlacedCells{{1, ink('a', 4, 2)}, {2, ink(' ', 9, 2)}, {3, ink('b', 4, 2)}} << false
+            << "03 34 2C 32 61 20 62 03 34 2C 30";
+        QTest::newRow("a new background takes the next character's foreground")
+            << PlacedCells{{1, ink('a', 4, 2)}, {2, ink(' ', 9, 3)}, {3, ink('b', 7, 3)}} << false
+            << "03 34 2C 32 61 03 37 2C 33 20 62 03 37 2C 30";
+        QTest::newRow("an underlined space keeps its foreground")
+            << PlacedCells{{1, ink('a', 4, 2)}, {2, underlined(ink(' ', 9, 2))}} << false
+            << "03 34 2C 32 61 1F 03 39 20 1F 03 39 2C 30";
+        QTest::newRow("explicit colours: black on white written out")
+            << PlacedCells{{1, ink('a')}} << true << "03 31 2C 30 61";
+        QTest::newRow("explicit colours: a first space takes the first character's colour")
+            << PlacedCells{{1, ink(' ', 9)}, {2, ink('5', 12, 0)}} << true
+            << "03 31 32 2C 30 20 35";
+    }
+
+    void encoderowForIrc() {
+        QFETCH(PlacedCells, cells);
+        QFETCH(bool, explicitColours);
+        QFETCH(QString, line);
+        const auto encoded = quarnasc::encoderow(gridWithRow(cells, 7), 80, 7, 1, 80,
+                                                 EncodeOptions{true, explicitColours});
+        QVERIFY(encoded.has_value());
+        QCOMPARE(hexOf(*encoded), line);
+    }
+
     void encoderow() {
         QFETCH(PlacedCells, cells);
         QFETCH(int, maxWidth);

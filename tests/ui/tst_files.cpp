@@ -576,6 +576,31 @@ class TestFiles : public QObject {
         QCOMPARE(readAll(h.saveName), QByteArray("one\r\ntwo\r\n"));
     }
 
+    // Save for IRC writes text to send, with both colours first unless switched off, and
+    // leaves the drawing's own file and its unsaved changes alone.
+    void saveForIrc_data() {
+        QTest::addColumn<bool>("explicitColours");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("explicit colours") << true
+                                          << QByteArray("\x03"
+                                                        "1,0ab\r\n");
+        QTest::newRow("implicit colours") << false << QByteArray("ab\r\n");
+    }
+
+    void saveForIrc() {
+        QFETCH(bool, explicitColours);
+        QFETCH(QByteArray, bytes);
+        Harness h;
+        sendKeys(&h.form, "ab");
+        child<QAction>(h.form, "IrcExplicit1")->setChecked(explicitColours);
+        h.saveName = dir.filePath("for-irc.txt");
+        h.trigger("SaveForIrc1");
+        QCOMPARE(readAll(h.saveName), bytes);
+        QVERIFY(h.form.isModified());
+        QVERIFY(h.form.drawingFile().isEmpty());
+        QFile::remove(h.saveName);
+    }
+
     // A file given by name, as on the command line or by a drop, opens as Open opens it.
     void aDroppedFileOpens() {
         Harness h;

@@ -139,6 +139,12 @@ class TestMainWindow : public QObject {
         QTest::newRow("Save As") << "SaveAs1"
                                  << "Save &As..."
                                  << "Ctrl+Shift+S";
+        QTest::newRow("Save for IRC") << "SaveForIrc1"
+                                      << "Save for &IRC..."
+                                      << "";
+        QTest::newRow("IRC explicit colours") << "IrcExplicit1"
+                                              << "IRC: &Explicit Colours"
+                                              << "";
         QTest::newRow("Exit") << "Exit1"
                               << "E&xit"
                               << "Ctrl+Q";
@@ -422,10 +428,9 @@ class TestMainWindow : public QObject {
         QTest::addColumn<bool>("installed");
         QTest::addColumn<QString>("found");
         QTest::newRow("beside the program") << true << true << "bin/vorle.hlp";
-        QTest::newRow("installed under the prefix") << false << true
-                                                    << "share/quarnasc/vorle.hlp";
-        QTest::newRow("nowhere: the place beside, for the message") << false << false
-                                                                    << "bin/vorle.hlp";
+        QTest::newRow("installed under the prefix") << false << true << "share/quarnasc/vorle.hlp";
+        QTest::newRow("nowhere: the place beside, for the message")
+            << false << false << "bin/vorle.hlp";
     }
 
     void theHelpFileIsFoundBesideOrInstalled() {
