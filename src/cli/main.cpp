@@ -3,8 +3,12 @@
 #include "cli/filereading.h"
 #include "cli/jsongrid.h"
 #include "cli/linelengths.h"
+#include "picture/drawingpicture.h"
+
 #include "codetext/encoder.h"
 #include "model/editorstate.h"
+#include <QGuiApplication>
+#include <QImageWriter>
 
 #include <cerrno>
 #include <charconv>
@@ -31,7 +35,7 @@ constexpr std::size_t MaxJsonBytes = 64u * 1024 * 1024;
 
 constexpr const char* Usage =
     "usage: quarnasc-convert dump FILE | encode [--width N] [--irc [--implicit-colours]] FILE |\n"
-    "       ansi FILE |\n"
+    "       ansi FILE | png FILE OUT.png [--scale N] |\n"
     "       check [--budget N] FILE | --help\n";
 
 constexpr const char* Help =
@@ -46,6 +50,9 @@ constexpr const char* Help =
     "                          that shows none is left out where that is shorter, and every\n"
     "                          line starts with both colours (--implicit-colours: it does not)\n"
     "  ansi FILE               show the drawing in a 24-bit colour terminal\n"
+    "  png FILE OUT.png [--scale N]\n"
+    "                          render the drawing as the editor shows it into a PNG picture,\n"
+    "                          each pixel N x N (1 to 6, default 1)\n"
     "  check [--budget N] FILE list the lines longer than N bytes (default 400, about what\n"
     "                          survives in one IRC message) as \"row R: B bytes\"; exit 1\n"
     "                          when there is any, 0 when every line fits\n"
@@ -102,6 +109,32 @@ int showDrawing(const std::string& path, std::string (*show)(const Grid&)) {
         return fail(ExitIoError, error);
     }
     return writeOut(show(*grid));
+}
+
+// Renders the drawing of path as the editor shows it into a PNG file at scale.
+int exportPng(const std::string& path, const std::string& out, int scale) {
+    std::string error;
+    const auto grid = readDrawingFile(path, error);
+    if (!grid) {
+        return fail(ExitIoError, error);
+    }
+    // Fonts need a platform; none is shown, so none needs a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    int argc = 1;
+    char name[] = "quarnasc-convert";
+    char* argv[] = {name, nullptr};
+    QGuiApplication application(argc, argv);
+    EditorState state;
+    state.Grid = *grid;
+    measureDrawingFont(state);
+    const QImage picture = renderDrawing(state, scale);
+    QImageWriter file(QString::fromStdString(out), "png");
+    if (!file.write(picture)) {
+        return fail(ExitIoError, out + ": " + file.errorString().toStdString());
+    }
+    return ExitOk;
 }
 
 // Lists the lines of path longer than budget bytes, by the row they open into.
@@ -210,6 +243,27 @@ int run(const std::vector<std::string>& args) {
         }
         options.explicitColours = !implicitColours;
         return encode(*path, width, options);
+    }
+    if (command == "png") {
+        int scale = 1;
+        std::vector<std::string> files;
+        for (std::size_t i = 1; i < args.size(); ++i) {
+            if (args[i] == "--scale") {
+                if (i + 1 >= args.size() || args[i + 1].size() != 1 || args[i + 1][0] < '1' ||
+                    args[i + 1][0] > '6') {
+                    return usageError("--scale must be a whole number from 1 to 6");
+                }
+                scale = args[++i][0] - '0';
+            } else if (args[i] == "-" || args[i].rfind('-', 0) != 0) {
+                files.push_back(args[i]);
+            } else {
+                return usageError("unexpected argument '" + args[i] + "'");
+            }
+        }
+        if (files.size() != 2) {
+            return usageError("png takes FILE and OUT.png");
+        }
+        return exportPng(files[0], files[1], scale);
     }
     if (command == "check") {
         std::size_t budget = IrcLineBudget;

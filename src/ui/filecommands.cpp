@@ -4,10 +4,12 @@
 
 #include "codetext/encoder.h"
 #include "document/document.h"
+#include "picture/drawingpicture.h"
 
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImageWriter>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
@@ -75,6 +77,19 @@ FileEnvironment::Answer DesktopFiles::askToSaveChanges(QWidget* parent, const QS
     default:
         return Answer::Cancel;
     }
+}
+
+QString DesktopFiles::choosePictureFile(QWidget* parent) {
+    QFileDialog dialog(parent);
+    dialog.setObjectName("PictureDialog1");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix("png");
+    dialog.setNameFilters({"PNG pictures (*.png)", "All files (*)"});
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().constFirst();
 }
 
 std::unique_ptr<QIODevice> DesktopFiles::fileToRead(const QString& name) {
@@ -176,6 +191,19 @@ bool FileCommands::saveForIrc(const EditorState& state, bool explicitColours) {
         return false;
     }
     return writeTo(name, state, EncodeOptions{true, explicitColours});
+}
+
+bool FileCommands::exportPicture(const EditorState& state, int scale) {
+    const QString name = environment_->choosePictureFile(window_);
+    if (name.isEmpty()) {
+        return false;
+    }
+    QImageWriter writer(name, "png");
+    if (!writer.write(renderDrawing(state, scale))) {
+        showError(name, writer.errorString());
+        return false;
+    }
+    return true;
 }
 
 bool FileCommands::writeTo(const QString& name, const EditorState& state,

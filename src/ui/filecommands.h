@@ -28,6 +28,8 @@ class FileEnvironment {
     // when cancelled.
     virtual QString chooseOpenFile(QWidget* parent, const QString& remembered) = 0;
     virtual QString chooseSaveFile(QWidget* parent, const QString& remembered) = 0;
+    // The name of a PNG picture to export to; empty when cancelled.
+    virtual QString choosePictureFile(QWidget* parent) = 0;
     virtual void showError(QWidget* parent, const QString& message) = 0;
     // "Save changes to NAME?", answered with Save, Discard or Cancel.
     virtual Answer askToSaveChanges(QWidget* parent, const QString& name) = 0;
@@ -45,6 +47,7 @@ class DesktopFiles : public FileEnvironment {
   public:
     QString chooseOpenFile(QWidget* parent, const QString& remembered) override;
     QString chooseSaveFile(QWidget* parent, const QString& remembered) override;
+    QString choosePictureFile(QWidget* parent) override;
     void showError(QWidget* parent, const QString& message) override;
     Answer askToSaveChanges(QWidget* parent, const QString& name) override;
     std::unique_ptr<QIODevice> fileToRead(const QString& name) override;
@@ -87,6 +90,8 @@ class FileCommands {
     // Asks for a name and writes the drawing as text to send to IRC; the drawing keeps its
     // own file and its unsaved changes.
     bool saveForIrc(const EditorState& state, bool explicitColours);
+    // Asks for a name and writes the drawing there as a PNG picture, each pixel scale x scale.
+    bool exportPicture(const EditorState& state, int scale);
     // Whether the command that would drop unsaved changes may go on: asks to save them when
     // modified; false when the user cancels or the save fails or is cancelled.
     bool mayDiscard(const EditorState& state, bool modified);

@@ -2,6 +2,7 @@
 // hint, and every menu item wired to its handler.
 #include "ui/mainwindow.h"
 
+#include "picture/drawingpicture.h"
 #include "ui/clicklabel.h"
 #include "ui/colors.h"
 #include "ui/paintbox.h"
@@ -154,6 +155,7 @@ void Tform1::buildMenu() {
          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     file->addSeparator();
     item(file, "Save for &IRC...", "SaveForIrc1", &Tform1::SaveForIrc1Click);
+    item(file, "Export &PNG...", "ExportPng1", &Tform1::ExportPng1Click);
     IrcExplicit1 = file->addAction("IRC: &Explicit Colours");
     IrcExplicit1->setObjectName("IrcExplicit1");
     IrcExplicit1->setCheckable(true);

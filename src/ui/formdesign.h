@@ -35,11 +35,4 @@ inline QFont windowFont() {
     return font;
 }
 
-// The font that cells are drawn in.
-inline QFont drawingFont() {
-    QFont font("DejaVu Sans Mono");
-    font.setPixelSize(13);
-    return font;
-}
-
 } // namespace quarnasc

@@ -96,6 +96,12 @@ void Tform1::SaveForIrc1Click() {
     focusDrawing();
 }
 
+// The picture is the drawing at the view's zoom.
+void Tform1::ExportPng1Click() {
+    files_.exportPicture(state_, zoom());
+    focusDrawing();
+}
+
 void Tform1::Exit1Click() {
     close();
 }

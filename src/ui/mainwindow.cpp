@@ -4,6 +4,7 @@
 
 #include "model/gridwriter.h"
 #include "model/windows1252.h"
+#include "picture/drawingpicture.h"
 #include "ui/aboutbox.h"
 #include "ui/clicklabel.h"
 #include "ui/colors.h"
@@ -116,17 +117,10 @@ void Tform1::FormCreate() {
     helpFile_ = findHelpFile(QCoreApplication::applicationDirPath());
     recordAnchors();
 
-    // Measured, never assumed: bold first, which leaves the normal style in use.
-    QFont font = drawingFont();
-    font.setBold(true);
-    state_.boldCharWidth = QFontMetrics(font).averageCharWidth();
-    font.setBold(false);
-    const QFontMetrics normal(font);
-    state_.lineHeight = normal.height();
-    state_.charWidth = normal.averageCharWidth();
+    measureDrawingFont(state_);
     pbox->createSurface(QSize(std::max(DesignSurfaceWidth, MaxColumns * state_.boldCharWidth),
                               std::max(DesignSurfaceHeight, RowCount * state_.lineHeight)),
-                        font);
+                        drawingFont());
 
     pscrollbox->verticalScrollBar()->setSingleStep(state_.lineHeight);
     pscrollbox->resize(pscrollbox->width(), DesignScrollRows * state_.lineHeight);

@@ -100,6 +100,7 @@ class Tform1 : public QMainWindow {
     void Save1Click();
     void SaveAs1Click();
     void SaveForIrc1Click();
+    void ExportPng1Click();
     void PasteBlock1Click();
     void zoomIn();
     void zoomOut();

@@ -1,33 +1,30 @@
-// Painting onto the kept picture, and showing it.
+// Showing the kept picture zoomed, and passing painting on to it.
 #include "ui/paintbox.h"
 
-#include "model/windows1252.h"
-#include "ui/colors.h"
-
-#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
 namespace quarnasc {
+
 PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+    surface_.setChanged([this](const QRect& rect) { showChanged(rect); });
 }
 
 void PaintBox::createSurface(const QSize& size, const QFont& font) {
-    image_ = QImage(size, QImage::Format_RGB32);
-    font_ = font;
-    clear();
+    surface_.create(size, font);
+    surface_.setControlWidth(logicalSize_.width());
 }
 
 void PaintBox::clear() {
-    image_.fill(Qt::white);
-    update();
+    surface_.clear();
 }
 
 void PaintBox::setLogicalSize(const QSize& size) {
     logicalSize_ = size;
+    surface_.setControlWidth(size.width());
     resize(size * zoom_);
 }
 
@@ -49,48 +46,27 @@ QPoint PaintBox::imagePoint(const QPointF& position) const {
 }
 
 void PaintBox::setFontColor(Rgb color) {
-    fontColor_ = toQColor(color);
+    surface_.setFontColor(color);
 }
 
 void PaintBox::setFontStyle(bool bold, bool underline) {
-    font_.setBold(bold);
-    font_.setUnderline(underline);
+    surface_.setFontStyle(bold, underline);
 }
 
 void PaintBox::setBrushColor(Rgb color) {
-    brushColor_ = toQColor(color);
+    surface_.setBrushColor(color);
 }
 
 void PaintBox::textOut(int x, int y, std::uint8_t ch) {
-    const QChar character(characterOf(ch));
-    const QFontMetrics metrics(font_);
-    const QRect box(x, y, metrics.horizontalAdvance(character), metrics.height());
-    QPainter painter(&image_);
-    painter.fillRect(box, brushColor_);
-    painter.setFont(font_);
-    painter.setPen(fontColor_);
-    painter.drawText(QPoint(x, y + metrics.ascent()), QString(character));
-    showChanged(box);
+    surface_.textOut(x, y, ch);
 }
 
 void PaintBox::fillRect(int left, int top, int right, int bottom) {
-    if (right <= left || bottom <= top) {
-        return;
-    }
-    const QRect area(QPoint(left, top), QPoint(right - 1, bottom - 1));
-    QPainter painter(&image_);
-    painter.fillRect(area, brushColor_);
-    showChanged(area);
+    surface_.fillRect(left, top, right, bottom);
 }
 
 void PaintBox::invertVerticalLine(int x, int top, int bottom) {
-    if (x < 0 || x >= image_.width()) {
-        return;
-    }
-    for (int y = std::max(top, 0); y < std::min(bottom, image_.height()); ++y) {
-        image_.setPixel(x, y, ~image_.pixel(x, y) | 0xFF000000u);
-    }
-    showChanged(QRect(x, top, 1, bottom - top));
+    surface_.invertVerticalLine(x, top, bottom);
 }
 
 void PaintBox::paintEvent(QPaintEvent* event) {
@@ -100,12 +76,9 @@ void PaintBox::paintEvent(QPaintEvent* event) {
     const QRect shown = event->rect();
     const QRect source(QPoint(shown.left() / zoom_, shown.top() / zoom_),
                        QPoint(shown.right() / zoom_, shown.bottom() / zoom_));
-    painter.drawImage(QRect(source.topLeft() * zoom_, source.size() * zoom_), image_, source);
+    painter.drawImage(QRect(source.topLeft() * zoom_, source.size() * zoom_), surface_.image(),
+                      source);
 }
-
-} // namespace quarnasc
-
-namespace quarnasc {
 
 void PaintBox::mousePressEvent(QMouseEvent* event) {
     emit mousePressed(event->button(), imagePoint(event->position()));

@@ -3,6 +3,7 @@
 // pixels of the picture, whatever the zoom.
 #pragma once
 
+#include "picture/imagesurface.h"
 #include "render/ports.h"
 
 #include <QColor>
@@ -20,7 +21,7 @@ class PaintBox : public QWidget, public Surface {
 
     // Creates the picture, white, at the given size, with the font that cells are drawn in.
     void createSurface(const QSize& size, const QFont& font);
-    const QImage& image() const { return image_; }
+    const QImage& image() const { return surface_.image(); }
     // The control's size at zoom 1; on screen it is that times the zoom.
     void setLogicalSize(const QSize& size);
     QSize logicalSize() const { return logicalSize_; }
@@ -34,7 +35,7 @@ class PaintBox : public QWidget, public Surface {
     void fillRect(int left, int top, int right, int bottom) override;
     void clear() override;
     void invertVerticalLine(int x, int top, int bottom) override;
-    int width() const override { return logicalSize_.width(); }
+    int width() const override { return surface_.width(); }
 
   signals:
     void mousePressed(Qt::MouseButton button, QPoint position);
@@ -52,12 +53,9 @@ class PaintBox : public QWidget, public Surface {
     void showChanged(const QRect& rect);
     QPoint imagePoint(const QPointF& position) const;
 
-    QImage image_;
+    ImageSurface surface_;
     QSize logicalSize_;
     int zoom_ = 1;
-    QFont font_;
-    QColor fontColor_ = Qt::black;
-    QColor brushColor_ = Qt::white;
 };
 
 } // namespace quarnasc

@@ -3,6 +3,7 @@
 #include "model/editorstate.h"
 #include "randomgrid.h"
 
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -243,6 +244,11 @@ class TestConvert : public QObject {
         QTest::newRow("--implicit-colours without --irc")
             << QStringList{"encode", "--implicit-colours", "-"} << QByteArray("{}") << 2
             << "--implicit-colours goes with --irc";
+        QTest::newRow("png, a scale of 7")
+            << QStringList{"png", "-", "out.png", "--scale", "7"} << QByteArray() << 2
+            << "--scale must be a whole number from 1 to 6";
+        QTest::newRow("png without a picture name")
+            << QStringList{"png", "-"} << QByteArray() << 2 << "png takes FILE and OUT.png";
         QTest::newRow("check, a budget of 0")
             << QStringList{"check", "--budget", "0", "-"} << QByteArray() << 2 << "--budget";
         QTest::newRow("check, no file") << QStringList{"check"} << QByteArray() << 2 << "usage:";
@@ -321,6 +327,40 @@ class TestConvert : public QObject {
         const Run checked = convert({"check", "-"}, encoded.out);
         QCOMPARE(checked.exitCode, 0);
         QCOMPARE(checked.out, QByteArray());
+    }
+
+    // png renders the drawing as the editor shows it: cells in their colours on a white
+    // canvas 80 cells wide and 51 rows high, each pixel scale x scale.
+    void pngShowsTheCellsInTheirColours() {
+        const QString path = writeFile("colours.txt", std::string("\x03"
+                                                                  "4,2ab\x03"
+                                                                  "5,12  \r\n"
+                                                                  "\x02X\r\n"));
+        const QString out = files.filePath("colours.png");
+        const Run run = convert({"png", path, out, "--scale", "2"});
+        QCOMPARE(run.exitCode, 0);
+        QImage picture;
+        QVERIFY(picture.load(out));
+        QCOMPARE(picture.width() % (2 * MaxColumns), 0);
+        QCOMPARE(picture.height() % (2 * RowCount), 0);
+        const int cell = picture.width() / (2 * MaxColumns);
+        const int line = picture.height() / (2 * RowCount);
+        // The last pixel of a cell, below and right of its glyph.
+        const auto corner = [&](int col, int row) {
+            return picture.pixelColor((col * cell - 1) * 2, ((row + 1) * line - 1) * 2).rgb();
+        };
+        QCOMPARE(corner(1, 0), qRgb(0, 0, 128)); // background 2, navy
+        QCOMPARE(corner(4, 0), qRgb(0, 0, 255)); // background 12, blue
+        QCOMPARE(corner(5, 0), qRgb(255, 255, 255));
+        QCOMPARE(picture.pixelColor(picture.width() - 1, picture.height() - 1).rgb(),
+                 qRgb(255, 255, 255));
+        bool inked = false; // the bold X on row 1 draws black somewhere in its cell
+        for (int y = line * 2; y < line * 4 && !inked; ++y) {
+            for (int x = 0; x < cell * 2 && !inked; ++x) {
+                inked = picture.pixelColor(x, y).rgb() == qRgb(0, 0, 0);
+            }
+        }
+        QVERIFY(inked);
     }
 
     // A failed write of the output is reported, for --help as for every command.

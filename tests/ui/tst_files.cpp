@@ -43,6 +43,7 @@ struct Desk : DesktopFiles {
         offered << remembered;
         return saveName;
     }
+    QString choosePictureFile(QWidget*) override { return pictureName; }
     void showError(QWidget*, const QString& message) override { errors << message; }
     Answer askToSaveChanges(QWidget*, const QString& name) override {
         asked << name;
@@ -65,6 +66,7 @@ struct Desk : DesktopFiles {
 
     QString openName;
     QString saveName;
+    QString pictureName;
     QStringList offered;
     QStringList errors;
     QStringList asked; // the names of the unsaved-changes questions
@@ -599,6 +601,28 @@ class TestFiles : public QObject {
         QVERIFY(h.form.isModified());
         QVERIFY(h.form.drawingFile().isEmpty());
         QFile::remove(h.saveName);
+    }
+
+    // Export PNG writes the drawing at the view's zoom, without the cursor mark.
+    void exportPngAtTheZoom() {
+        Harness h;
+        QTest::mouseClick(child(h.form, "Shape13"), Qt::RightButton, {}, QPoint(5, 5));
+        sendKeys(&h.form, "ab");
+        h.form.setZoom(3);
+        h.desk->pictureName = dir.filePath("drawn.png");
+        h.trigger("ExportPng1");
+        QImage picture;
+        QVERIFY(picture.load(h.desk->pictureName));
+        const EditorState& s = h.form.state();
+        QCOMPARE(picture.size(), QSize(s.findx(MaxColumns + 1, 0), RowCount * s.lineHeight) * 3);
+        const auto corner = [&](int col) {
+            return picture.pixel(s.findx(col + 1, 0) * 3 - 1, s.lineHeight * 3 - 1);
+        };
+        QCOMPARE(corner(1), qRgb(0, 0, 255)); // background 12
+        QCOMPARE(corner(3), qRgb(255, 255, 255));
+        // The cursor stands in column 3; the picture has no mark there.
+        QCOMPARE(picture.pixel(s.findx(3, 0) * 3, 0), qRgb(255, 255, 255));
+        QVERIFY(h.errors.isEmpty());
     }
 
     // A file given by name, as on the command line or by a drop, opens as Open opens it.

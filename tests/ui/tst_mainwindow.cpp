@@ -142,6 +142,9 @@ class TestMainWindow : public QObject {
         QTest::newRow("Save for IRC") << "SaveForIrc1"
                                       << "Save for &IRC..."
                                       << "";
+        QTest::newRow("Export PNG") << "ExportPng1"
+                                    << "Export &PNG..."
+                                    << "";
         QTest::newRow("IRC explicit colours") << "IrcExplicit1"
                                               << "IRC: &Explicit Colours"
                                               << "";
