@@ -186,14 +186,25 @@ int encode(const std::string& path, std::optional<int> width, const EncodeOption
     return writeOut(writeDrawing(drawing->grid, drawing->maxWidth, options));
 }
 
-std::optional<int> parseWidth(std::string_view text) {
-    int value = 0;
+// The whole number after the option args[i], within min..max, with i moved onto it; nothing
+// when it is missing, not a number or out of range.
+std::optional<long long> optionNumber(const std::vector<std::string>& args, std::size_t& i,
+                                      long long min, long long max) {
+    if (i + 1 >= args.size()) {
+        return std::nullopt;
+    }
+    const std::string& text = args[++i];
+    long long value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || value < MinWidth ||
-        value > MaxColumns) {
+    if (ec != std::errc() || end != text.data() + text.size() || value < min || value > max) {
         return std::nullopt;
     }
     return value;
+}
+
+// A file name, or "-" for standard input; anything else starting with '-' is an option.
+bool isFileArgument(const std::string& arg) {
+    return arg == "-" || arg.rfind('-', 0) != 0;
 }
 
 int run(const std::vector<std::string>& args) {
@@ -221,15 +232,12 @@ int run(const std::vector<std::string>& args) {
             } else if (args[i] == "--implicit-colours") {
                 implicitColours = true;
             } else if (args[i] == "--width") {
-                if (i + 1 >= args.size()) {
-                    return usageError("--width needs a number");
+                const auto value = optionNumber(args, i, MinWidth, MaxColumns);
+                if (!value) {
+                    return usageError("--width must be a whole number from 10 to 80");
                 }
-                width = parseWidth(args[++i]);
-                if (!width) {
-                    return usageError("--width must be a whole number from 10 to 80, not '" +
-                                      args[i] + "'");
-                }
-            } else if (!path && (args[i] == "-" || args[i].rfind('-', 0) != 0)) {
+                width = static_cast<int>(*value);
+            } else if (!path && isFileArgument(args[i])) {
                 path = args[i];
             } else {
                 return usageError("unexpected argument '" + args[i] + "'");
@@ -249,12 +257,12 @@ int run(const std::vector<std::string>& args) {
         std::vector<std::string> files;
         for (std::size_t i = 1; i < args.size(); ++i) {
             if (args[i] == "--scale") {
-                if (i + 1 >= args.size() || args[i + 1].size() != 1 || args[i + 1][0] < '1' ||
-                    args[i + 1][0] > '6') {
+                const auto value = optionNumber(args, i, 1, 6);
+                if (!value) {
                     return usageError("--scale must be a whole number from 1 to 6");
                 }
-                scale = args[++i][0] - '0';
-            } else if (args[i] == "-" || args[i].rfind('-', 0) != 0) {
+                scale = static_cast<int>(*value);
+            } else if (isFileArgument(args[i])) {
                 files.push_back(args[i]);
             } else {
                 return usageError("unexpected argument '" + args[i] + "'");
@@ -270,18 +278,13 @@ int run(const std::vector<std::string>& args) {
         std::optional<std::string> path;
         for (std::size_t i = 1; i < args.size(); ++i) {
             if (args[i] == "--budget") {
-                if (i + 1 >= args.size()) {
+                constexpr long long LargestBudget = 1LL << 30;
+                const auto value = optionNumber(args, i, 1, LargestBudget);
+                if (!value) {
                     return usageError("--budget needs a whole number of bytes above 0");
                 }
-                const std::string& text = args[++i];
-                std::size_t value = 0;
-                const auto [end, ec] =
-                    std::from_chars(text.data(), text.data() + text.size(), value);
-                if (ec != std::errc() || end != text.data() + text.size() || value == 0) {
-                    return usageError("--budget needs a whole number of bytes above 0");
-                }
-                budget = value;
-            } else if (!path && (args[i] == "-" || args[i].rfind('-', 0) != 0)) {
+                budget = static_cast<std::size_t>(*value);
+            } else if (!path && isFileArgument(args[i])) {
                 path = args[i];
             } else {
                 return usageError("unexpected argument '" + args[i] + "'");

@@ -127,14 +127,12 @@ void Tform1::FormCreate() {
     pbox->setLogicalSize(QSize(state_.boldCharWidth * state_.maxWidth, pbox->image().height()));
     pscrollbox->widget()->resize(PboxLeft + pbox->QWidget::width(), PboxTop + pbox->height());
 
-    pbox->setFontColor(Rgb{0, 0, 0});
-    pbox->setBrushColor(Rgb{255, 255, 255});
     setcolors();
 
     fillExtendedList();
 
     scrollView_ = std::make_unique<ScrollBoxView>(*pscrollbox);
-    renderer_ = std::make_unique<Renderer>(state_, *pbox, *scrollView_);
+    renderer_ = std::make_unique<Renderer>(state_, pbox->picture(), *scrollView_);
     editor_ = std::make_unique<Editor>(state_, *renderer_);
     showSampleColors();
     renderer_->placecursor(state_.curCol, state_.curRow);
@@ -369,11 +367,7 @@ Change Tform1::pasteFromClipboard() {
     if (const auto text = clipboard_.text()) {
         return quarnasc::pastedata(state_, *renderer_, *text);
     }
-    return Change{{},
-                  {state_.curCol, state_.curRow},
-                  {state_.curCol, state_.curRow},
-                  state_.maxWidth,
-                  state_.maxWidth};
+    return ChangeRecorder(state_).finish();
 }
 
 // The width goes back to 80 as a step of its own: hidden columns show again.

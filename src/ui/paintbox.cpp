@@ -1,4 +1,4 @@
-// Showing the kept picture zoomed, and passing painting on to it.
+// Showing the kept picture zoomed, and the mouse in picture pixels.
 #include "ui/paintbox.h"
 
 #include <QMouseEvent>
@@ -16,10 +16,6 @@ PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
 void PaintBox::createSurface(const QSize& size, const QFont& font) {
     surface_.create(size, font);
     surface_.setControlWidth(logicalSize_.width());
-}
-
-void PaintBox::clear() {
-    surface_.clear();
 }
 
 void PaintBox::setLogicalSize(const QSize& size) {
@@ -43,30 +39,6 @@ QPoint PaintBox::imagePoint(const QPointF& position) const {
     // Rounded down also left of and above the picture, so that -1 stays outside.
     const auto down = [this](int v) { return v >= 0 ? v / zoom_ : (v - zoom_ + 1) / zoom_; };
     return QPoint(down(point.x()), down(point.y()));
-}
-
-void PaintBox::setFontColor(Rgb color) {
-    surface_.setFontColor(color);
-}
-
-void PaintBox::setFontStyle(bool bold, bool underline) {
-    surface_.setFontStyle(bold, underline);
-}
-
-void PaintBox::setBrushColor(Rgb color) {
-    surface_.setBrushColor(color);
-}
-
-void PaintBox::textOut(int x, int y, std::uint8_t ch) {
-    surface_.textOut(x, y, ch);
-}
-
-void PaintBox::fillRect(int left, int top, int right, int bottom) {
-    surface_.fillRect(left, top, right, bottom);
-}
-
-void PaintBox::invertVerticalLine(int x, int top, int bottom) {
-    surface_.invertVerticalLine(x, top, bottom);
 }
 
 void PaintBox::paintEvent(QPaintEvent* event) {

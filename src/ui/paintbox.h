@@ -1,19 +1,17 @@
-// The image control pbox: a picture that keeps its pixels, painted through the Surface port,
-// and shown at a whole-number zoom without smoothing. Everything it is told and tells is in
-// pixels of the picture, whatever the zoom.
+// The image control pbox: shows the kept picture, which the renderer paints through its
+// ImageSurface, at a whole-number zoom without smoothing. Everything it tells is in pixels of
+// the picture, whatever the zoom.
 #pragma once
 
 #include "picture/imagesurface.h"
-#include "render/ports.h"
 
-#include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QWidget>
 
 namespace quarnasc {
 
-class PaintBox : public QWidget, public Surface {
+class PaintBox : public QWidget {
     Q_OBJECT
 
   public:
@@ -22,20 +20,13 @@ class PaintBox : public QWidget, public Surface {
     // Creates the picture, white, at the given size, with the font that cells are drawn in.
     void createSurface(const QSize& size, const QFont& font);
     const QImage& image() const { return surface_.image(); }
+    // The painting surface of the picture; what is painted on it shows.
+    ImageSurface& picture() { return surface_; }
     // The control's size at zoom 1; on screen it is that times the zoom.
     void setLogicalSize(const QSize& size);
     QSize logicalSize() const { return logicalSize_; }
     int zoom() const { return zoom_; }
     void setZoom(int zoom);
-
-    void setFontColor(Rgb color) override;
-    void setFontStyle(bool bold, bool underline) override;
-    void setBrushColor(Rgb color) override;
-    void textOut(int x, int y, std::uint8_t ch) override;
-    void fillRect(int left, int top, int right, int bottom) override;
-    void clear() override;
-    void invertVerticalLine(int x, int top, int bottom) override;
-    int width() const override { return surface_.width(); }
 
   signals:
     void mousePressed(Qt::MouseButton button, QPoint position);
