@@ -62,7 +62,8 @@ template <typename Work> double medianSeconds(int runs, Work work) {
 
 void openOrDie(const std::string& path) {
     std::string error;
-    if (!readDrawingFile(path, error)) {
+    TextRead read;
+    if (!readDrawingFile(path, read, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         std::exit(1);
     }

@@ -1,7 +1,7 @@
 // Terminal preview: one SGR sequence wherever a cell's look differs from the cell before.
 #include "cli/ansipreview.h"
 
-#include "cli/windows1252.h"
+#include "cli/terminalcharacter.h"
 #include "model/colors.h"
 
 namespace quarnasc {

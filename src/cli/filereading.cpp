@@ -57,7 +57,7 @@ std::optional<std::string> refuseNonRegularFile(const std::string& path) {
     return path + ": " + (S_ISDIR(status.st_mode) ? std::strerror(EISDIR) : "not a regular file");
 }
 
-std::optional<Grid> readDrawingFile(const std::string& path, std::string& error) {
+std::optional<Grid> readDrawingFile(const std::string& path, TextRead& read, std::string& error) {
     if (auto refused = refuseNonRegularFile(path)) {
         error = *refused;
         return std::nullopt;
@@ -68,10 +68,9 @@ std::optional<Grid> readDrawingFile(const std::string& path, std::string& error)
         return std::nullopt;
     }
     EditorState state;
-    std::optional<std::string> failure;
-    openDrawing(state, source, failure);
-    if (failure) {
-        error = path + ": " + *failure;
+    openDrawing(state, source, read);
+    if (read.error) {
+        error = path + ": " + *read.error;
         return std::nullopt;
     }
     return state.Grid;

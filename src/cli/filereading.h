@@ -2,6 +2,7 @@
 #pragma once
 
 #include "document/chunksource.h"
+#include "document/document.h"
 #include "model/cell.h"
 
 #include <cstdio>
@@ -41,8 +42,9 @@ std::optional<std::string> readFile(const std::string& path,
 std::optional<std::string> refuseNonRegularFile(const std::string& path);
 
 // The drawing that path gives when the editor opens it; reading stops once the grid is full.
-// Only regular files and standard input are read. On failure returns nothing and sets error to
+// Only regular files and standard input are read. read tells the encoding and what the text
+// had that the drawing could not hold. On failure returns nothing and sets error to
 // "path: reason".
-std::optional<Grid> readDrawingFile(const std::string& path, std::string& error);
+std::optional<Grid> readDrawingFile(const std::string& path, TextRead& read, std::string& error);
 
 } // namespace quarnasc

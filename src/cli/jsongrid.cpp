@@ -1,9 +1,9 @@
 // JSON conversion of a grid: written by hand in a fixed key order, read with QJsonDocument.
 #include "cli/jsongrid.h"
 
-#include "model/gridwriter.h"
-
 #include "model/editorstate.h"
+#include "model/gridwriter.h"
+#include "model/unicode.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -22,7 +22,7 @@ struct FieldRule {
 };
 
 constexpr std::array<FieldRule, 5> CellFields = {{
-    {"character", 255},
+    {"character", static_cast<int>(LastCodePoint)},
     {"foreground", 15},
     {"background", 15},
     {"bold", 1},
@@ -96,7 +96,7 @@ std::optional<Cell> readCell(const QJsonValue& value, qsizetype row, qsizetype i
         return std::nullopt;
     }
     const QJsonArray fields = value.toArray();
-    std::array<std::uint8_t, 5> bytes{};
+    std::array<int, 5> numbers{};
     for (qsizetype i = 0; i < 5; ++i) {
         const FieldRule& rule = CellFields[static_cast<std::size_t>(i)];
         const auto number =
@@ -104,9 +104,17 @@ std::optional<Cell> readCell(const QJsonValue& value, qsizetype row, qsizetype i
         if (!number) {
             return std::nullopt;
         }
-        bytes[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(*number);
+        numbers[static_cast<std::size_t>(i)] = *number;
     }
-    return Cell{bytes[0], bytes[1], bytes[2], bytes[3], bytes[4]};
+    const auto character = static_cast<char32_t>(numbers[0]);
+    if (!isScalarValue(character) || isControlCharacter(character)) {
+        // A control character would reach the saved text and whoever reads it as a command.
+        error = cellPlace(row, index, 0) + ": character " + std::to_string(numbers[0]) +
+                " is a control character or a surrogate, which no cell holds";
+        return std::nullopt;
+    }
+    const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(numbers[i]); };
+    return Cell{character, byte(1), byte(2), byte(3), byte(4)};
 }
 
 std::optional<int> resolveWidth(const QJsonObject& root, std::optional<int> widthOverride,
@@ -123,8 +131,10 @@ std::optional<int> resolveWidth(const QJsonObject& root, std::optional<int> widt
 
 } // namespace
 
-std::string gridToJson(const Grid& grid) {
-    std::string out = "{\"width\":" + std::to_string(MaxColumns) + ",\"rows\":[\n";
+std::string gridToJson(const Grid& grid, TextEncoding encoding) {
+    std::string out = "{\"width\":" + std::to_string(MaxColumns) + ",\"encoding\":\"";
+    out += encodingName(encoding);
+    out += "\",\"rows\":[\n";
     for (int row = 0; row <= LastRow; ++row) {
         out += '[';
         for (int col = 1; col <= MaxColumns; ++col) {
@@ -149,20 +159,28 @@ std::optional<JsonDrawing> gridFromJson(const QByteArray& json, std::optional<in
         return std::nullopt;
     }
     if (!document.isObject()) {
-        error = "top level: must be an object with \"width\" and \"rows\"";
+        error = "top level: must be an object with \"rows\"";
         return std::nullopt;
     }
     const QJsonObject root = document.object();
     // A misspelt key would otherwise give a blank drawing without a word.
     for (const QString& key : root.keys()) {
-        if (key != "width" && key != "rows") {
+        if (key != "width" && key != "encoding" && key != "rows") {
             error = "top level: unknown key \"" + key.toStdString() +
-                    "\" (the keys are \"width\" and \"rows\")";
+                    "\" (the keys are \"width\", \"encoding\" and \"rows\")";
+            return std::nullopt;
+        }
+    }
+    JsonDrawing drawing;
+    if (root.contains("encoding")) {
+        const QJsonValue name = root.value("encoding");
+        drawing.encoding = encodingNamed(name.toString().toStdString());
+        if (!name.isString() || !drawing.encoding) {
+            error = "top level: \"encoding\" must be \"utf-8\" or \"windows-1252\"";
             return std::nullopt;
         }
     }
 
-    JsonDrawing drawing;
     const auto width = resolveWidth(root, widthOverride, error);
     if (!width) {
         return std::nullopt;

@@ -34,7 +34,8 @@ constexpr int ExitTooLong = 1; // check: a line is longer than the budget
 constexpr std::size_t MaxJsonBytes = 64u * 1024 * 1024;
 
 constexpr const char* Usage =
-    "usage: quarnasc-convert dump FILE | encode [--width N] [--irc [--implicit-colours]] FILE |\n"
+    "usage: quarnasc-convert dump FILE |\n"
+    "       encode [--width N] [--encoding E] [--irc [--implicit-colours]] FILE |\n"
     "       ansi FILE | png FILE OUT.png [--scale N] |\n"
     "       check [--budget N] FILE | --help\n";
 
@@ -42,10 +43,18 @@ constexpr const char* Help =
     "quarnasc-convert: read and write QuarnAsc drawings (IRC control-code text).\n"
     "\n"
     "  dump FILE               read FILE as the editor opens it and print the grid as JSON:\n"
-    "                          {\"width\":80,\"rows\":[51 rows of 80 cells\n"
-    "                          [ch,fg,bg,bold,underline]]}\n"
+    "                          {\"width\":80,\"encoding\":E,\"rows\":[51 rows of 80 cells\n"
+    "                          [ch,fg,bg,bold,underline]]}; ch is the character's Unicode\n"
+    "                          code point, fg and bg are colours 0-15, bold and underline\n"
+    "                          0 or 1, E the encoding the file was read in, \"utf-8\" (valid\n"
+    "                          UTF-8 holding a non-ASCII character) or \"windows-1252\". What\n"
+    "                          the drawing could not hold as it was (colours mapped to the\n"
+    "                          palette, codes dropped, text cut) is said on standard error\n"
     "  encode [--width N] FILE read JSON of that shape and print the bytes the editor saves\n"
     "                          for it; the width is N, else \"width\", else 80 (10 to 80)\n"
+    "    --encoding E          write E, \"utf-8\" or \"windows-1252\"; without it an\n"
+    "                          \"encoding\" of \"utf-8\" keeps UTF-8, and otherwise the text is\n"
+    "                          Windows-1252 when every character has a byte there, else UTF-8\n"
     "    --irc                 write text to send to IRC instead: the foreground of a space\n"
     "                          that shows none is left out where that is shorter, and every\n"
     "                          line starts with both colours (--implicit-colours: it does not)\n"
@@ -57,8 +66,8 @@ constexpr const char* Help =
     "                          survives in one IRC message) as \"row R: B bytes\"; exit 1\n"
     "                          when there is any, 0 when every line fits\n"
     "\n"
-    "  The JSON has exactly the keys \"width\" (optional) and \"rows\"; encode reads at\n"
-    "  most 64 MiB of it.\n"
+    "  The JSON has the keys \"rows\" and, optionally, \"width\" and \"encoding\", and no\n"
+    "  others; encode reads at most 64 MiB of it.\n"
     "\n"
     "FILE '-' reads standard input; dump and ansi read only regular files. Exit status:\n"
     "0 done (check: every line fits), 1 a file could not be read or the output not\n"
@@ -83,6 +92,13 @@ std::string printable(const std::string& text) {
     return out;
 }
 
+// "2580" for U+2580: at least four upper-case hex digits.
+std::string hexCodePoint(char32_t character) {
+    char digits[9];
+    std::snprintf(digits, sizeof digits, "%04X", static_cast<unsigned>(character));
+    return digits;
+}
+
 int fail(int status, const std::string& message) {
     std::fprintf(stderr, "quarnasc-convert: %s\n", printable(message).c_str());
     return status;
@@ -101,20 +117,35 @@ int writeOut(const std::string& bytes) {
     return ExitOk;
 }
 
-// Reads path as the editor opens it and writes what show makes of the drawing.
-int showDrawing(const std::string& path, std::string (*show)(const Grid&)) {
+// Reads path as the editor opens it and writes what show makes of the drawing; what the drawing
+// could not hold as it was goes to standard error.
+int showDrawing(const std::string& path, std::string (*show)(const Grid&, const TextRead&)) {
     std::string error;
-    const auto grid = readDrawingFile(path, error);
+    TextRead read;
+    const auto grid = readDrawingFile(path, read, error);
     if (!grid) {
         return fail(ExitIoError, error);
     }
-    return writeOut(show(*grid));
+    if (!read.report.empty()) {
+        std::fprintf(stderr, "quarnasc-convert: %s: %s\n", printable(path).c_str(),
+                     read.report.summary().c_str());
+    }
+    return writeOut(show(*grid, read));
+}
+
+std::string dumpJson(const Grid& grid, const TextRead& read) {
+    return gridToJson(grid, read.encoding);
+}
+
+std::string terminalPreview(const Grid& grid, const TextRead&) {
+    return ansiPreview(grid);
 }
 
 // Renders the drawing of path as the editor shows it into a PNG file at scale.
 int exportPng(const std::string& path, const std::string& out, int scale) {
     std::string error;
-    const auto grid = readDrawingFile(path, error);
+    TextRead read;
+    const auto grid = readDrawingFile(path, read, error);
     if (!grid) {
         return fail(ExitIoError, error);
     }
@@ -163,7 +194,8 @@ int check(const std::string& path, std::size_t budget) {
     return report.empty() ? ExitOk : ExitTooLong;
 }
 
-int encode(const std::string& path, std::optional<int> width, const EncodeOptions& options) {
+int encode(const std::string& path, std::optional<int> width, std::optional<TextEncoding> forced,
+           EncodeOptions options) {
     std::string json;
     bool tooLarge = false;
     if (auto failure = readFile(path, [&](std::string_view chunk) {
@@ -182,6 +214,22 @@ int encode(const std::string& path, std::optional<int> width, const EncodeOption
     const auto drawing = gridFromJson(QByteArray::fromStdString(json), width, error);
     if (!drawing) {
         return fail(ExitBadInput, path + ": " + error);
+    }
+    // As in the editor: a drawing read from UTF-8 stays UTF-8; any other is automatic.
+    EncodingChoice choice = drawing->encoding == TextEncoding::Utf8 ? EncodingChoice::Utf8
+                                                                     : EncodingChoice::Automatic;
+    if (forced) {
+        choice = *forced == TextEncoding::Utf8 ? EncodingChoice::Utf8 : EncodingChoice::Windows1252;
+    }
+    options.encoding = saveEncoding(drawing->grid, drawing->maxWidth, choice);
+    if (options.encoding == TextEncoding::Windows1252) {
+        if (const auto place = firstCellOutsideWindows1252(drawing->grid, drawing->maxWidth)) {
+            return fail(ExitBadInput,
+                        path + ": Windows-1252 has no character U+" +
+                            hexCodePoint(drawing->grid(place->col, place->row).ch) +
+                            " (row " + std::to_string(place->row) + ", column " +
+                            std::to_string(place->col) + "); use --encoding utf-8");
+        }
     }
     return writeOut(writeDrawing(drawing->grid, drawing->maxWidth, options));
 }
@@ -219,10 +267,11 @@ int run(const std::vector<std::string>& args) {
         if (args.size() != 2) {
             return usageError(command + " takes one FILE");
         }
-        return showDrawing(args[1], command == "ansi" ? ansiPreview : gridToJson);
+        return showDrawing(args[1], command == "ansi" ? terminalPreview : dumpJson);
     }
     if (command == "encode") {
         std::optional<int> width;
+        std::optional<TextEncoding> encoding;
         std::optional<std::string> path;
         EncodeOptions options;
         bool implicitColours = false;
@@ -237,6 +286,11 @@ int run(const std::vector<std::string>& args) {
                     return usageError("--width must be a whole number from 10 to 80");
                 }
                 width = static_cast<int>(*value);
+            } else if (args[i] == "--encoding") {
+                encoding = i + 1 < args.size() ? encodingNamed(args[++i]) : std::nullopt;
+                if (!encoding) {
+                    return usageError("--encoding must be utf-8 or windows-1252");
+                }
             } else if (!path && isFileArgument(args[i])) {
                 path = args[i];
             } else {
@@ -250,7 +304,7 @@ int run(const std::vector<std::string>& args) {
             return usageError("--implicit-colours goes with --irc");
         }
         options.explicitColours = !implicitColours;
-        return encode(*path, width, options);
+        return encode(*path, width, encoding, options);
     }
     if (command == "png") {
         int scale = 1;

@@ -29,18 +29,25 @@ std::string copyText(const EditorState& state, const SelectionBox& box) {
     }
     const int firstCol = box.left <= 0 ? 1 : state.Getxcoord(box.left, firstRow) + 1;
     const int lastCol = state.Getxcoord(box.left + box.width, lastRow);
+    EncodeOptions options;
+    options.encoding = TextEncoding::Utf8;
     std::string text;
+    // A blank row writes its empty line once a row below it writes one.
+    std::size_t kept = 0;
     for (int row = firstRow; row <= lastRow; ++row) {
-        if (auto line = encoderow(state.Grid, state.maxWidth, row, firstCol, lastCol)) {
+        if (auto line = encoderow(state.Grid, state.maxWidth, row, firstCol, lastCol, options)) {
             text += *line;
-            text += static_cast<char>(CarriageReturn);
-            text += static_cast<char>(LineFeed);
+            kept = text.size() + 2;
         }
+        text += static_cast<char>(CarriageReturn);
+        text += static_cast<char>(LineFeed);
     }
+    text.resize(kept);
     return text;
 }
 
-Change pastedata(EditorState& state, Renderer& renderer, const std::string& text) {
+Change pastedata(EditorState& state, Renderer& renderer, const std::string& text,
+                 ReadReport* report) {
     ChangeRecorder record(state);
     if (text.empty()) {
         return record.finish();
@@ -48,6 +55,7 @@ Change pastedata(EditorState& state, Renderer& renderer, const std::string& text
     renderer.placecursor(state.curCol, state.curRow);
 
     DrawingReader reader(record, state.maxWidth, state.curRow, state.curCol);
+    reader.setEncoding(TextEncoding::Utf8);
     reader.setLineLaid([&](int row, const DecodeResult& end) {
         for (int col = end.nextColumn; col <= state.maxWidth; ++col) {
             record.putchar(col, row, Space, end.fg, end.bg);
@@ -55,6 +63,9 @@ Change pastedata(EditorState& state, Renderer& renderer, const std::string& text
     });
     reader.feed(text);
     reader.finish();
+    if (report != nullptr) {
+        *report = reader.report();
+    }
     renderer.paintCells(record.cells());
     if (reader.linesLaid() == 0) {
         return record.finish();
@@ -73,12 +84,17 @@ Change pastedata(EditorState& state, Renderer& renderer, const std::string& text
     return record.finish();
 }
 
-Change pasteBlock(EditorState& state, Renderer& renderer, const std::string& text) {
+Change pasteBlock(EditorState& state, Renderer& renderer, const std::string& text,
+                  ReadReport* report) {
     ChangeRecorder record(state);
     DrawingReader reader(record, state.maxWidth, state.curRow, state.curCol);
+    reader.setEncoding(TextEncoding::Utf8);
     reader.setLaterLinesColumn(state.curCol);
     reader.feed(text);
     reader.finish();
+    if (report != nullptr) {
+        *report = reader.report();
+    }
     renderer.paintCells(record.cells());
     renderer.placecursor(state.curCol, state.curRow);
     return record.finish();

@@ -2,6 +2,7 @@
 // control-code text.
 #pragma once
 
+#include "codetext/readreport.h"
 #include "model/editorstate.h"
 #include "render/renderer.h"
 
@@ -10,7 +11,7 @@
 
 namespace quarnasc {
 
-// The system clipboard as 8-bit text.
+// The system clipboard as UTF-8 text.
 class ClipboardPort {
   public:
     virtual ~ClipboardPort() = default;
@@ -34,20 +35,26 @@ struct SelectionBox {
 SelectionBox selectionFromRelease(const EditorState& state, const SelectionBox& before, int x,
                                   int y);
 
-// The text that Copy puts on the clipboard for the box: a CR LF terminated line for every row
-// of the box that is not blank over its columns. Rows below the grid are left out.
+// The text, in UTF-8, that Copy puts on the clipboard for the box: a CR LF terminated line for
+// every row of the box that is not blank over its columns, and an empty one for every blank row
+// above the last of those, so that the rows paste back where they were. Rows below the grid are
+// left out.
 std::string copyText(const EditorState& state, const SelectionBox& box);
 
 // Lays text into the drawing at the cursor: the first line from the cursor cell, each further
 // line from column 1 of the next row, through row 50; the rest of each pasted row becomes
 // spaces in the colours at its line's end. The cursor goes after the last character pasted.
-// The current colours stay as they were. A text without a line changes nothing. Returns what
-// the paste changed.
-Change pastedata(EditorState& state, Renderer& renderer, const std::string& text);
+// The current colours stay as they were. A text without a line changes nothing. The text is
+// UTF-8; what it had that the drawing could not hold as it was goes to report. Returns what the
+// paste changed.
+Change pastedata(EditorState& state, Renderer& renderer, const std::string& text,
+                 ReadReport* report = nullptr);
 
 // Lays each line of text at the cursor column, row under row from the cursor row, and changes
 // only the cells the lines cover: nothing past a line's end, maxWidth or row 50. The cursor
-// stays where it was. Returns what the paste changed.
-Change pasteBlock(EditorState& state, Renderer& renderer, const std::string& text);
+// stays where it was. The text is UTF-8, reported as for pastedata. Returns what the paste
+// changed.
+Change pasteBlock(EditorState& state, Renderer& renderer, const std::string& text,
+                  ReadReport* report = nullptr);
 
 } // namespace quarnasc

@@ -1,13 +1,17 @@
-// Drawing reader: the line splitter feeding one line decoder per row.
+// Drawing reader: the line splitter feeding one line decoder per row; the encoding detected by
+// reading both ways at once.
 #include "codetext/drawingreader.h"
 
 namespace quarnasc {
+namespace {
+
+} // namespace
 
 DrawingReader::DrawingReader(GridWriter& writer, int maxWidth, int firstRow, int firstColumn)
     : writer_(writer), maxWidth_(maxWidth), firstRow_(firstRow), firstColumn_(firstColumn) {}
 
 bool DrawingReader::feed(std::string_view chunk) {
-    if (firstRow_ + linesLaid_ > LastRow) {
+    if (report_.rowsBelowCapped) {
         return false;
     }
     return splitter_.feed(chunk, *this);
@@ -18,33 +22,114 @@ void DrawingReader::finish() {
 }
 
 void DrawingReader::beginLine() {
-    const int column = linesLaid_ == 0 ? firstColumn_ : laterColumn_;
-    decoder_.emplace(writer_, maxWidth_, firstRow_ + linesLaid_, column);
+    if (gridFull()) {
+        lineBelowHasText_ = false;
+        return;
+    }
+    const bool first = linesLaid_ == 0;
+    decoder_.emplace(writer_, maxWidth_, firstRow_ + linesLaid_,
+                     first ? firstColumn_ : laterColumn_, encoding_, &report_);
+    if (first && encoding_ == TextEncoding::Utf8) {
+        decoder_->dropByteOrderMark();
+    }
 }
 
 void DrawingReader::lineBytes(std::string_view bytes) {
+    if (check_ != nullptr) {
+        check_->feed(bytes);
+    }
+    if (!decoder_) {
+        lineBelowHasText_ = lineBelowHasText_ || !bytes.empty();
+        bytesBelow_ += bytes.size();
+        return;
+    }
     if (!decoder_->saturated()) {
         decoder_->feed(bytes);
     }
 }
 
 bool DrawingReader::endLine() {
+    if (check_ != nullptr) {
+        check_->feed("\n");
+    }
+    if (!decoder_) {
+        if (lineBelowHasText_) {
+            ++report_.rowsBelow;
+        }
+        if (bytesBelow_ > RowsBelowCountingLimit) {
+            report_.rowsBelowCapped = true;
+            return false;
+        }
+        return true;
+    }
     const DecodeResult result = decoder_->finish();
     decoder_.reset();
     if (lineLaid_) {
         lineLaid_(firstRow_ + linesLaid_, result);
     }
     ++linesLaid_;
-    return firstRow_ + linesLaid_ <= LastRow;
+    return true;
+}
+
+struct EncodingDetectingReader::Reading {
+    Reading(int maxWidth, TextEncoding encoding) : writer(grid), reader(writer, maxWidth) {
+        reader.setEncoding(encoding);
+    }
+    Grid grid;
+    GridWriter writer;
+    DrawingReader reader;
+    bool wanting = true;
+};
+
+EncodingDetectingReader::EncodingDetectingReader(int maxWidth)
+    : windows1252_(std::make_unique<Reading>(maxWidth, TextEncoding::Windows1252)),
+      utf8_(std::make_unique<Reading>(maxWidth, TextEncoding::Utf8)) {
+    windows1252_->reader.setUtf8Check(&check_);
+}
+
+EncodingDetectingReader::~EncodingDetectingReader() = default;
+
+bool EncodingDetectingReader::feed(std::string_view chunk) {
+    // The Windows-1252 reading goes first: it tells the check the bytes of the lines it reads.
+    if (windows1252_->wanting) {
+        windows1252_->wanting = windows1252_->reader.feed(chunk);
+    }
+    // Once the text is not UTF-8 that reading is of no more use.
+    if (!check_.broken() && utf8_->wanting) {
+        utf8_->wanting = utf8_->reader.feed(chunk);
+    }
+    // Both readings split the same bytes into the same lines, so they stop together.
+    return windows1252_->wanting;
+}
+
+void EncodingDetectingReader::finish() {
+    windows1252_->reader.finish();
+    if (!check_.broken()) {
+        utf8_->reader.finish();
+    }
+}
+
+TextEncoding EncodingDetectingReader::encoding() const {
+    return check_.valid() && check_.sawNonAscii() ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+}
+
+const EncodingDetectingReader::Reading& EncodingDetectingReader::chosen() const {
+    return encoding() == TextEncoding::Utf8 ? *utf8_ : *windows1252_;
+}
+
+const Grid& EncodingDetectingReader::grid() const {
+    return chosen().grid;
+}
+
+const ReadReport& EncodingDetectingReader::report() const {
+    return chosen().reader.report();
 }
 
 Grid readDrawing(std::string_view text) {
-    Grid grid;
-    GridWriter writer(grid);
-    DrawingReader reader(writer, MaxColumns);
+    EncodingDetectingReader reader(MaxColumns);
     reader.feed(text);
     reader.finish();
-    return grid;
+    return reader.grid();
 }
 
 } // namespace quarnasc

@@ -4,19 +4,31 @@
 #include "codetext/decoder.h"
 #include "codetext/lines.h"
 
+#include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 
 namespace quarnasc {
 
+// Lines below the last row are counted over at most this much more text, so that a huge file is
+// not read to its end only to be counted.
+inline constexpr std::size_t RowsBelowCountingLimit = 64 * 1024;
+
 // Lays the lines of a text fed in chunks into rows firstRow..LastRow, the first line from
-// firstColumn and every later one from column 1. It wants no more input once the last row
-// is laid, and holds no more than one chunk of the text, however long its lines are.
+// firstColumn and every later one from column 1. Once the last row is laid it counts, over a
+// bounded stretch of further text, the lines that had nothing left to go to, then wants no
+// more input. It holds no more than one chunk of the text, however long its lines are.
 class DrawingReader : private LineSink {
   public:
     DrawingReader(GridWriter& writer, int maxWidth, int firstRow = 0, int firstColumn = 1);
 
+    // The encoding of the text (Windows-1252 unless set); a UTF-8 text loses a byte-order mark
+    // at its start.
+    void setEncoding(TextEncoding encoding) { encoding_ = encoding; }
+    // Told every byte of the text's lines, line ends as LF, up to where reading stops.
+    void setUtf8Check(Utf8Check* check) { check_ = check; }
     // Every line after the first starts in this column (1 unless set).
     void setLaterLinesColumn(int column) { laterColumn_ = column; }
     // Told after each line is laid, with what the line's decoder gave back.
@@ -29,24 +41,63 @@ class DrawingReader : private LineSink {
     // The end of the input.
     void finish();
     int linesLaid() const { return linesLaid_; }
+    // What the text had that the drawing could not hold as it was.
+    const ReadReport& report() const { return report_; }
 
   private:
     void beginLine() override;
     void lineBytes(std::string_view bytes) override;
     bool endLine() override;
+    bool gridFull() const { return firstRow_ + linesLaid_ > LastRow; }
 
     GridWriter& writer_;
     int maxWidth_;
     int firstRow_;
     int firstColumn_;
     int laterColumn_ = 1;
+    TextEncoding encoding_ = TextEncoding::Windows1252;
     std::function<void(int row, const DecodeResult&)> lineLaid_;
+    Utf8Check* check_ = nullptr;
     int linesLaid_ = 0;
     LineSplitter splitter_;
     std::optional<LineDecoder> decoder_;
+    ReadReport report_;
+    // Below the last row: bytes counted so far, and whether the current line has any.
+    std::size_t bytesBelow_ = 0;
+    bool lineBelowHasText_ = false;
 };
 
-// The drawing a text gives when it is opened: width 80, a blank grid, lines from row 0.
+// Reads a file's text, deciding its encoding as it goes: text that is valid UTF-8 and holds
+// something besides ASCII is UTF-8 (a byte-order mark at its start dropped), anything else is
+// Windows-1252. Both readings are laid side by side, each into a grid of its own, so that the
+// text is read once, in chunks; the decision covers the lines read, not what follows the
+// end-of-text byte or the stretch where reading stops.
+class EncodingDetectingReader {
+  public:
+    explicit EncodingDetectingReader(int maxWidth);
+    ~EncodingDetectingReader();
+    EncodingDetectingReader(const EncodingDetectingReader&) = delete;
+    EncodingDetectingReader& operator=(const EncodingDetectingReader&) = delete;
+
+    bool feed(std::string_view chunk);
+    void finish();
+
+    TextEncoding encoding() const;
+    // The drawing and the report of the reading in that encoding.
+    const Grid& grid() const;
+    const ReadReport& report() const;
+
+  private:
+    struct Reading;
+    const Reading& chosen() const;
+
+    std::unique_ptr<Reading> windows1252_;
+    std::unique_ptr<Reading> utf8_;
+    Utf8Check check_;
+};
+
+// The drawing a text gives when it is opened: width 80, a blank grid, lines from row 0, in the
+// encoding that the text has.
 Grid readDrawing(std::string_view text);
 
 } // namespace quarnasc

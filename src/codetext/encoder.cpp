@@ -17,7 +17,7 @@ constexpr std::uint8_t ColorCountSentinel = 0xFF;
 // The foreground alone is enough when the background stays, unless a comma follows, which
 // (with a digit after it) would read as the start of a background.
 void appendColourCode(std::string& out, const Cell& cell, const Cell& before,
-                      std::optional<std::uint8_t> next) {
+                      std::optional<char32_t> next) {
     const bool digitFollows = next && isDigit(*next);
     const auto number = [&](int value) {
         if (digitFollows && value < 10) {
@@ -98,14 +98,14 @@ std::optional<std::string> encoderow(const Grid& grid, int maxWidth, int row, in
         const bool inTail = col >= tailStart;
         if (cell.fg != before.fg || cell.bg != before.bg) {
             appendColourCode(out, cell, before,
-                             inTail ? std::nullopt : std::optional<std::uint8_t>(cell.ch));
+                             inTail ? std::nullopt : std::optional<char32_t>(cell.ch));
             remembered.fg = cell.fg;
             remembered.bg = cell.bg;
         }
         if (inTail) {
             break;
         }
-        out += static_cast<char>(cell.ch);
+        appendCharacter(out, cell.ch, options.encoding);
         if (cell.bg != 0) {
             floor = out.size();
         }
@@ -119,13 +119,23 @@ std::optional<std::string> encoderow(const Grid& grid, int maxWidth, int row, in
 bool writeDrawingLines(const Grid& grid, int maxWidth,
                        const std::function<bool(std::string_view line)>& write,
                        const EncodeOptions& options) {
+    const std::string lineEnd{static_cast<char>(CarriageReturn), static_cast<char>(LineFeed)};
+    // Blank rows wait until a row below them writes a line.
+    int blankRowsAbove = 0;
     for (int row = 0; row <= LastRow; ++row) {
-        if (auto line = encoderow(grid, maxWidth, row, 1, maxWidth, options)) {
-            *line += static_cast<char>(CarriageReturn);
-            *line += static_cast<char>(LineFeed);
-            if (!write(*line)) {
+        auto line = encoderow(grid, maxWidth, row, 1, maxWidth, options);
+        if (!line) {
+            ++blankRowsAbove;
+            continue;
+        }
+        for (; blankRowsAbove > 0; --blankRowsAbove) {
+            if (!write(lineEnd)) {
                 return false;
             }
+        }
+        *line += lineEnd;
+        if (!write(*line)) {
+            return false;
         }
     }
     return true;

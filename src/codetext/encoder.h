@@ -1,6 +1,7 @@
 // Turning rows of the grid into lines of control-code text.
 #pragma once
 
+#include "codetext/textencoding.h"
 #include "model/cell.h"
 
 #include <functional>
@@ -25,9 +26,11 @@ inline bool isBlankForText(const Cell& cell) {
 // underlined, which no client shows, is left as it stands unless a code is needed there
 // anyway, and with explicitColours every line starts with a full colour code, so that it
 // looks the same whatever a client's default colours are.
+// Characters are written in encoding.
 struct EncodeOptions {
     bool forIrc = false;
     bool explicitColours = true;
+    TextEncoding encoding = TextEncoding::Windows1252;
 };
 
 // Whether a cell shows its foreground: a space does only when it is underlined.
@@ -40,8 +43,9 @@ inline bool showsForeground(const Cell& cell) {
 std::optional<std::string> encoderow(const Grid& grid, int maxWidth, int row, int first, int last,
                                      const EncodeOptions& options = {});
 
-// The whole drawing as saved: one CR LF terminated line for every row that has one, columns
-// 1..maxWidth, from the top down.
+// The whole drawing as saved, columns 1..maxWidth, from the top down: one CR LF terminated line
+// for every row that has one, and an empty one for every blank row above the last of those, so
+// that each row reads back where it was; blank rows at the bottom write nothing.
 std::string writeDrawing(const Grid& grid, int maxWidth, const EncodeOptions& options = {});
 
 // The same lines handed to write one at a time, each with its CR LF; stops at the first line

@@ -27,17 +27,27 @@ Change newDrawing(EditorState& state) {
     return finishWhole(record);
 }
 
-Change openDrawing(EditorState& state, ChunkSource& source, std::optional<std::string>& error) {
+Change openDrawing(EditorState& state, ChunkSource& source, TextRead& read) {
     ChangeRecorder record(state);
     clearDrawing(state, record);
     state.curCol = StartColumn;
     state.curRow = StartRow;
-    DrawingReader reader(record, state.maxWidth);
-    error = readChunks(source, [&](std::string_view chunk) { return reader.feed(chunk); });
-    if (!error) {
+    EncodingDetectingReader reader(state.maxWidth);
+    read.error = readChunks(source, [&](std::string_view chunk) { return reader.feed(chunk); });
+    if (!read.error) {
         reader.finish();
         state.resetCursorAndColours();
     }
+    // The reading was laid aside; the drawing takes its cells through the record.
+    for (int row = 0; row <= LastRow; ++row) {
+        for (int col = 1; col <= state.maxWidth; ++col) {
+            if (reader.grid()(col, row) != BlankCell) {
+                record.set(col, row, reader.grid()(col, row));
+            }
+        }
+    }
+    read.encoding = reader.encoding();
+    read.report = reader.report();
     return finishWhole(record);
 }
 

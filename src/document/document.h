@@ -2,6 +2,8 @@
 // the model, with nothing painted.
 #pragma once
 
+#include "codetext/readreport.h"
+#include "codetext/textencoding.h"
 #include "document/chunksource.h"
 #include "model/change.h"
 #include "model/editorstate.h"
@@ -14,10 +16,19 @@ namespace quarnasc {
 // A new drawing: width 80, every cell blank, the cursor and the current colours at the start.
 Change newDrawing(EditorState& state);
 
+// How a drawing's text was read.
+struct TextRead {
+    TextEncoding encoding = TextEncoding::Windows1252;
+    // What the text had that the drawing could not hold as it was.
+    ReadReport report;
+    // Why reading failed; nothing when it did not.
+    std::optional<std::string> error;
+};
+
 // Replaces the drawing with the one that source holds: width 80, a blank grid, then its lines
-// from row 0, read until the grid is full or the input ends; the cursor and colours go to the
-// start. When reading fails, error says why, the lines laid so far stay, the cursor is at the
-// start and the current colours are kept.
-Change openDrawing(EditorState& state, ChunkSource& source, std::optional<std::string>& error);
+// from row 0 in the encoding the text has, read until the grid is full or the input ends; the
+// cursor and colours go to the start. When reading fails, read.error says why, the lines laid
+// so far stay, the cursor is at the start and the current colours are kept.
+Change openDrawing(EditorState& state, ChunkSource& source, TextRead& read);
 
 } // namespace quarnasc

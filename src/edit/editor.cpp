@@ -1,6 +1,8 @@
 // Character entry, navigation and deletion keys, mouse painting, hover, drawing width.
 #include "edit/editor.h"
 
+#include "model/unicode.h"
+
 #include <algorithm>
 
 namespace quarnasc {
@@ -8,13 +10,10 @@ namespace {
 
 constexpr int PageRows = 21;
 
-constexpr std::uint8_t FirstPrintable = 0x20;
-constexpr std::uint8_t Delete = 0x7F;
-
-// Control bytes are never stored: the text format reads some of them as codes or line ends,
-// and IRC clients read the others as formatting or commands. DEL is a control too.
-bool isStorable(std::uint8_t byte) {
-    return byte >= FirstPrintable && byte != Delete;
+// Control characters are never stored: the text format reads some of them as codes or line
+// ends, and IRC clients and terminals read the others as formatting or commands.
+bool isStorable(char32_t character) {
+    return !isControlCharacter(character) && isScalarValue(character);
 }
 
 } // namespace
@@ -37,7 +36,7 @@ void Editor::advance() {
     renderer_.placecursor(state_.curCol, state_.curRow);
 }
 
-Change Editor::keypressed(std::uint8_t key) {
+Change Editor::keypressed(char32_t key) {
     ChangeRecorder record(state_);
     switch (key) {
     case BackspaceKey:
@@ -75,7 +74,7 @@ Change Editor::keypressed(std::uint8_t key) {
     return record.finish();
 }
 
-void Editor::typeCharacter(std::uint8_t key, ChangeRecorder& record) {
+void Editor::typeCharacter(char32_t key, ChangeRecorder& record) {
     const int row = state_.curRow;
     const Cell typed{key, state_.fgIndex, state_.bgIndex, state_.boldOn, state_.underlineOn};
     if (state_.overwriteOn == 0) {

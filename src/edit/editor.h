@@ -12,10 +12,10 @@
 
 namespace quarnasc {
 
-// Typed bytes with a meaning of their own.
-inline constexpr std::uint8_t BackspaceKey = 8;
-inline constexpr std::uint8_t EnterKey = 13;
-inline constexpr std::uint8_t PasteKey = 22; // Ctrl+V
+// Typed characters with a meaning of their own.
+inline constexpr char32_t BackspaceKey = 8;
+inline constexpr char32_t EnterKey = 13;
+inline constexpr char32_t PasteKey = 22; // Ctrl+V
 
 // Windows virtual-key codes of the keys that carry no character.
 enum VirtualKey : int {
@@ -48,9 +48,9 @@ class Editor {
     // The paste command that Ctrl+V runs; it returns what the paste changed.
     void setPasteCommand(std::function<Change()> paste) { paste_ = std::move(paste); }
 
-    // A typed byte: Backspace and Enter move the cursor, Ctrl+V pastes, a byte that the text
-    // format cannot carry back is ignored, and any other byte is stored at the cursor.
-    Change keypressed(std::uint8_t key);
+    // A typed character: Backspace and Enter move the cursor, Ctrl+V pastes, any other control
+    // character is ignored, and every other character is stored at the cursor.
+    Change keypressed(char32_t key);
     // A key without a character; nothing when the key is not used, so that it goes on to the
     // control that has the focus.
     std::optional<Change> keydown(int key);
@@ -78,7 +78,7 @@ class Editor {
     std::optional<Position> cursorTarget(int key) const;
     void repaintCursorCell();
     void advance();
-    void typeCharacter(std::uint8_t key, ChangeRecorder& record);
+    void typeCharacter(char32_t key, ChangeRecorder& record);
     // The row that pixel y falls in, or -1 when it is outside rows 0..LastRow.
     int rowAt(int y) const;
 

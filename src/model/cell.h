@@ -14,12 +14,13 @@ inline constexpr int LastRow = 50;
 inline constexpr int MaxColumns = 80;
 inline constexpr int RowCount = LastRow + 1;
 
-inline constexpr std::uint8_t Space = 0x20;
+inline constexpr char32_t Space = 0x20;
 
-// A character byte (Windows-1252), its colours (0 to 15) and two flags (non-zero = set).
-// Default-constructed it is the blank cell: a space, black on white, plain.
+// A character (a Unicode code point, never a control character), its colours (0 to 15) and two
+// flags (non-zero = set). Default-constructed it is the blank cell: a space, black on white,
+// plain.
 struct Cell {
-    std::uint8_t ch = Space;
+    char32_t ch = Space;
     std::uint8_t fg = 1;
     std::uint8_t bg = 0;
     std::uint8_t bold = 0;
@@ -27,7 +28,7 @@ struct Cell {
 
     bool operator==(const Cell&) const = default;
 };
-static_assert(sizeof(Cell) == 5);
+static_assert(sizeof(Cell) == 8);
 
 inline constexpr Cell BlankCell{};
 

@@ -46,7 +46,7 @@ void GridWriter::set(int col, int row, const Cell& cell) {
     grid_.cell(col, row) = cell;
 }
 
-void GridWriter::putchar(int col, int row, std::uint8_t ch, std::uint8_t fg, std::uint8_t bg) {
+void GridWriter::putchar(int col, int row, char32_t ch, std::uint8_t fg, std::uint8_t bg) {
     Cell cell = grid_(col, row);
     cell.ch = ch;
     cell.fg = fg;

@@ -22,7 +22,7 @@ class GridWriter {
     // Stores cell at (col, row).
     void set(int col, int row, const Cell& cell);
     // Stores a character and its colours, keeping the cell's bold and underline flags.
-    void putchar(int col, int row, std::uint8_t ch, std::uint8_t fg, std::uint8_t bg);
+    void putchar(int col, int row, char32_t ch, std::uint8_t fg, std::uint8_t bg);
     // Blanks columns 1..maxWidth of every row.
     void cleargrid(int maxWidth);
 

@@ -1,8 +1,6 @@
 // Cells drawn with opaque backgrounds, fills, and the inverted cursor line, on a QImage.
 #include "picture/imagesurface.h"
 
-#include "model/windows1252.h"
-
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -43,15 +41,17 @@ void ImageSurface::setBrushColor(Rgb color) {
     brushColor_ = qColor(color);
 }
 
-void ImageSurface::textOut(int x, int y, std::uint8_t ch) {
-    const QChar character(characterOf(ch));
+void ImageSurface::textOut(int x, int y, int width, char32_t ch) {
     const QFontMetrics metrics(font_);
-    const QRect box(x, y, metrics.horizontalAdvance(character), metrics.height());
+    const QRect box(x, y, width, metrics.height());
     QPainter painter(&image_);
     painter.fillRect(box, brushColor_);
+    // A glyph wider than its cell (from a fallback font, say) is cut at the cell's edges
+    // rather than drawn over its neighbours.
+    painter.setClipRect(box);
     painter.setFont(font_);
     painter.setPen(fontColor_);
-    painter.drawText(QPoint(x, y + metrics.ascent()), QString(character));
+    painter.drawText(QPoint(x, y + metrics.ascent()), QString::fromUcs4(&ch, 1));
     changed(box);
 }
 

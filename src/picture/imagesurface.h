@@ -25,7 +25,7 @@ class ImageSurface : public Surface {
     void setFontColor(Rgb color) override;
     void setFontStyle(bool bold, bool underline) override;
     void setBrushColor(Rgb color) override;
-    void textOut(int x, int y, std::uint8_t ch) override;
+    void textOut(int x, int y, int width, char32_t ch) override;
     void fillRect(int left, int top, int right, int bottom) override;
     void clear() override;
     void invertVerticalLine(int x, int top, int bottom) override;

@@ -14,9 +14,10 @@ class Surface {
     virtual void setFontColor(Rgb color) = 0;
     virtual void setFontStyle(bool bold, bool underline) = 0;
     virtual void setBrushColor(Rgb color) = 0;
-    // One character with its top-left corner at (x, y); its whole glyph box (advance width
-    // by font height) is filled with the brush colour first.
-    virtual void textOut(int x, int y, std::uint8_t ch) = 0;
+    // One character in a box of width pixels by the font's height, its top-left corner at
+    // (x, y): the box is filled with the brush colour first, and no part of the glyph goes
+    // outside it.
+    virtual void textOut(int x, int y, int width, char32_t ch) = 0;
     // Fills with the brush colour; left and top included, right and bottom excluded.
     virtual void fillRect(int left, int top, int right, int bottom) = 0;
     // Fills the whole picture with white.

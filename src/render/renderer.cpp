@@ -27,7 +27,8 @@ void Renderer::repaint(int col, int row) {
     surface_.setFontColor(state_.colors[cell.fg]);
     surface_.setBrushColor(state_.colors[cell.bg]);
     surface_.setFontStyle(cell.bold != 0, cell.underline != 0);
-    surface_.textOut(state_.findx(col, row), row * state_.lineHeight, cell.ch);
+    surface_.textOut(state_.findx(col, row), row * state_.lineHeight, state_.cellWidth(col, row),
+                     cell.ch);
 }
 
 void Renderer::paint(const Change& change, bool followWidths) {

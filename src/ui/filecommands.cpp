@@ -153,12 +153,15 @@ FileCommands::OpenResult FileCommands::openNamed(const QString& name, EditorStat
         return OpenResult::NotOpened;
     }
     DeviceSource source(*file);
-    std::optional<std::string> error;
-    change = openDrawing(state, source, error);
-    if (error) {
+    TextRead read;
+    change = openDrawing(state, source, read);
+    readReport_ = read.report;
+    encodingChoice_ =
+        read.encoding == TextEncoding::Utf8 ? EncodingChoice::Utf8 : EncodingChoice::Automatic;
+    if (read.error) {
         // The drawing holds only part of the file: it must not be saved over it unasked.
         drawingFile_.clear();
-        showError(name, QString::fromStdString(*error));
+        showError(name, QString::fromStdString(*read.error));
         return OpenResult::ReadFailed;
     }
     drawingFile_ = name;
@@ -190,7 +193,7 @@ bool FileCommands::saveForIrc(const EditorState& state, bool explicitColours) {
     if (name.isEmpty()) {
         return false;
     }
-    return writeTo(name, state, EncodeOptions{true, explicitColours});
+    return writeTo(name, state, EncodeOptions{true, explicitColours, TextEncoding::Windows1252});
 }
 
 bool FileCommands::exportPicture(const EditorState& state, int scale) {
@@ -207,12 +210,28 @@ bool FileCommands::exportPicture(const EditorState& state, int scale) {
 }
 
 bool FileCommands::writeTo(const QString& name, const EditorState& state,
-                           const EncodeOptions& options) {
+                           EncodeOptions options) {
     // A device, a pipe or a folder, or a link to one, must never be replaced by a file.
     const QFileInfo target(name);
     if (target.exists() && !target.isFile()) {
         showError(name, "not a regular file");
         return false;
+    }
+    options.encoding = saveEncoding(state);
+    if (options.encoding == TextEncoding::Windows1252) {
+        // Only a forced Windows-1252 can meet a character it lacks; nothing is replaced.
+        if (const auto place = firstCellOutsideWindows1252(state.Grid, state.maxWidth)) {
+            const char32_t character = state.Grid(place->col, place->row).ch;
+            showError(name, QString("Windows-1252 has no \"%1\" (U+%2), in row %3, column %4; "
+                                    "choose File > Encoding > UTF-8 or Automatic to save it")
+                                .arg(QString::fromUcs4(&character, 1))
+                                .arg(QString::number(static_cast<uint>(character), 16)
+                                         .toUpper()
+                                         .rightJustified(4, QChar('0')))
+                                .arg(place->row)
+                                .arg(place->col));
+            return false;
+        }
     }
     QSaveFile file(name);
     QString error;

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "codetext/encoder.h"
+#include "codetext/readreport.h"
+#include "codetext/textencoding.h"
 #include "model/change.h"
 #include "model/editorstate.h"
 
@@ -79,8 +81,20 @@ class FileCommands {
     OpenResult open(EditorState& state, Change& change);
     // Opens a named file into state without a dialog.
     OpenResult openNamed(const QString& name, EditorState& state, Change& change);
-    // Forgets the drawing's file: the drawing is new.
-    void startNewDrawing() { drawingFile_.clear(); }
+    // Forgets the drawing's file: the drawing is new, and saves in the encoding that holds it.
+    void startNewDrawing() {
+        drawingFile_.clear();
+        encodingChoice_ = EncodingChoice::Automatic;
+    }
+    // What the last Open could not keep as it was.
+    const ReadReport& readReport() const { return readReport_; }
+
+    // A drawing opened from UTF-8 keeps UTF-8; any other starts automatic.
+    EncodingChoice encodingChoice() const { return encodingChoice_; }
+    void setEncodingChoice(EncodingChoice choice) { encodingChoice_ = choice; }
+    TextEncoding saveEncoding(const EditorState& state) const {
+        return quarnasc::saveEncoding(state.Grid, state.maxWidth, encodingChoice_);
+    }
 
     // Writes the drawing to its own file, or asks for one when it has none; returns whether it
     // was written. The file that was there stays untouched unless the whole drawing is written.
@@ -97,13 +111,16 @@ class FileCommands {
     bool mayDiscard(const EditorState& state, bool modified);
 
   private:
-    bool writeTo(const QString& name, const EditorState& state, const EncodeOptions& options = {});
+    // Writes in the encoding that Save uses, whatever options.encoding says.
+    bool writeTo(const QString& name, const EditorState& state, EncodeOptions options = {});
     void showError(const QString& name, const QString& reason);
 
     QWidget* window_;
     std::unique_ptr<FileEnvironment> environment_;
     QString rememberedFileName_;
     QString drawingFile_;
+    EncodingChoice encodingChoice_ = EncodingChoice::Automatic;
+    ReadReport readReport_;
 };
 
 } // namespace quarnasc

@@ -10,6 +10,7 @@
 #include "ui/spinbutton.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -123,7 +124,7 @@ void Tform1::buildControls() {
     xascii->setUniformItemSizes(true);
     xascii->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QFont listFont = drawingFont();
-    listFont.setPixelSize(16);
+    listFont.setPixelSize(ExtendedListPixelSize);
     xascii->setFont(listFont);
 
     // The drawing image has no menu of its own: its right button marks the selection.
@@ -153,6 +154,24 @@ void Tform1::buildMenu() {
     item(file, "&Save", "Save1", &Tform1::Save1Click, QKeySequence(QKeySequence::Save));
     item(file, "Save &As...", "SaveAs1", &Tform1::SaveAs1Click,
          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    QMenu* encoding = file->addMenu("&Encoding");
+    encoding->setObjectName("Encoding1");
+    auto* encodings = new QActionGroup(this);
+    const auto encodingItem = [&](const QString& caption, const char* name,
+                                  EncodingChoice choice) {
+        QAction* action = encoding->addAction(caption);
+        action->setObjectName(name);
+        action->setCheckable(true);
+        encodings->addAction(action);
+        connect(action, &QAction::triggered, this, [this, choice] { setEncodingChoice(choice); });
+        encodingActions_[static_cast<std::size_t>(choice)] = action;
+    };
+    encodingItem("&Automatic", "EncodingAutomatic1", EncodingChoice::Automatic);
+    encodingItem("&UTF-8", "EncodingUtf81", EncodingChoice::Utf8);
+    encodingItem("&Windows-1252", "EncodingWindows12521", EncodingChoice::Windows1252);
+    encoding->setToolTipsVisible(true);
+    encoding->menuAction()->setToolTip("Automatic saves Windows-1252 while every character "
+                                       "fits it, else UTF-8");
     file->addSeparator();
     item(file, "Save for &IRC...", "SaveForIrc1", &Tform1::SaveForIrc1Click);
     item(file, "Export &PNG...", "ExportPng1", &Tform1::ExportPng1Click);

@@ -8,6 +8,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QStatusBar>
 
 namespace quarnasc {
 
@@ -22,7 +23,9 @@ void Tform1::newclick() {
     resetState();
     files_.startNewDrawing();
     history_.clear();
-    rowLengths_.updateAll(state_);
+    statusBar()->clearMessage();
+    showEncoding();
+    rowLengths_.updateAll(state_, saveEncoding());
     showRowLengths();
     updateTitle();
 }
@@ -69,7 +72,11 @@ void Tform1::finishOpen(FileCommands::OpenResult result, const Change& change) {
         history_.clear();
         break;
     }
-    rowLengths_.updateAll(state_);
+    if (result == FileCommands::OpenResult::Read || result == FileCommands::OpenResult::ReadFailed) {
+        showReadReport(files_.readReport());
+    }
+    showEncoding();
+    rowLengths_.updateAll(state_, saveEncoding());
     showRowLengths();
     updateTitle();
     focusDrawing();

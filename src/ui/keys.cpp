@@ -2,7 +2,6 @@
 #include "ui/keys.h"
 
 #include "edit/editor.h"
-#include "model/windows1252.h"
 
 #include <QKeyEvent>
 
@@ -35,7 +34,7 @@ std::optional<int> virtualKeyOf(const QKeyEvent& event) {
     }
 }
 
-std::optional<std::uint8_t> typedByteOf(const QKeyEvent& event) {
+std::optional<char32_t> typedCharacterOf(const QKeyEvent& event) {
     const Qt::KeyboardModifiers modifiers = event.modifiers();
     if (modifiers.testFlag(Qt::ControlModifier) && !modifiers.testFlag(Qt::AltModifier) &&
         event.key() == Qt::Key_V) {
@@ -58,11 +57,11 @@ std::optional<std::uint8_t> typedByteOf(const QKeyEvent& event) {
     default:
         break;
     }
-    const QString text = event.text();
-    if (text.size() != 1 || virtualKeyOf(event)) {
+    const QList<uint> characters = event.text().toUcs4();
+    if (characters.size() != 1 || virtualKeyOf(event) || !QChar::isPrint(characters.front())) {
         return std::nullopt;
     }
-    return byteOf(text.at(0).unicode());
+    return static_cast<char32_t>(characters.front());
 }
 
 } // namespace quarnasc

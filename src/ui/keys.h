@@ -1,5 +1,5 @@
 // Qt key events as the editor's inputs: a Windows virtual-key code for the keys without a
-// character, the typed Windows-1252 byte for the others.
+// character, the typed character for the others.
 #pragma once
 
 #include <cstdint>
@@ -12,10 +12,10 @@ namespace quarnasc {
 // The virtual-key code of Page Up .. Delete, or nothing for any other key.
 std::optional<int> virtualKeyOf(const QKeyEvent& event);
 
-// The byte that the key types: the control bytes of Backspace, Enter and Ctrl+V (paste), the
-// Windows-1252 byte of the typed character otherwise. Nothing for keys that type nothing, Escape
-// (it hides the selection), Tab (it moves the focus), Ctrl and Alt combinations (shortcuts and menu
-// keys), and characters that Windows-1252 lacks.
-std::optional<std::uint8_t> typedByteOf(const QKeyEvent& event);
+// The character that the key types: the control characters of Backspace, Enter and Ctrl+V
+// (paste), the typed printable character otherwise, whatever its script. Nothing for keys that
+// type nothing or more than one character, Escape (it hides the selection), Tab (it moves the
+// focus), and Ctrl and Alt combinations (shortcuts and menu keys).
+std::optional<char32_t> typedCharacterOf(const QKeyEvent& event);
 
 } // namespace quarnasc

@@ -3,6 +3,7 @@
 #include "ui/mainwindow.h"
 
 #include "model/gridwriter.h"
+#include "model/unicode.h"
 #include "model/windows1252.h"
 #include "picture/drawingpicture.h"
 #include "ui/aboutbox.h"
@@ -39,6 +40,12 @@
 namespace quarnasc {
 namespace {
 
+// The characters the extended list offers after those of Windows-1252.
+constexpr char32_t FirstBlockElement = 0x2580;
+constexpr char32_t LastBlockElement = 0x259F;
+constexpr char32_t FirstBoxDrawing = 0x2500;
+constexpr char32_t LastBoxDrawing = 0x257F;
+
 QColor switchColor(std::uint8_t flag) {
     return flag != 0 ? SwitchOn : SwitchOff;
 }
@@ -71,6 +78,10 @@ Tform1::Tform1(QWidget* parent) : QMainWindow(parent), files_(this) {
     statusBar()->setObjectName("StatusBar");
     rowBytesLabel_ = new QLabel(this);
     rowBytesLabel_->setObjectName("RowBytesLabel");
+    encodingLabel_ = new QLabel(this);
+    encodingLabel_->setObjectName("EncodingLabel");
+    encodingLabel_->setToolTip("The encoding that Save writes (File > Encoding)");
+    statusBar()->addPermanentWidget(encodingLabel_);
     statusBar()->addPermanentWidget(rowBytesLabel_);
     statusBar()->addPermanentWidget(zoomLabel_);
     // Below this the toolbar's controls would overlap: "Junk Filter" runs into the width.
@@ -93,7 +104,8 @@ Tform1::Tform1(QWidget* parent) : QMainWindow(parent), files_(this) {
     rowMarks_ = new RowMarks(pscrollbox->widget());
     rowMarks_->setObjectName("RowMarks");
     setZoom(MinZoom);
-    rowLengths_.updateAll(state_);
+    showEncoding();
+    rowLengths_.updateAll(state_, saveEncoding());
     showRowLengths();
     xascii->viewport()->installEventFilter(this);
     pscrollbox->viewport()->installEventFilter(this);
@@ -199,7 +211,7 @@ void Tform1::showOverwrite() {
     Shape21->setBrushColor(switchColor(state_.overwriteOn));
 }
 
-void Tform1::keypressed(std::uint8_t key) {
+void Tform1::keypressed(char32_t key) {
     Change change = editor_->keypressed(key);
     if (key == PasteKey) {
         remember("Paste", std::move(change));
@@ -228,8 +240,8 @@ bool Tform1::handleKey(const QKeyEvent& event) {
     if (const auto key = virtualKeyOf(event); key && keydown(*key)) {
         return true;
     }
-    if (const auto byte = typedByteOf(event)) {
-        keypressed(*byte);
+    if (const auto character = typedCharacterOf(event)) {
+        keypressed(*character);
     }
     return false;
 }
@@ -268,21 +280,28 @@ void Tform1::showWidth() {
 
 void Tform1::fillExtendedList() {
     xascii->clear();
-    const auto add = [this](int byte) {
-        auto* item = new QListWidgetItem(QString(characterOf(static_cast<std::uint8_t>(byte))));
-        item->setSizeHint(QSize(xascii->viewport()->width(), 20));
+    const auto add = [this](char32_t character) {
+        auto* item = new QListWidgetItem(QString::fromUcs4(&character, 1));
+        item->setSizeHint(QSize(xascii->viewport()->width(), ExtendedListRowHeight));
         xascii->addItem(item);
     };
     if (CheckBox1->isChecked()) {
-        add(0x91);
-        add(0x92);
+        add(characterOf(0x91));
+        add(characterOf(0x92));
         for (int byte = 0xA0; byte <= 0xFF; ++byte) {
-            add(byte);
+            add(characterOf(static_cast<std::uint8_t>(byte)));
         }
     } else {
         for (int byte = 0x80; byte <= 0xFF; ++byte) {
-            add(byte);
+            add(characterOf(static_cast<std::uint8_t>(byte)));
         }
+    }
+    // The block elements with the shades, then the box-drawing lines: what IRC art is made of.
+    for (char32_t character = FirstBlockElement; character <= LastBlockElement; ++character) {
+        add(character);
+    }
+    for (char32_t character = FirstBoxDrawing; character <= LastBoxDrawing; ++character) {
+        add(character);
     }
 }
 
@@ -298,9 +317,7 @@ void Tform1::xasciiclick(QPoint position) {
     if (item == nullptr || item->text().isEmpty()) {
         return;
     }
-    if (const auto byte = byteOf(item->text().at(0).unicode())) {
-        remember("Character", editor_->keypressed(*byte));
-    }
+    remember("Character", editor_->keypressed(item->text().toUcs4().constFirst()));
 }
 
 void Tform1::Help1Click() {
@@ -359,15 +376,45 @@ void Tform1::pastedata() {
 
 void Tform1::PasteBlock1Click() {
     if (const auto text = clipboard_.text()) {
-        remember("Paste Block", quarnasc::pasteBlock(state_, *renderer_, *text));
+        ReadReport report;
+        remember("Paste Block", quarnasc::pasteBlock(state_, *renderer_, *text, &report));
+        showReadReport(report);
     }
 }
 
 Change Tform1::pasteFromClipboard() {
     if (const auto text = clipboard_.text()) {
-        return quarnasc::pastedata(state_, *renderer_, *text);
+        ReadReport report;
+        Change change = quarnasc::pastedata(state_, *renderer_, *text, &report);
+        showReadReport(report);
+        return change;
     }
     return ChangeRecorder(state_).finish();
+}
+
+void Tform1::showReadReport(const ReadReport& report) {
+    if (report.empty()) {
+        statusBar()->clearMessage();
+    } else {
+        statusBar()->showMessage(QString::fromStdString(report.summary()));
+    }
+}
+
+void Tform1::setEncodingChoice(EncodingChoice choice) {
+    files_.setEncodingChoice(choice);
+    showEncoding();
+    rowLengths_.updateAll(state_, saveEncoding());
+    showRowLengths();
+}
+
+void Tform1::showEncoding() {
+    const bool utf8 = saveEncoding() == TextEncoding::Utf8;
+    QString text = utf8 ? "UTF-8" : "Windows-1252";
+    if (encodingChoice() == EncodingChoice::Automatic) {
+        text += " (automatic)";
+    }
+    encodingLabel_->setText(text);
+    encodingActions_[static_cast<std::size_t>(encodingChoice())]->setChecked(true);
 }
 
 // The width goes back to 80 as a step of its own: hidden columns show again.
@@ -398,8 +445,9 @@ void Tform1::remember(const QString& name, Change change, bool typing) {
     const bool continuesTyping = typing && typingOpen_;
     const bool changed = change.changesDrawing();
     typingOpen_ = typing && changed;
-    rowLengths_.update(state_, change);
+    rowLengths_.update(state_, change, saveEncoding());
     showRowLengths();
+    showEncoding();
     if (!changed) {
         return;
     }
@@ -431,7 +479,8 @@ void Tform1::applyFromHistory(const Change& change) {
     renderer_->repaint(state_.curCol, state_.curRow);
     const Change written = applyChange(state_, change);
     renderer_->paint(written, true);
-    rowLengths_.update(state_, written);
+    rowLengths_.update(state_, written, saveEncoding());
+    showEncoding();
     showWidth();
     renderer_->placecursor(state_.curCol, state_.curRow);
     showRowLengths();

@@ -67,6 +67,10 @@ class Tform1 : public QMainWindow {
     void setLineBudget(std::size_t budget);
     std::size_t lineBudget() const { return lineBudget_; }
     const RowMarks& rowMarks() const { return *rowMarks_; }
+    // What Save asks for, and the encoding it writes with it.
+    EncodingChoice encodingChoice() const { return files_.encodingChoice(); }
+    void setEncodingChoice(EncodingChoice choice);
+    TextEncoding saveEncoding() const { return files_.saveEncoding(state_); }
     // Opens a named file as Open does, without the dialog (the start-up argument, a drop).
     void openFile(const QString& name);
     // The zoom of the drawing, MinZoom..MaxZoom: a view of the picture, which stays at 1x.
@@ -82,7 +86,7 @@ class Tform1 : public QMainWindow {
     void boldclick();
     void undclick();
     void Label5Click();
-    void keypressed(std::uint8_t key);
+    void keypressed(char32_t key);
     bool keydown(int key);
     void placechar(Qt::MouseButton button, QPoint position);
     void pboxMouseMove(QPoint position);
@@ -147,6 +151,10 @@ class Tform1 : public QMainWindow {
     void hideSelection();
     void showWidth();
     Change pasteFromClipboard();
+    // Says in the status bar what a read could not keep as it was; clears it when nothing.
+    void showReadReport(const ReadReport& report);
+    // The encoding that Save will write, in the status bar and the Encoding menu.
+    void showEncoding();
     // Shows what an Open did and starts a fresh history after a complete read.
     void finishOpen(FileCommands::OpenResult result, const Change& change);
     // Puts a change on the history as one step named name; a typed character continues the
@@ -187,8 +195,10 @@ class Tform1 : public QMainWindow {
     QMenu* popup1 = nullptr;                    // the drawing's unused context menu
     QAction* Copy1 = nullptr;                   // Edit > Copy, enabled with a selection
     QAction* IrcExplicit1 = nullptr;            // whether text for IRC states both colours
+    std::array<QAction*, 3> encodingActions_{}; // File > Encoding, by EncodingChoice
     QLabel* zoomLabel_ = nullptr;               // the zoom, in the status bar
     QLabel* rowBytesLabel_ = nullptr;           // the cursor row's saved length, in bytes
+    QLabel* encodingLabel_ = nullptr;           // the encoding that Save writes
     RowMarks* rowMarks_ = nullptr;              // marks beside rows too long for IRC
 
     TAboutBox* AboutBox = nullptr;

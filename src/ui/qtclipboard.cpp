@@ -1,8 +1,6 @@
 // Clipboard adapter.
 #include "ui/qtclipboard.h"
 
-#include "model/windows1252.h"
-
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -10,12 +8,8 @@
 namespace quarnasc {
 
 void QtClipboard::setText(const std::string& bytes) {
-    QString text;
-    text.reserve(static_cast<qsizetype>(bytes.size()));
-    for (char byte : bytes) {
-        text += QChar(characterOf(static_cast<std::uint8_t>(byte)));
-    }
-    QGuiApplication::clipboard()->setText(text);
+    QGuiApplication::clipboard()->setText(
+        QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
 std::optional<std::string> QtClipboard::text() const {
@@ -23,11 +17,7 @@ std::optional<std::string> QtClipboard::text() const {
     if (data == nullptr || !data->hasText()) {
         return std::nullopt;
     }
-    std::string bytes;
-    for (QChar character : data->text()) {
-        bytes += static_cast<char>(byteOf(character.unicode()).value_or('?'));
-    }
-    return bytes;
+    return data->text().toStdString();
 }
 
 } // namespace quarnasc

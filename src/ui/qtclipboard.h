@@ -1,4 +1,4 @@
-// The system clipboard through Qt: Unicode text converted to and from Windows-1252 bytes.
+// The system clipboard through Qt: Unicode text converted to and from UTF-8.
 #pragma once
 
 #include "clipboard/clipboard.h"
@@ -8,7 +8,6 @@ namespace quarnasc {
 class QtClipboard : public ClipboardPort {
   public:
     void setText(const std::string& bytes) override;
-    // A character that has no Windows-1252 byte becomes "?".
     std::optional<std::string> text() const override;
 };
 

@@ -8,16 +8,18 @@
 namespace quarnasc {
 namespace {
 
-std::size_t savedLength(const EditorState& state, int row) {
-    const auto line = encoderow(state.Grid, state.maxWidth, row, 1, state.maxWidth);
+std::size_t savedLength(const EditorState& state, int row, TextEncoding encoding) {
+    EncodeOptions options;
+    options.encoding = encoding;
+    const auto line = encoderow(state.Grid, state.maxWidth, row, 1, state.maxWidth, options);
     return line ? line->size() : 0;
 }
 
 } // namespace
 
-void RowLengths::update(const EditorState& state, const Change& change) {
-    if (change.wholeDrawing || change.widthBefore != change.widthAfter) {
-        updateAll(state);
+void RowLengths::update(const EditorState& state, const Change& change, TextEncoding encoding) {
+    if (change.wholeDrawing || change.widthBefore != change.widthAfter || encoding != encoding_) {
+        updateAll(state, encoding);
         return;
     }
     std::array<bool, RowCount> touched{};
@@ -26,14 +28,15 @@ void RowLengths::update(const EditorState& state, const Change& change) {
     }
     for (int row = 0; row <= LastRow; ++row) {
         if (touched[static_cast<std::size_t>(row)]) {
-            bytes_[static_cast<std::size_t>(row)] = savedLength(state, row);
+            bytes_[static_cast<std::size_t>(row)] = savedLength(state, row, encoding);
         }
     }
 }
 
-void RowLengths::updateAll(const EditorState& state) {
+void RowLengths::updateAll(const EditorState& state, TextEncoding encoding) {
+    encoding_ = encoding;
     for (int row = 0; row <= LastRow; ++row) {
-        bytes_[static_cast<std::size_t>(row)] = savedLength(state, row);
+        bytes_[static_cast<std::size_t>(row)] = savedLength(state, row, encoding);
     }
 }
 

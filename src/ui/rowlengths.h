@@ -2,6 +2,7 @@
 // lengths kept up to date from change records, and the marks beside the drawing.
 #pragma once
 
+#include "codetext/textencoding.h"
 #include "model/change.h"
 #include "model/editorstate.h"
 
@@ -14,14 +15,15 @@ namespace quarnasc {
 
 class RowLengths {
   public:
-    // The saved length of every row, recomputed where a change wrote cells (every row when
-    // the width changed or the drawing was replaced).
-    void update(const EditorState& state, const Change& change);
-    void updateAll(const EditorState& state);
+    // The saved length of every row in encoding, recomputed where a change wrote cells (every
+    // row when the width, the encoding or the whole drawing changed).
+    void update(const EditorState& state, const Change& change, TextEncoding encoding);
+    void updateAll(const EditorState& state, TextEncoding encoding);
     std::size_t bytes(int row) const { return bytes_[static_cast<std::size_t>(row)]; }
 
   private:
     std::array<std::size_t, RowCount> bytes_{};
+    TextEncoding encoding_ = TextEncoding::Windows1252;
 };
 
 // A thin column left of the drawing with a red mark beside every row whose line is over the

@@ -35,7 +35,7 @@ Run convert(const QStringList& args, const QByteArray& input = {}) {
 }
 
 QJsonArray cellJson(const Cell& cell) {
-    return {cell.ch, cell.fg, cell.bg, cell.bold, cell.underline};
+    return {static_cast<qint64>(cell.ch), cell.fg, cell.bg, cell.bold, cell.underline};
 }
 
 QByteArray drawingJson(const Grid& grid, int width) {
@@ -145,7 +145,7 @@ class TestConvert : public QObject {
                                                                   "1,0\r\n");
         QTest::newRow("rows and cells left out are blank")
             << QStringList{} << QByteArray(R"({"rows":[[],[[66,4,0,0,0]]]})")
-            << QByteArray("\x03"
+            << QByteArray("\r\n\x03"
                           "4B\x03"
                           "1\r\n");
         const QByteArray spaced = R"({"rows":[[[97,4,2,0,0],[32,9,2,0,0],[98,4,2,0,0]]]})";
@@ -229,9 +229,25 @@ class TestConvert : public QObject {
         QTest::newRow("foreground 16")
             << QStringList{"encode", "-"} << QByteArray(R"({"rows":[[],[[65,16,0,0,0]]]})") << 2
             << "rows[1][0][1] (row 1, column 1): foreground 16 is out of range 0..15";
-        QTest::newRow("character 256")
-            << QStringList{"encode", "-"} << QByteArray(R"({"rows":[[[256,1,0,0,0]]]})") << 2
-            << "rows[0][0][0] (row 0, column 1): character 256 is out of range 0..255";
+        QTest::newRow("character past U+10FFFF")
+            << QStringList{"encode", "-"} << QByteArray(R"({"rows":[[[1114112,1,0,0,0]]]})") << 2
+            << "rows[0][0][0] (row 0, column 1): character 1114112 is out of range 0..1114111";
+        QTest::newRow("a control character")
+            << QStringList{"encode", "-"} << QByteArray(R"({"rows":[[[27,1,0,0,0]]]})") << 2
+            << "rows[0][0][0] (row 0, column 1): character 27 is a control character";
+        QTest::newRow("a surrogate")
+            << QStringList{"encode", "-"} << QByteArray(R"({"rows":[[[55296,1,0,0,0]]]})") << 2
+            << "character 55296 is a control character or a surrogate";
+        QTest::newRow("an unknown encoding")
+            << QStringList{"encode", "-"} << QByteArray(R"({"encoding":"latin-1","rows":[]})")
+            << 2 << "\"encoding\" must be \"utf-8\" or \"windows-1252\"";
+        QTest::newRow("--encoding without a known name")
+            << QStringList{"encode", "--encoding", "ascii", "-"} << QByteArray("{}") << 2
+            << "--encoding must be utf-8 or windows-1252";
+        QTest::newRow("Windows-1252 forced for a block character")
+            << QStringList{"encode", "--encoding", "windows-1252", "-"}
+            << QByteArray(R"({"rows":[[[65,1,0,0,0],[9600,1,0,0,0]]]})") << 2
+            << "Windows-1252 has no character U+2580 (row 0, column 2); use --encoding utf-8";
         QTest::newRow("bold 2") << QStringList{"encode", "-"}
                                 << QByteArray(R"({"rows":[[[65,1,0,2,0]]]})") << 2
                                 << "bold 2 is out of range 0..1";

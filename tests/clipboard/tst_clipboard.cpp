@@ -17,7 +17,7 @@ using Fixture = CoreFixture;
 QString rowText(const EditorState& state, int row, int from = 1, int to = MaxColumns) {
     QString text;
     for (int col = from; col <= to; ++col) {
-        text += QChar(state.Grid(col, row).ch);
+        text += QString::fromUcs4(&state.Grid(col, row).ch, 1);
     }
     return text;
 }
@@ -86,8 +86,16 @@ class TestClipboard : public QObject {
         const PlacedCells ab = {{1, ink('A')}, {2, ink('B')}};
         QTest::newRow("all blank: an empty text")
             << PlacedCells{} << PlacedCells{} << QRect(0, 30, 80, 45) << "";
-        QTest::newRow("blank rows inside close up")
-            << ab << PlacedCells{{1, ink('C')}} << QRect(0, 30, 80, 45) << "41 42 0D 0A 43 0D 0A";
+        // Regression: blank rows wrote no line, so the rows below them pasted back too high.
+        QTest::newRow("a blank row inside keeps its place")
+            << ab << PlacedCells{{1, ink('C')}} << QRect(0, 30, 80, 45)
+            << "41 42 0D 0A 0D 0A 43 0D 0A";
+        QTest::newRow("a blank row at the top keeps its place, at the bottom writes nothing")
+            << PlacedCells{} << PlacedCells{{1, ink('C')}} << QRect(0, 15, 80, 105)
+            << "0D 0A 0D 0A 0D 0A 43 0D 0A";
+        QTest::newRow("characters beyond Windows-1252 are copied as UTF-8")
+            << PlacedCells{{1, ink(U'\u2580')}, {2, ink(U'\u00E9')}} << PlacedCells{}
+            << QRect(0, 30, 16, 15) << "E2 96 80 C3 A9 0D 0A";
         QTest::newRow("a bold cell widens the columns before the box")
             << PlacedCells{{1, bold(ink('A'))}, {2, ink('B')}, {3, bold(ink('C'))}} << PlacedCells{}
             << QRect(9, 30, 9, 15) << "42 02 43 0D 0A";
@@ -253,7 +261,7 @@ class TestClipboard : public QObject {
         QCOMPARE(change.cells.size(), std::size_t{6});
     }
 
-    // A rectangle from column 1 comes back where it was, its blank rows closed up.
+    // A rectangle from column 1 comes back where it was, its blank rows in place.
     void copyThenPasteGivesTheCellsBack() {
         Fixture f;
         const Cell cells[] = {ink('a', 4, 2), bold(ink('5', 3)), underlined(ink(',', 12, 9)),
@@ -269,7 +277,8 @@ class TestClipboard : public QObject {
         quarnasc::pastedata(g.state, g.renderer, text);
         for (int col = 1; col <= 4; ++col) {
             QCOMPARE(g.state.Grid(col, 20), f.state.Grid(col, 10));
-            QCOMPARE(g.state.Grid(col, 21), f.state.Grid(col, 12));
+            QCOMPARE(g.state.Grid(col, 21), BlankCell);
+            QCOMPARE(g.state.Grid(col, 22), f.state.Grid(col, 12));
         }
         QCOMPARE(g.state.Grid(7, 20).ch, ' ');
     }

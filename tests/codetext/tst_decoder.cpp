@@ -32,7 +32,7 @@ Grid markedGrid() {
 QString laidText(const Grid& grid, int from, int to) {
     QString text;
     for (int col = from; col < to; ++col) {
-        text += QChar(grid(col, Row).ch);
+        text += QString::fromUcs4(&grid(col, Row).ch, 1);
     }
     return text;
 }
@@ -75,10 +75,15 @@ class TestDecoder : public QObject {
                               << "Z" << 7 << 15;
         QTest::newRow(",5 is a bare code before a comma") << "2C 35"
                                                           << ",5Z" << 1 << 0;
-        QTest::newRow("99 keeps its low four bits") << "39 39"
-                                                    << "Z" << 3 << 9;
-        QTest::newRow("4,16 gives background 0") << "34 2C 31 36"
-                                                 << "Z" << 4 << 0;
+        // Regression: numbers above 15 kept their low four bits, so 17 on black was black.
+        QTest::newRow("99 is the default foreground") << "39 39"
+                                                      << "Z" << 1 << 9;
+        QTest::newRow("4,99 is the default background") << "34 2C 39 39"
+                                                        << "Z" << 4 << 0;
+        QTest::newRow("17,1: dark brown is brown 5, on black") << "31 37 2C 31"
+                                                              << "Z" << 5 << 1;
+        QTest::newRow("4,52: the red of the extended table is red 4") << "34 2C 35 32"
+                                                                       << "Z" << 4 << 4;
         QTest::newRow("leading zeros 07,09") << "30 37 2C 30 39"
                                              << "Z" << 7 << 9;
         QTest::newRow("4,05: a digit after a one-digit background is swallowed") << "34 2C 30 35"
@@ -153,11 +158,117 @@ class TestDecoder : public QObject {
         QCOMPARE(grid(3, Row), bold(ink('C')));
     }
 
-    void otherControlBytesAreCharacters() {
+    // Regression: control bytes were laid as they were, so Copy carried escape sequences to
+    // the terminal of whoever pasted the drawing.
+    void controlCharactersAreLaidAsTheirPictures() {
         Grid grid = markedGrid();
-        const std::string line = bytesFromHex("0A 09 0F 16 0D 1A");
-        decodeline(grid, 80, line, Row, 1);
-        QCOMPARE(laidText(grid, 1, 7), QString::fromLatin1(line.data(), 6));
+        GridWriter writer(grid);
+        ReadReport report;
+        LineDecoder decoder(writer, 80, Row, 1, TextEncoding::Windows1252, &report);
+        decoder.feed(bytesFromHex("1B 5B 32 30 31 7E 00 09 0A 0D 1A 7F"));
+        decoder.finish();
+        QCOMPARE(laidText(grid, 1, 13), QString::fromUtf8("␛[201~␀␉␊␍␚␡"));
+        QCOMPARE(report.controlPictures, 7);
+    }
+
+    // Codes of IRC clients beyond bold, underline and colour: what each leaves in the cells,
+    // and what the read reports.
+    void ircClientCodes_data() {
+        QTest::addColumn<QString>("line"); // hex
+        QTest::addColumn<PlacedCells>("cells");
+        QTest::addColumn<int>("mapped");
+        QTest::addColumn<int>("reversed");
+        QTest::addColumn<int>("dropped");
+
+        QTest::newRow("reset: plain colours, no bold or underline")
+            << "03 34 2C 35 02 1F 41 0F 42"
+            << PlacedCells{{1, bold(underlined(ink('A', 4, 5)))}, {2, ink('B')}} << 0 << 0 << 0;
+        QTest::newRow("reverse swaps the colours each time")
+            << "03 34 2C 35 41 16 42 16 43"
+            << PlacedCells{{1, ink('A', 4, 5)}, {2, ink('B', 5, 4)}, {3, ink('C', 4, 5)}} << 0
+            << 2 << 0;
+        QTest::newRow("italic, strike-through and monospace lay nothing")
+            << "41 1D 42 1E 43 11 44"
+            << PlacedCells{{1, ink('A')}, {2, ink('B')}, {3, ink('C')}, {4, ink('D')}} << 0 << 0
+            << 3;
+        QTest::newRow("hex foreground") << "04 46 46 30 30 30 30 41"
+                                        << PlacedCells{{1, ink('A', 4)}} << 1 << 0 << 0;
+        QTest::newRow("hex foreground and background")
+            << "04 30 30 30 30 30 30 2C 66 66 66 66 30 30 41"
+            << PlacedCells{{1, ink('A', 1, 8)}} << 2 << 0 << 0;
+        QTest::newRow("hex foreground, comma and no background: the comma is a character")
+            << "04 30 30 30 30 30 30 2C 78" << PlacedCells{{1, ink(',')}, {2, ink('x')}} << 1 << 0
+            << 0;
+        QTest::newRow("fewer than six hex digits: a bare code, the digits are characters")
+            << "03 34 2C 35 41 04 31 32 33 78"
+            << PlacedCells{{1, ink('A', 4, 5)}, {2, ink('1')}, {3, ink('2')}, {4, ink('3')},
+                           {5, ink('x')}}
+            << 0 << 0 << 0;
+        QTest::newRow("a short hex background: its comma and digits are characters")
+            << "04 46 46 30 30 30 30 2C 31 32 78"
+            << PlacedCells{{1, ink(',', 4)}, {2, ink('1', 4)}, {3, ink('2', 4)}, {4, ink('x', 4)}}
+            << 1 << 0 << 0;
+        QTest::newRow("hex digits open at the line end are characters")
+            << "03 34 41 04 41 42" << PlacedCells{{1, ink('A', 4)}, {2, ink('A')}, {3, ink('B')}}
+            << 0 << 0 << 0;
+    }
+
+    void ircClientCodes() {
+        QFETCH(QString, line);
+        QFETCH(PlacedCells, cells);
+        QFETCH(int, mapped);
+        QFETCH(int, reversed);
+        QFETCH(int, dropped);
+        Grid grid = markedGrid();
+        GridWriter writer(grid);
+        ReadReport report;
+        LineDecoder decoder(writer, 80, Row, 1, TextEncoding::Windows1252, &report);
+        decoder.feed(bytesFromHex(line.toLatin1().constData()));
+        const DecodeResult result = decoder.finish();
+        QCOMPARE(result.nextColumn, static_cast<int>(cells.size()) + 1);
+        for (const PlacedCell& placed : cells) {
+            QCOMPARE(grid(placed.col, Row), placed.cell);
+        }
+        QCOMPARE(report.coloursMapped, mapped);
+        QCOMPARE(report.reverseCodes, reversed);
+        QCOMPARE(report.droppedCodes, dropped);
+    }
+
+    // A line is cut when a character other than a space falls past the width, and counted once.
+    void cutLinesAreCounted_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<int>("cut");
+        QTest::newRow("exactly the width") << QByteArray(10, 'a') << 0;
+        QTest::newRow("spaces and codes past the width")
+            << QByteArray(10, 'a') + "   "
+                                     "4"
+            << 0;
+        QTest::newRow("characters past the width") << QByteArray(30, 'a') << 1;
+    }
+
+    void cutLinesAreCounted() {
+        QFETCH(QByteArray, line);
+        QFETCH(int, cut);
+        Grid grid = markedGrid();
+        GridWriter writer(grid);
+        ReadReport report;
+        LineDecoder decoder(writer, 10, Row, 1, TextEncoding::Windows1252, &report);
+        decoder.feed(line.toStdString());
+        QCOMPARE(decoder.finish().nextColumn, 11);
+        QCOMPARE(report.linesCut, cut);
+        QCOMPARE(grid(11, Row).ch, '~');
+    }
+
+    // In UTF-8 each character, however many bytes it takes, fills one cell; a malformed
+    // sequence is one replacement character.
+    void utf8CharactersFillOneCellEach() {
+        Grid grid = markedGrid();
+        const auto result = decodeline(grid, 80,
+                                       bytesFromHex("E2 96 80 03 34 E2 96 84 C3 A9 F0 9F 98 80 "
+                                                    "E2 96 41"),
+                                       Row, 1, TextEncoding::Utf8);
+        QCOMPARE(laidText(grid, 1, result.nextColumn), QString::fromUtf8("▀▄é😀\uFFFDA"));
+        QCOMPARE(grid(2, Row), ink(U'\u2584', 4));
     }
 
     void startColumnLeavesTheCellsBeforeIt() {
@@ -203,24 +314,37 @@ class TestDecoder : public QObject {
         for (const CellChange& cell : writer.cells()) {
             QCOMPARE(cell.before, markedGrid()(cell.col, cell.row));
             QCOMPARE(cell.after, grid(cell.col, cell.row));
-            seen << QString("%1,%2:%3").arg(cell.col).arg(cell.row).arg(QChar(cell.after.ch));
+            seen << QString("%1,%2:%3").arg(cell.col).arg(cell.row).arg(QString::fromUcs4(&cell.after.ch, 1));
         }
         QCOMPARE(seen, (QStringList{"3,4:A", "4,4:B", "5,4:C"}));
     }
 
     // A line fed in two pieces, split anywhere (inside a colour code too), lays what the
     // whole line lays.
+    void piecesDecodeAsTheWholeLine_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("utf8");
+        QTest::newRow("colour codes") << "03 31 32 2C 30 35 41 03 34 2C 30 39 02 42 03 2C 1F 03 37 "
+                                         "2C 31 35 43 03 34 2C"
+                                      << false;
+        QTest::newRow("hex colour codes")
+            << "04 41 42 43 44 45 46 2C 31 32 33 34 35 36 41 04 31 2C 42" << false;
+        QTest::newRow("UTF-8 sequences") << "E2 96 80 03 34 2C F0 9F 98 80 C3 A9 E2 96" << true;
+    }
+
     void piecesDecodeAsTheWholeLine() {
-        const std::string line = bytesFromHex("03 31 32 2C 30 35 41 03 34 2C 30 39 02 42 03 2C "
-                                              "1F 03 37 2C 31 35 43 03 34 2C");
+        QFETCH(QString, line);
+        QFETCH(bool, utf8);
+        const std::string bytes = bytesFromHex(line.toLatin1().constData());
+        const TextEncoding encoding = utf8 ? TextEncoding::Utf8 : TextEncoding::Windows1252;
         Grid whole = markedGrid();
-        const auto expected = decodeline(whole, 80, line, Row, 1);
-        for (std::size_t split = 0; split <= line.size(); ++split) {
+        const auto expected = decodeline(whole, 80, bytes, Row, 1, encoding);
+        for (std::size_t split = 0; split <= bytes.size(); ++split) {
             Grid pieces = markedGrid();
             GridWriter writer(pieces);
-            LineDecoder decoder(writer, 80, Row, 1);
-            decoder.feed(std::string_view(line).substr(0, split));
-            decoder.feed(std::string_view(line).substr(split));
+            LineDecoder decoder(writer, 80, Row, 1, encoding);
+            decoder.feed(std::string_view(bytes).substr(0, split));
+            decoder.feed(std::string_view(bytes).substr(split));
             QCOMPARE(decoder.finish(), expected);
             QVERIFY2(pieces == whole, qPrintable(QString("split at %1").arg(split)));
         }

@@ -16,7 +16,7 @@ namespace {
 QString rowText(const Grid& grid, int row) {
     QString text;
     for (int col = 1; col <= MaxColumns; ++col) {
-        text += QChar(grid(col, row).ch);
+        text += QString::fromUcs4(&grid(col, row).ch, 1);
     }
     return text;
 }
@@ -55,9 +55,9 @@ class TestDrawingIo : public QObject {
         std::size_t ircBytes = 0;
         for (int i = 0; i < 200; ++i) {
             const Grid grid = randomReadableGrid(rng, MaxColumns);
-            const std::string saved = writeDrawing(grid, MaxColumns);
-            const std::string irc =
-                writeDrawing(grid, MaxColumns, EncodeOptions{true, explicitColours});
+            const std::string saved = writeDrawing(grid, MaxColumns, savedAs(grid, MaxColumns));
+            const std::string irc = writeDrawing(
+                grid, MaxColumns, savedAs(grid, MaxColumns, EncodeOptions{true, explicitColours}));
             savedBytes += saved.size();
             ircBytes += irc.size();
             const Grid shown = readDrawing(saved);
@@ -98,7 +98,7 @@ class TestDrawingIo : public QObject {
         for (int i = 0; i < 300; ++i) {
             const int width = i % 3 == 0 ? MaxColumns : widths(rng);
             const Grid grid = randomReadableGrid(rng, width);
-            const std::string text = writeDrawing(grid, width);
+            const std::string text = writeDrawing(grid, width, savedAs(grid, width));
             const Grid back = readDrawing(text);
             for (int row = 0; row <= LastRow; ++row) {
                 for (int col = 1; col <= MaxColumns; ++col) {
@@ -111,7 +111,8 @@ class TestDrawingIo : public QObject {
                                            .arg(col)
                                            .arg(row)
                                            .arg(describe(grid(col, row)), describe(back(col, row)),
-                                                hexOf(*encoderow(grid, width, row, 1, width)))));
+                                                hexOf(*encoderow(grid, width, row, 1, width,
+                                                                 savedAs(grid, width))))));
                     }
                 }
             }
@@ -176,33 +177,63 @@ class TestDrawingIo : public QObject {
         QCOMPARE(readDrawing(writeDrawing(grid, MaxColumns)), grid);
     }
 
-    void blankRowsCloseUp() {
+    // Regression: blank rows wrote no line, so every row below a gap moved up on reading.
+    void blankRowsKeepTheirPlace() {
         Grid grid;
         place(grid, 1, 0, ink('A'));
         place(grid, 1, 5, ink('B'));
         place(grid, 3, 5, underlined(ink(' '))); // a blank cell: its attributes are not written
-        place(grid, 2, 9, bold(ink(' ')));       // a blank row with a bold space: no line
+        place(grid, 2, 9, bold(ink(' ')));       // a blank row with a bold space: an empty line
         place(grid, 1, 12, ink('C'));
-        const Grid back = readDrawing(writeDrawing(grid, MaxColumns));
+        place(grid, 1, 40, bold(ink(' '))); // below the last line: nothing
+        const std::string text = writeDrawing(grid, MaxColumns);
+        QCOMPARE(text, std::string("A\r\n\r\n\r\n\r\n\r\nB\r\n\r\n\r\n\r\n\r\n\r\n\r\nC\r\n"));
+        const Grid back = readDrawing(text);
         QCOMPARE(rowText(back, 0), padded("A"));
-        QCOMPARE(rowText(back, 1), padded("B"));
-        QCOMPARE(back(3, 1), BlankCell);
-        QCOMPARE(rowText(back, 2), padded("C"));
-        QCOMPARE(rowText(back, 3), padded(""));
+        QCOMPARE(rowText(back, 5), padded("B"));
+        QCOMPARE(back(3, 5), BlankCell);
+        QCOMPARE(rowText(back, 12), padded("C"));
+        for (int row : {1, 4, 6, 9, 11, 13, LastRow}) {
+            QCOMPARE(rowText(back, row), padded(""));
+        }
     }
 
-    void readingStopsOnceTheDrawingIsFull() {
+    // Files saved before blank rows wrote a line read as they always did.
+    void filesWithoutEmptyLinesReadAsBefore() {
+        const Grid back = readDrawing("A\r\nB\r\n");
+        QCOMPARE(rowText(back, 0), padded("A"));
+        QCOMPARE(rowText(back, 1), padded("B"));
+        QCOMPARE(writeDrawing(back, MaxColumns), std::string("A\r\nB\r\n"));
+    }
+
+    // Lines below the last row lay nothing; those with something in them are counted.
+    void linesBelowTheLastRowAreCounted() {
         Grid grid;
         GridWriter writer(grid);
         DrawingReader reader(writer, MaxColumns);
         QVERIFY(reader.feed(numberedLines(50, "\n")));
         QCOMPARE(reader.linesLaid(), 50);
-        QVERIFY(!reader.feed("line 51\nline 52\n"));
+        QVERIFY(reader.feed("line 51\nline 52\n\n"));
         QCOMPARE(reader.linesLaid(), 51);
-        QVERIFY(!reader.feed("line 53\n"));
+        QVERIFY(reader.feed("line 53\n"));
         reader.finish();
         QCOMPARE(reader.linesLaid(), 51);
         QCOMPARE(rowText(grid, LastRow), padded("line 51"));
+        QCOMPARE(reader.report().rowsBelow, 2);
+        QCOMPARE(reader.report().summary(), std::string("2 rows below row 50 not shown"));
+    }
+
+    // Counting stops after a bounded stretch, so a huge file is not read to its end.
+    void countingBelowTheLastRowStops() {
+        Grid grid;
+        GridWriter writer(grid);
+        DrawingReader reader(writer, MaxColumns);
+        reader.feed(numberedLines(51, "\n"));
+        const std::string more = numberedLines(20000, "\n");
+        QVERIFY(more.size() > RowsBelowCountingLimit);
+        QVERIFY(!reader.feed(more));
+        QVERIFY(reader.report().rowsBelowCapped);
+        QVERIFY(reader.report().summary().starts_with("more than "));
     }
 
     void aLongLineInChunksReadsAsAWhole() {
@@ -224,6 +255,68 @@ class TestDrawingIo : public QObject {
         }
         QCOMPARE(rowText(whole, 0), padded("tail"));
         QCOMPARE(rowText(whole, 1), padded("next"));
+    }
+
+    // Text that is valid UTF-8 holding something besides ASCII reads as UTF-8; anything else
+    // as Windows-1252. The first two rows show how it was read.
+    void encodingIsDecidedPerText_data() {
+        QTest::addColumn<QString>("text"); // hex
+        QTest::addColumn<bool>("utf8");
+        QTest::addColumn<QString>("rows");
+        QTest::newRow("ASCII only") << "41 42 0D 0A 43" << false << "AB|C";
+        QTest::newRow("UTF-8 block art") << "E2 96 80 E2 96 84 0D 0A E2 96 88 41" << true
+                                         << "▀▄|█A";
+        QTest::newRow("a byte-order mark is dropped") << "EF BB BF 41 0D 0A 42" << true << "A|B";
+        QTest::newRow("a byte that starts no UTF-8 sequence") << "E9 41" << false << "éA|";
+        QTest::newRow("UTF-8 broken on a later line") << "E2 96 80 0D 0A E9" << false << "â–€|é";
+        QTest::newRow("a sequence cut by a line end") << "E2 96 0D 0A 80 41" << false << "â–|€A";
+        QTest::newRow("what follows the end-of-text byte is not judged")
+            << "E2 96 80 1A E9 E9" << true << "▀|";
+        QTest::newRow("an overlong form is not UTF-8") << "C0 AF" << false << "À¯|";
+    }
+
+    void encodingIsDecidedPerText() {
+        QFETCH(QString, text);
+        QFETCH(bool, utf8);
+        QFETCH(QString, rows);
+        EncodingDetectingReader reader(MaxColumns);
+        reader.feed(bytesFromHex(text.toLatin1().constData()));
+        reader.finish();
+        QCOMPARE(reader.encoding() == TextEncoding::Utf8, utf8);
+        const QStringList expected = rows.split('|');
+        QCOMPARE(rowText(reader.grid(), 0), padded(expected[0]));
+        QCOMPARE(rowText(reader.grid(), 1), padded(expected[1]));
+    }
+
+    // Block art in UTF-8 reads one cell per character and saves back byte for byte.
+    void utf8ArtComesBackByteForByte() {
+        // As Save writes it: a line ends with the codes of its first blank cell.
+        const std::string art = "\x03"
+                                "4,1▀▄█\x03"
+                                "8░▒▓\x03"
+                                "1,0\r\n\r\n ─│┌┐\x02└┘\x02\r\n";
+        const Grid grid = readDrawing(art);
+        QCOMPARE(rowText(grid, 0), padded("▀▄█░▒▓"));
+        QCOMPARE(grid(4, 0), ink(U'\u2591', 8, 1));
+        QCOMPARE(rowText(grid, 2), padded(" ─│┌┐└┘"));
+        QCOMPARE(saveEncoding(grid, MaxColumns, EncodingChoice::Automatic), TextEncoding::Utf8);
+        QCOMPARE(writeDrawing(grid, MaxColumns, savedAs(grid, MaxColumns)), art);
+    }
+
+    // Every character of Windows-1252 keeps its byte: the whole upper half, read and saved.
+    void windows1252ArtComesBackByteForByte() {
+        std::string art;
+        for (int byte = 0x80; byte <= 0xFF; ++byte) {
+            art += static_cast<char>(byte);
+            if (byte % 64 == 63) {
+                art += "\r\n";
+            }
+        }
+        const Grid grid = readDrawing(art);
+        QCOMPARE(grid(1, 0).ch, U'\u20AC');
+        QCOMPARE(saveEncoding(grid, MaxColumns, EncodingChoice::Automatic),
+                 TextEncoding::Windows1252);
+        QCOMPARE(hexOf(writeDrawing(grid, MaxColumns)), hexOf(art));
     }
 
     void readerLaysFromAGivenRowAndColumn() {

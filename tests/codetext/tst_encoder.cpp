@@ -56,8 +56,9 @@ class TestEncoder : public QObject {
         QTest::newRow("blank cells inside a row are spaces with their codes")
             << PlacedCells{{1, ink('A')}, {2, ink(' ', 5)}, {3, ink('B')}} << 80 << 1 << 80 << true
             << "41 03 35 20 03 31 42";
-        QTest::newRow("upper half bytes are written as they are")
-            << PlacedCells{{1, ink('\xE9')}, {2, ink('\x80')}} << 80 << 1 << 80 << true << "E9 80";
+        QTest::newRow("Windows-1252 characters are written as their bytes")
+            << PlacedCells{{1, ink(U'\u00E9')}, {2, ink(U'\u20AC')}} << 80 << 1 << 80 << true
+            << "E9 80";
         QTest::newRow("range: trailing plain spaces are trimmed")
             << PlacedCells{{41, ink('X')}, {60, ink('Y')}} << 80 << 41 << 45 << true << "58";
         QTest::newRow("range: spaces on a coloured background are kept")
@@ -152,14 +153,61 @@ class TestEncoder : public QObject {
         }
     }
 
-    void writeDrawingWritesOnlyRowsWithContent() {
+    void writeDrawingWritesEveryRowDownToTheLastWithContent() {
         Grid grid;
         place(grid, 1, 0, ink('A'));
         place(grid, 2, 3, ink('B', 2));
         place(grid, 80, 50, ink('C'));
-        const std::string expected =
-            "A\r\n" + bytesFromHex("20 03 32 42 03 31") + "\r\n" + std::string(79, ' ') + "C\r\n";
+        std::string expected = "A\r\n\r\n\r\n" + bytesFromHex("20 03 32 42 03 31") + "\r\n";
+        for (int row = 4; row < 50; ++row) {
+            expected += "\r\n";
+        }
+        expected += std::string(79, ' ') + "C\r\n";
         QCOMPARE(hexOf(writeDrawing(grid, 80)), hexOf(expected));
+    }
+
+    // Characters in UTF-8; codes and the trimmed tail are the same as in Windows-1252.
+    void utf8WritesEachCharacterWhole() {
+        const Grid grid = gridWithRow({{1, ink(U'\u2580', 4)},
+                                       {2, ink(U'\u00E9')},
+                                       {3, ink(U'\U0001F600')},
+                                       {4, ink(' ', 1, 2)}});
+        EncodeOptions options;
+        options.encoding = TextEncoding::Utf8;
+        QCOMPARE(hexOf(*quarnasc::encoderow(grid, 80, 0, 1, 80, options)),
+                 QString("03 34 E2 96 80 03 31 C3 A9 F0 9F 98 80 03 31 2C 32 20 03 31 2C 30"));
+    }
+
+    void saveChoosesTheEncodingThatHoldsTheDrawing_data() {
+        QTest::addColumn<PlacedCells>("cells");
+        QTest::addColumn<int>("maxWidth");
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<int>("encoding");
+        const auto automatic = static_cast<int>(EncodingChoice::Automatic);
+        const auto utf8 = static_cast<int>(TextEncoding::Utf8);
+        const auto windows1252 = static_cast<int>(TextEncoding::Windows1252);
+        QTest::newRow("Windows-1252 characters only")
+            << PlacedCells{{1, ink(U'\u20AC')}, {2, ink(U'\u00FF')}} << 80 << automatic
+            << windows1252;
+        QTest::newRow("a block character") << PlacedCells{{80, ink(U'\u2588')}} << 80 << automatic
+                                           << utf8;
+        QTest::newRow("a block character hidden beyond the width")
+            << PlacedCells{{80, ink(U'\u2588')}} << 79 << automatic << windows1252;
+        QTest::newRow("UTF-8 forced") << PlacedCells{{1, ink('A')}} << 80
+                                      << static_cast<int>(EncodingChoice::Utf8) << utf8;
+        QTest::newRow("Windows-1252 forced")
+            << PlacedCells{{1, ink(U'\u2588')}} << 80
+            << static_cast<int>(EncodingChoice::Windows1252) << windows1252;
+    }
+
+    void saveChoosesTheEncodingThatHoldsTheDrawing() {
+        QFETCH(PlacedCells, cells);
+        QFETCH(int, maxWidth);
+        QFETCH(int, choice);
+        QFETCH(int, encoding);
+        QCOMPARE(static_cast<int>(saveEncoding(gridWithRow(cells, 30), maxWidth,
+                                               static_cast<EncodingChoice>(choice))),
+                 encoding);
     }
 
     void writeDrawingOfNothingIsEmpty() { QCOMPARE(writeDrawing(Grid{}, 80), std::string()); }

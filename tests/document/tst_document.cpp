@@ -1,6 +1,7 @@
 // New and Open as model operations: the reset, the read through the shared loop, the record,
 // and a read that fails part-way.
 #include "cellwrites.h"
+#include "codetext/drawingreader.h"
 #include "document/document.h"
 
 #include <QtTest>
@@ -68,17 +69,21 @@ class TestDocument : public QObject {
 
     void openReadsInChunksUntilTheGridIsFull() {
         std::string text;
-        for (int i = 0; i < 5000; ++i) {
+        for (int i = 0; i < 20000; ++i) {
             text += "\x03"
                     "4,2line " +
                     std::to_string(i) + "\r\n";
         }
         EditorState state = usedState();
         TextSource source(text, 100, false);
-        std::optional<std::string> error;
-        const Change change = openDrawing(state, source, error);
-        QVERIFY(!error);
-        QVERIFY(source.reads < 20); // 51 lines are about 700 bytes
+        TextRead read;
+        const Change change = openDrawing(state, source, read);
+        QVERIFY(!read.error);
+        // 51 lines are about 700 bytes; the lines below are counted over a bounded stretch
+        // (their line ends uncounted), far less than the 300,000 bytes of the text.
+        QVERIFY(static_cast<std::size_t>(source.reads) < (700 + 2 * RowsBelowCountingLimit) / 100);
+        QVERIFY(read.report.rowsBelowCapped);
+        QVERIFY(read.report.rowsBelow > 4000 && read.report.rowsBelow < 19000);
         QCOMPARE(state.Grid(1, 50), (Cell{'l', 4, 2, 0, 0}));
         QCOMPARE(state.Grid(80, 50), BlankCell); // the old cell was cleared
         QCOMPARE(state.maxWidth, MaxColumns);
@@ -92,9 +97,9 @@ class TestDocument : public QObject {
     void aFailedReadKeepsWhatWasLaid() {
         EditorState state = usedState();
         TextSource source("one\r\ntwo\r\n", 4, true);
-        std::optional<std::string> error;
-        openDrawing(state, source, error);
-        QCOMPARE(error, std::optional<std::string>("Input/output error"));
+        TextRead read;
+        openDrawing(state, source, read);
+        QCOMPARE(read.error, std::optional<std::string>("Input/output error"));
         QCOMPARE(state.Grid(1, 1).ch, 't');
         QCOMPARE((CursorPosition{state.curCol, state.curRow}), (CursorPosition{1, 0}));
         QCOMPARE(state.fgIndex, 6);

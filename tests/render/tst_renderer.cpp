@@ -31,8 +31,8 @@ class RasterSurface : public Surface {
         underline = isUnderlined;
     }
     void setBrushColor(Rgb color) override { brush = color; }
-    void textOut(int x, int y, std::uint8_t ch) override {
-        fill(x, y, x + (bold ? BoldCharWidth : CharWidth), y + LineHeight);
+    void textOut(int x, int y, int width, char32_t ch) override {
+        fill(x, y, x + width, y + LineHeight);
         painted.push_back({x, y, ch, font, brush, bold, underline});
     }
     void fillRect(int left, int top, int right, int bottom) override {
@@ -54,7 +54,7 @@ class RasterSurface : public Surface {
     struct Painted {
         int x;
         int y;
-        std::uint8_t ch;
+        char32_t ch;
         Rgb font;
         Rgb brush;
         bool bold;

@@ -10,7 +10,7 @@ class NullSurface : public Surface {
     void setFontColor(Rgb) override {}
     void setFontStyle(bool, bool) override {}
     void setBrushColor(Rgb) override {}
-    void textOut(int, int, std::uint8_t) override { ++cellsPainted; }
+    void textOut(int, int, int, char32_t) override { ++cellsPainted; }
     void fillRect(int, int, int, int) override {}
     void clear() override {}
     void invertVerticalLine(int, int, int) override {}

@@ -26,8 +26,8 @@ inline Grid gridWithRow(const PlacedCells& cells, int row = 0) {
 }
 
 // A plain character in the given colours.
-inline Cell ink(char ch, std::uint8_t fg = 1, std::uint8_t bg = 0) {
-    return Cell{static_cast<std::uint8_t>(ch), fg, bg, 0, 0};
+inline Cell ink(char32_t ch, std::uint8_t fg = 1, std::uint8_t bg = 0) {
+    return Cell{ch, fg, bg, 0, 0};
 }
 
 inline Cell bold(Cell cell) {

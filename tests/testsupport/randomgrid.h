@@ -5,27 +5,42 @@
 #include "codetext/controlcodes.h"
 #include "codetext/encoder.h"
 #include "model/cell.h"
+#include "model/unicode.h"
+#include "model/windows1252.h"
 
 #include <array>
 #include <random>
 
 namespace quarnasc {
 
-// A character that reads back as itself: not a code, not a line or text end. Digits, commas
-// and spaces come often, as they are the bytes that meet colour codes.
-inline std::uint8_t randomCharacter(std::mt19937& rng) {
-    static constexpr std::array<std::uint8_t, 5> Tricky = {'0', '5', '9', ',', Space};
-    std::uniform_int_distribution<int> pick(0, 9);
-    if (pick(rng) < 5) {
+// A character a cell can hold: any of Windows-1252 but its control characters, and now and
+// then one beyond it (block, box-drawing, CJK, emoji). Digits, commas and spaces come often, as
+// they are the characters that meet colour codes.
+inline char32_t randomCharacter(std::mt19937& rng) {
+    static constexpr std::array<char32_t, 5> Tricky = {'0', '5', '9', ',', Space};
+    static constexpr std::array<char32_t, 6> Beyond = {0x2580, 0x2593, 0x2502, 0x253C, 0x6F22,
+                                                       0x1F600};
+    std::uniform_int_distribution<int> pick(0, 19);
+    const int kind = pick(rng);
+    if (kind < 10) {
         return Tricky[static_cast<std::size_t>(pick(rng) % 5)];
+    }
+    if (kind == 19) {
+        return Beyond[static_cast<std::size_t>(pick(rng) % 6)];
     }
     std::uniform_int_distribution<int> byte(0, 255);
     for (;;) {
-        const auto b = static_cast<std::uint8_t>(byte(rng));
-        if (b != BoldCode && b != ColourCode && b != UnderlineCode && !isLineBreak(b)) {
-            return b;
+        const char32_t c = characterOf(static_cast<std::uint8_t>(byte(rng)));
+        if (!isControlCharacter(c)) {
+            return c;
         }
     }
+}
+
+// How Save writes grid: in the encoding that holds it.
+inline EncodeOptions savedAs(const Grid& grid, int width, EncodeOptions options = {}) {
+    options.encoding = saveEncoding(grid, width, EncodingChoice::Automatic);
+    return options;
 }
 
 // Every row of columns 1..width holds a non-blank cell, and the cells after a row's last

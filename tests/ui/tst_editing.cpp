@@ -97,8 +97,8 @@ class TestEditing : public QObject {
                "b"
             << QStringList{"0:ab "} << 3 << 0;
         QTest::newRow("upper half characters") << "é€ÿ" << QStringList{"0:é€ÿ "} << 4 << 0;
-        QTest::newRow("a character without a byte is ignored")
-            << "aЖb" << QStringList{"0:ab "} << 3 << 0;
+        QTest::newRow("characters beyond Windows-1252") << "aЖ▀█b" << QStringList{"0:aЖ▀█b "}
+                                                        << 6 << 0;
     }
 
     void keySequences() {
@@ -363,36 +363,42 @@ class TestEditing : public QObject {
         QTest::addColumn<bool>("filtered");
         QTest::addColumn<int>("item"); // -1: below the last item
         QTest::addColumn<int>("button");
-        QTest::addColumn<int>("byte");
-        QTest::newRow("filtered, first item") << true << 0 << int(Qt::LeftButton) << 0x91;
+        QTest::addColumn<int>("character");
+        QTest::newRow("filtered, first item") << true << 0 << int(Qt::LeftButton) << 0x2018;
         QTest::newRow("filtered, third item") << true << 2 << int(Qt::LeftButton) << 0xA0;
         QTest::newRow("filtered, right button") << true << 3 << int(Qt::RightButton) << 0xA1;
-        QTest::newRow("filtered, below the last item") << true << -1 << int(Qt::LeftButton) << 0xFF;
-        QTest::newRow("all, first item") << false << 0 << int(Qt::LeftButton) << 0x80;
-        QTest::newRow("all, middle button") << false << 20 << int(Qt::MiddleButton) << 0x94;
-        QTest::newRow("all, below the last item") << false << -1 << int(Qt::LeftButton) << 0xFF;
+        QTest::newRow("filtered, first block element")
+            << true << 98 << int(Qt::LeftButton) << 0x2580;
+        QTest::newRow("filtered, below the last item")
+            << true << -1 << int(Qt::LeftButton) << 0x257F;
+        QTest::newRow("all, first item") << false << 0 << int(Qt::LeftButton) << 0x20AC;
+        QTest::newRow("all, middle button") << false << 20 << int(Qt::MiddleButton) << 0x201D;
+        QTest::newRow("all, first box-drawing character")
+            << false << 128 + 32 << int(Qt::LeftButton) << 0x2500;
+        QTest::newRow("all, below the last item") << false << -1 << int(Qt::LeftButton) << 0x257F;
     }
 
     void extendedList() {
         QFETCH(bool, filtered);
         QFETCH(int, item);
         QFETCH(int, button);
-        QFETCH(int, byte);
+        QFETCH(int, character);
         Tform1 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        // Tall enough for the whole list, so that there is room below its last item.
-        form.resize(form.width(), 3000);
         auto* list = child<QListWidget>(form, "xascii");
-        QTRY_VERIFY(list->viewport()->height() > 128 * list->sizeHintForRow(0));
         if (!filtered) {
             QTest::mouseClick(child(form, "CheckBox1"), Qt::LeftButton);
         }
-        QCOMPARE(list->count(), filtered ? 98 : 128);
+        QCOMPARE(list->count(), (filtered ? 98 : 128) + 32 + 128);
+        // Tall enough for the whole list, so that there is room below its last item.
+        const int listHeight = list->count() * list->sizeHintForRow(0);
+        form.resize(form.width(), listHeight + 300);
+        QTRY_VERIFY(list->viewport()->height() > listHeight);
         const QPoint at = item >= 0 ? list->visualItemRect(list->item(item)).center()
                                     : QPoint(5, list->viewport()->height() - 3);
         QTest::mouseClick(list->viewport(), static_cast<Qt::MouseButton>(button), {}, at);
-        QCOMPARE(form.state().Grid(1, 0).ch, byte);
+        QCOMPARE(form.state().Grid(1, 0).ch, static_cast<char32_t>(character));
         QCOMPARE(form.state().curCol, 2);
     }
 
@@ -401,10 +407,10 @@ class TestEditing : public QObject {
         auto* list = child<QListWidget>(form, "xascii");
         auto* box = child<QCheckBox>(form, "CheckBox1");
         box->click();
-        QCOMPARE(list->count(), 128);
+        QCOMPARE(list->count(), 128 + 32 + 128);
         QCOMPARE(list->item(0)->text(), QString(characterOf(0x80)));
         box->click();
-        QCOMPARE(list->count(), 98);
+        QCOMPARE(list->count(), 98 + 32 + 128);
         QCOMPARE(list->item(2)->text(), QString(QChar(0xA0)));
     }
 

@@ -141,7 +141,8 @@ class TestFiles : public QObject {
         h.saveName = dir.filePath("round.txt");
         h.trigger("Save1");
         QCOMPARE(h.errors, QStringList{});
-        QCOMPARE(readAll(h.saveName), QByteArray::fromStdString(writeDrawing(drawn, 80)));
+        QCOMPARE(readAll(h.saveName),
+                 QByteArray::fromStdString(writeDrawing(drawn, 80, savedAs(drawn, 80))));
         QCOMPARE(h.form.rememberedFileName(), h.saveName);
 
         h.trigger("New1");
@@ -446,9 +447,9 @@ class TestFiles : public QObject {
         sendKeys(&h.form, QString::fromUtf8("é5<Enter><Enter>x<Down>zz<Up*3><Home>"));
         QTest::mouseRelease(h.form.surface(), Qt::RightButton, {}, cellPoint(h.form, 3, 5, 1));
         h.trigger("Copy1");
-        // Columns 1 to 3 of rows 2 to 5; row 3 is blank and leaves no line.
+        // Columns 1 to 3 of rows 2 to 5; row 3 is blank and leaves an empty line.
         QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromUtf8("ab\x03"
-                                                                         "4é\r\n\x03"
+                                                                         "4é\r\n\r\n\x03"
                                                                          "4x\x03"
                                                                          "1\r\n \x03"
                                                                          "4zz\r\n"));
@@ -462,17 +463,18 @@ class TestFiles : public QObject {
         sendKeys(&h.form, "<Down*2><Right*2>");
         h.trigger("Paste1");
         QCOMPARE(h.form.state().Grid(3, 2).ch, 0xE9);
-        QCOMPARE(h.form.state().Grid(4, 2).ch, 0x80);
+        QCOMPARE(h.form.state().Grid(4, 2).ch, U'€');
         QCOMPARE(h.form.state().Grid(2, 3), (Cell{'y', 4, 0, 0, 0}));
         QCOMPARE(h.form.state().curCol, 3);
         QCOMPARE(h.form.state().curRow, 3);
 
-        QGuiApplication::clipboard()->setText(QString("Ж\nok"));
+        // Regression: characters without a Windows-1252 byte were pasted as "?".
+        QGuiApplication::clipboard()->setText(QString("Ж▀\nok"));
         sendKeys(&h.form, "<PgDn*3><Home>^V");
-        QCOMPARE(rowText(h.form, 50, 3), QString("?  "));
-        QCOMPARE(h.form.state().curCol, 2);
+        QCOMPARE(rowText(h.form, 50, 3), QString("Ж▀ "));
+        QCOMPARE(h.form.state().curCol, 3);
         QCOMPARE(h.form.state().curRow, 50);
-        QCOMPARE(h.form.state().Grid(1, 50).ch, '?');
+        QCOMPARE(h.form.state().Grid(1, 50).ch, U'Ж');
         QCOMPARE(h.form.state().fgIndex, 1);
     }
 

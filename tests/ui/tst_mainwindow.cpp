@@ -89,11 +89,17 @@ class TestMainWindow : public QObject {
         QCOMPARE(sample.color(QPalette::Window), QColor(255, 255, 255));
 
         auto* list = child<QListWidget>(form, "xascii");
-        QCOMPARE(list->count(), 98);
+        // The filtered upper half of Windows-1252, then the 32 block elements and the 128
+        // box-drawing characters.
+        QCOMPARE(list->count(), 98 + 32 + 128);
         QCOMPARE(list->item(0)->text(), QString(QChar(0x2018))); // byte 0x91
         QCOMPARE(list->item(1)->text(), QString(QChar(0x2019))); // byte 0x92
         QCOMPARE(list->item(2)->text(), QString(QChar(0xA0)));
         QCOMPARE(list->item(97)->text(), QString(QChar(0xFF)));
+        QCOMPARE(list->item(98)->text(), QString(QChar(0x2580)));
+        QCOMPARE(list->item(129)->text(), QString(QChar(0x259F)));
+        QCOMPARE(list->item(130)->text(), QString(QChar(0x2500)));
+        QCOMPARE(list->item(257)->text(), QString(QChar(0x257F)));
 
         auto* box = child<QScrollArea>(form, "pscrollbox");
         QCOMPARE(box->verticalScrollBar()->singleStep(), s.lineHeight);

@@ -268,7 +268,8 @@ class TestWindowX11 : public QObject {
                             QString::number(cell.y()), "click", "1"});
             type("Z");
             keys({"ctrl+s"});
-            QTRY_COMPARE_WITH_TIMEOUT(contents(path), QByteArray("    Z\r\n"), 10000);
+            // Row 2, column 5: the two blank rows above it keep their lines.
+            QTRY_COMPARE_WITH_TIMEOUT(contents(path), QByteArray("\r\n\r\n    Z\r\n"), 10000);
             keys({"ctrl+q"});
             QVERIFY(editor.waitForExit());
         }

@@ -19,11 +19,11 @@ template <typename T = QWidget> T* child(QObject& parent, const QString& name) {
     return found;
 }
 
-// Characters of columns 1..count of a row, bytes shown as Windows-1252 text.
+// Characters of columns 1..count of a row.
 inline QString rowText(Tform1& form, int row, int count = MaxColumns) {
     QString text;
     for (int col = 1; col <= count; ++col) {
-        text += QChar(characterOf(form.state().Grid(col, row).ch));
+        text += QString::fromUcs4(&form.state().Grid(col, row).ch, 1);
     }
     return text;
 }

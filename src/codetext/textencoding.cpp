@@ -1,0 +1,55 @@
+// Encoding names, characters written in an encoding, and Save's choice.
+#include "codetext/textencoding.h"
+
+#include "model/unicode.h"
+#include "model/windows1252.h"
+
+namespace quarnasc {
+
+std::string_view encodingName(TextEncoding encoding) {
+    return encoding == TextEncoding::Utf8 ? "utf-8" : "windows-1252";
+}
+
+std::optional<TextEncoding> encodingNamed(std::string_view name) {
+    if (name == "utf-8") {
+        return TextEncoding::Utf8;
+    }
+    if (name == "windows-1252") {
+        return TextEncoding::Windows1252;
+    }
+    return std::nullopt;
+}
+
+void appendCharacter(std::string& out, char32_t character, TextEncoding encoding) {
+    if (encoding == TextEncoding::Utf8) {
+        appendUtf8(out, character);
+        return;
+    }
+    out += static_cast<char>(byteOf(character).value_or('?'));
+}
+
+std::optional<CellPlace> firstCellOutsideWindows1252(const Grid& grid, int maxWidth) {
+    for (int row = 0; row <= LastRow; ++row) {
+        for (int col = 1; col <= maxWidth; ++col) {
+            if (!byteOf(grid(col, row).ch)) {
+                return CellPlace{col, row};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+TextEncoding saveEncoding(const Grid& grid, int maxWidth, EncodingChoice choice) {
+    switch (choice) {
+    case EncodingChoice::Windows1252:
+        return TextEncoding::Windows1252;
+    case EncodingChoice::Utf8:
+        return TextEncoding::Utf8;
+    case EncodingChoice::Automatic:
+        break;
+    }
+    return firstCellOutsideWindows1252(grid, maxWidth) ? TextEncoding::Utf8
+                                                       : TextEncoding::Windows1252;
+}
+
+} // namespace quarnasc

@@ -1,0 +1,38 @@
+// The two encodings a drawing's text is read and written in, and which one Save uses.
+#pragma once
+
+#include "model/cell.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quarnasc {
+
+enum class TextEncoding { Windows1252, Utf8 };
+
+// What the user asked Save for: the encoding that holds the drawing (Windows-1252 when every
+// character has a byte there, else UTF-8), or one of them forced.
+enum class EncodingChoice { Automatic, Windows1252, Utf8 };
+
+// "windows-1252" or "utf-8", as files and the converter name them.
+std::string_view encodingName(TextEncoding encoding);
+std::optional<TextEncoding> encodingNamed(std::string_view name);
+
+// Appends character in encoding; a character that Windows-1252 has no byte for becomes "?",
+// so callers check the drawing first.
+void appendCharacter(std::string& out, char32_t character, TextEncoding encoding);
+
+struct CellPlace {
+    int col = 1;
+    int row = 0;
+};
+
+// The first cell, in reading order within columns 1..maxWidth, whose character Windows-1252
+// cannot hold; nothing when every one fits.
+std::optional<CellPlace> firstCellOutsideWindows1252(const Grid& grid, int maxWidth);
+
+// The encoding that Save writes the drawing in for choice.
+TextEncoding saveEncoding(const Grid& grid, int maxWidth, EncodingChoice choice);
+
+} // namespace quarnasc
