@@ -216,19 +216,18 @@ int encode(const std::string& path, std::optional<int> width, std::optional<Text
         return fail(ExitBadInput, path + ": " + error);
     }
     // As in the editor: a drawing read from UTF-8 stays UTF-8; any other is automatic.
-    EncodingChoice choice = drawing->encoding == TextEncoding::Utf8 ? EncodingChoice::Utf8
-                                                                     : EncodingChoice::Automatic;
+    EncodingChoice choice =
+        drawing->encoding == TextEncoding::Utf8 ? EncodingChoice::Utf8 : EncodingChoice::Automatic;
     if (forced) {
         choice = *forced == TextEncoding::Utf8 ? EncodingChoice::Utf8 : EncodingChoice::Windows1252;
     }
     options.encoding = saveEncoding(drawing->grid, drawing->maxWidth, choice);
     if (options.encoding == TextEncoding::Windows1252) {
         if (const auto place = firstCellOutsideWindows1252(drawing->grid, drawing->maxWidth)) {
-            return fail(ExitBadInput,
-                        path + ": Windows-1252 has no character U+" +
-                            hexCodePoint(drawing->grid(place->col, place->row).ch) +
-                            " (row " + std::to_string(place->row) + ", column " +
-                            std::to_string(place->col) + "); use --encoding utf-8");
+            return fail(ExitBadInput, path + ": Windows-1252 has no character U+" +
+                                          hexCodePoint(drawing->grid(place->col, place->row).ch) +
+                                          " (row " + std::to_string(place->row) + ", column " +
+                                          std::to_string(place->col) + "); use --encoding utf-8");
         }
     }
     return writeOut(writeDrawing(drawing->grid, drawing->maxWidth, options));

@@ -57,9 +57,9 @@ class LineDecoder {
         FgRead,
         Separator,
         FirstBgDigit,
-        HexFg,        // after 0x04, reading up to six hex digits
-        HexFgRead,    // six read: a comma may follow
-        HexBg,        // after the comma, reading up to six hex digits
+        HexFg,     // after 0x04, reading up to six hex digits
+        HexFgRead, // six read: a comma may follow
+        HexBg,     // after the comma, reading up to six hex digits
     };
 
     // A character read outside a colour code: a code, or a cell.

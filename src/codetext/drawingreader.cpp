@@ -3,9 +3,7 @@
 #include "codetext/drawingreader.h"
 
 namespace quarnasc {
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 DrawingReader::DrawingReader(GridWriter& writer, int maxWidth, int firstRow, int firstColumn)
     : writer_(writer), maxWidth_(maxWidth), firstRow_(firstRow), firstColumn_(firstColumn) {}

@@ -8,12 +8,12 @@
 namespace quarnasc {
 
 struct ReadReport {
-    int coloursMapped = 0;    // colour numbers 16..98 and hex colours
-    int reverseCodes = 0;     // 0x16: the colours were swapped instead
-    int droppedCodes = 0;     // italic, strike-through and monospace
-    int controlPictures = 0;  // control characters laid as their pictures
-    int linesCut = 0;         // lines with characters beyond the drawing's width
-    int rowsBelow = 0;        // lines with something in them below the last row
+    int coloursMapped = 0;        // colour numbers 16..98 and hex colours
+    int reverseCodes = 0;         // 0x16: the colours were swapped instead
+    int droppedCodes = 0;         // italic, strike-through and monospace
+    int controlPictures = 0;      // control characters laid as their pictures
+    int linesCut = 0;             // lines with characters beyond the drawing's width
+    int rowsBelow = 0;            // lines with something in them below the last row
     bool rowsBelowCapped = false; // counting stopped early: there are more
 
     bool empty() const {

@@ -209,8 +209,7 @@ bool FileCommands::exportPicture(const EditorState& state, int scale) {
     return true;
 }
 
-bool FileCommands::writeTo(const QString& name, const EditorState& state,
-                           EncodeOptions options) {
+bool FileCommands::writeTo(const QString& name, const EditorState& state, EncodeOptions options) {
     // A device, a pipe or a folder, or a link to one, must never be replaced by a file.
     const QFileInfo target(name);
     if (target.exists() && !target.isFile()) {

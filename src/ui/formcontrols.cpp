@@ -157,8 +157,7 @@ void Tform1::buildMenu() {
     QMenu* encoding = file->addMenu("&Encoding");
     encoding->setObjectName("Encoding1");
     auto* encodings = new QActionGroup(this);
-    const auto encodingItem = [&](const QString& caption, const char* name,
-                                  EncodingChoice choice) {
+    const auto encodingItem = [&](const QString& caption, const char* name, EncodingChoice choice) {
         QAction* action = encoding->addAction(caption);
         action->setObjectName(name);
         action->setCheckable(true);

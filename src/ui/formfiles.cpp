@@ -72,7 +72,8 @@ void Tform1::finishOpen(FileCommands::OpenResult result, const Change& change) {
         history_.clear();
         break;
     }
-    if (result == FileCommands::OpenResult::Read || result == FileCommands::OpenResult::ReadFailed) {
+    if (result == FileCommands::OpenResult::Read ||
+        result == FileCommands::OpenResult::ReadFailed) {
         showReadReport(files_.readReport());
     }
     showEncoding();

@@ -98,6 +98,97 @@ class TestConvert : public QObject {
         QVERIFY2(run.err.endsWith("pipe: not a regular file\n"), run.err.constData());
     }
 
+    // Block art in UTF-8: one cell per character, the encoding named, and encode gives back the
+    // very bytes.
+    void utf8ArtDumpsAndEncodesBack() {
+        const QByteArray art = "\x03"
+                               "4,1▀▄█\x03"
+                               "8░▒▓\x03"
+                               "1,0\r\n\r\n─│┌┐\r\n";
+        const Run dumped = convert({"dump", writeFile("blocks.txt", art.toStdString())});
+        QCOMPARE(dumped.exitCode, 0);
+        QCOMPARE(dumped.err, QByteArray());
+        const QJsonObject root = QJsonDocument::fromJson(dumped.out).object();
+        QCOMPARE(root.value("encoding").toString(), QString("utf-8"));
+        const QJsonArray rows = root.value("rows").toArray();
+        QCOMPARE(rows[0].toArray()[0].toArray(), (QJsonArray{0x2580, 4, 1, 0, 0}));
+        QCOMPARE(rows[0].toArray()[5].toArray(), (QJsonArray{0x2593, 8, 1, 0, 0}));
+        QCOMPARE(rows[0].toArray()[6].toArray(), (QJsonArray{32, 1, 0, 0, 0}));
+        QCOMPARE(rows[2].toArray()[3].toArray(), (QJsonArray{0x2510, 1, 0, 0, 0}));
+        const Run encoded = convert({"encode", "-"}, dumped.out);
+        QCOMPARE(encoded.exitCode, 0);
+        QCOMPARE(encoded.out, art);
+    }
+
+    // A classic drawing keeps its Windows-1252 bytes, and its characters are dumped as the
+    // Unicode characters those bytes stand for.
+    void windows1252ArtDumpsAndEncodesBack() {
+        const std::string art = bytesFromHex("03 34 80 E9 FF 03 31 0D 0A 41 0D 0A");
+        const Run dumped = convert({"dump", writeFile("classic.txt", art)});
+        QCOMPARE(dumped.exitCode, 0);
+        const QJsonObject root = QJsonDocument::fromJson(dumped.out).object();
+        QCOMPARE(root.value("encoding").toString(), QString("windows-1252"));
+        QCOMPARE(root.value("rows").toArray()[0].toArray()[0].toArray(),
+                 (QJsonArray{0x20AC, 4, 0, 0, 0}));
+        const Run encoded = convert({"encode", "-"}, dumped.out);
+        QCOMPARE(encoded.out, QByteArray::fromStdString(art));
+        const Run asUtf8 = convert({"encode", "--encoding", "utf-8", "-"}, dumped.out);
+        QCOMPARE(asUtf8.out, QByteArray("\x03"
+                                        "4€éÿ\x03"
+                                        "1\r\nA\r\n"));
+    }
+
+    // Codes of IRC clients as the rules say, and what was changed on standard error.
+    void ircClientCodesAreReadAndReported() {
+        const std::string line = bytesFromHex(
+            "03 34 2C 35 02 41 0F 42 16 43 1D 44 03 31 37 2C 31 45 04 46 46 30 30 30 30 46");
+        const Run dumped = convert({"dump", writeFile("modern.txt", line + "\r\n")});
+        QCOMPARE(dumped.exitCode, 0);
+        const QJsonArray row = dumpedRows(dumped.out)[0].toArray();
+        QCOMPARE(row[0].toArray(), (QJsonArray{'A', 4, 5, 1, 0}));
+        QCOMPARE(row[1].toArray(), (QJsonArray{'B', 1, 0, 0, 0}));
+        QCOMPARE(row[2].toArray(), (QJsonArray{'C', 0, 1, 0, 0}));
+        QCOMPARE(row[3].toArray(), (QJsonArray{'D', 0, 1, 0, 0}));
+        QCOMPARE(row[4].toArray(), (QJsonArray{'E', 5, 1, 0, 0}));
+        QCOMPARE(row[5].toArray(), (QJsonArray{'F', 4, 1, 0, 0}));
+        QVERIFY2(dumped.err.endsWith(": 2 colours mapped to the palette, 1 reverse code, 1 "
+                                     "italic, strike-through or monospace code dropped\n"),
+                 dumped.err.constData());
+    }
+
+    // Blank rows between the parts of a drawing stay where they were through encode and dump.
+    void blankRowsSurviveEncodeAndDump() {
+        const QByteArray json =
+            R"({"rows":[[[65,1,0,0,0]],[],[],[[66,4,0,0,0]],[],[[67,1,0,0,0]]]})";
+        const Run encoded = convert({"encode", "-"}, json);
+        QCOMPARE(encoded.exitCode, 0);
+        QCOMPARE(encoded.out, QByteArray("A\r\n\r\n\r\n\x03"
+                                         "4B\x03"
+                                         "1\r\n\r\nC\r\n"));
+        const QJsonArray rows = dumpedRows(convert({"dump", "-"}, encoded.out).out);
+        QCOMPARE(rows[0].toArray()[0].toArray()[0].toInt(), int('A'));
+        QCOMPARE(rows[3].toArray()[0].toArray()[0].toInt(), int('B'));
+        QCOMPARE(rows[5].toArray()[0].toArray()[0].toInt(), int('C'));
+        QCOMPARE(rows[4].toArray()[0].toArray()[0].toInt(), int(' '));
+    }
+
+    // Escape sequences in a file never reach a cell, nor the terminal through ansi.
+    void escapeSequencesBecomePictures() {
+        const QString path = writeFile("escape.txt", "a\x1b[201~\x1b]0;title\x07"
+                                                     "b\r\n");
+        const Run dumped = convert({"dump", path});
+        const QJsonArray row = dumpedRows(dumped.out)[0].toArray();
+        QCOMPARE(row[1].toArray()[0].toInt(), 0x241B);
+        QCOMPARE(row[16].toArray()[0].toInt(), 0x2407);
+        QVERIFY2(dumped.err.endsWith(": 3 control characters shown as symbols\n"),
+                 dumped.err.constData());
+        const Run preview = convert({"ansi", path});
+        QCOMPARE(preview.exitCode, 0);
+        QVERIFY(!preview.out.contains("\x1b]"));
+        QVERIFY(!preview.out.contains('\x07'));
+        QVERIFY(!preview.out.contains("\x1b[201~"));
+    }
+
     void dumpReadsStandardInput() {
         const Run run = convert({"dump", "-"}, "one\ntwo");
         QCOMPARE(run.exitCode, 0);
@@ -239,8 +330,8 @@ class TestConvert : public QObject {
             << QStringList{"encode", "-"} << QByteArray(R"({"rows":[[[55296,1,0,0,0]]]})") << 2
             << "character 55296 is a control character or a surrogate";
         QTest::newRow("an unknown encoding")
-            << QStringList{"encode", "-"} << QByteArray(R"({"encoding":"latin-1","rows":[]})")
-            << 2 << "\"encoding\" must be \"utf-8\" or \"windows-1252\"";
+            << QStringList{"encode", "-"} << QByteArray(R"({"encoding":"latin-1","rows":[]})") << 2
+            << "\"encoding\" must be \"utf-8\" or \"windows-1252\"";
         QTest::newRow("--encoding without a known name")
             << QStringList{"encode", "--encoding", "ascii", "-"} << QByteArray("{}") << 2
             << "--encoding must be utf-8 or windows-1252";

@@ -81,9 +81,9 @@ class TestDecoder : public QObject {
         QTest::newRow("4,99 is the default background") << "34 2C 39 39"
                                                         << "Z" << 4 << 0;
         QTest::newRow("17,1: dark brown is brown 5, on black") << "31 37 2C 31"
-                                                              << "Z" << 5 << 1;
+                                                               << "Z" << 5 << 1;
         QTest::newRow("4,52: the red of the extended table is red 4") << "34 2C 35 32"
-                                                                       << "Z" << 4 << 4;
+                                                                      << "Z" << 4 << 4;
         QTest::newRow("leading zeros 07,09") << "30 37 2C 30 39"
                                              << "Z" << 7 << 9;
         QTest::newRow("4,05: a digit after a one-digit background is swallowed") << "34 2C 30 35"
@@ -185,23 +185,26 @@ class TestDecoder : public QObject {
             << PlacedCells{{1, bold(underlined(ink('A', 4, 5)))}, {2, ink('B')}} << 0 << 0 << 0;
         QTest::newRow("reverse swaps the colours each time")
             << "03 34 2C 35 41 16 42 16 43"
-            << PlacedCells{{1, ink('A', 4, 5)}, {2, ink('B', 5, 4)}, {3, ink('C', 4, 5)}} << 0
-            << 2 << 0;
+            << PlacedCells{{1, ink('A', 4, 5)}, {2, ink('B', 5, 4)}, {3, ink('C', 4, 5)}} << 0 << 2
+            << 0;
         QTest::newRow("italic, strike-through and monospace lay nothing")
             << "41 1D 42 1E 43 11 44"
             << PlacedCells{{1, ink('A')}, {2, ink('B')}, {3, ink('C')}, {4, ink('D')}} << 0 << 0
             << 3;
-        QTest::newRow("hex foreground") << "04 46 46 30 30 30 30 41"
-                                        << PlacedCells{{1, ink('A', 4)}} << 1 << 0 << 0;
+        QTest::newRow("hex foreground")
+            << "04 46 46 30 30 30 30 41" << PlacedCells{{1, ink('A', 4)}} << 1 << 0 << 0;
         QTest::newRow("hex foreground and background")
-            << "04 30 30 30 30 30 30 2C 66 66 66 66 30 30 41"
-            << PlacedCells{{1, ink('A', 1, 8)}} << 2 << 0 << 0;
+            << "04 30 30 30 30 30 30 2C 66 66 66 66 30 30 41" << PlacedCells{{1, ink('A', 1, 8)}}
+            << 2 << 0 << 0;
         QTest::newRow("hex foreground, comma and no background: the comma is a character")
             << "04 30 30 30 30 30 30 2C 78" << PlacedCells{{1, ink(',')}, {2, ink('x')}} << 1 << 0
             << 0;
         QTest::newRow("fewer than six hex digits: a bare code, the digits are characters")
             << "03 34 2C 35 41 04 31 32 33 78"
-            << PlacedCells{{1, ink('A', 4, 5)}, {2, ink('1')}, {3, ink('2')}, {4, ink('3')},
+            << PlacedCells{{1, ink('A', 4, 5)},
+                           {2, ink('1')},
+                           {3, ink('2')},
+                           {4, ink('3')},
                            {5, ink('x')}}
             << 0 << 0 << 0;
         QTest::newRow("a short hex background: its comma and digits are characters")
@@ -239,10 +242,9 @@ class TestDecoder : public QObject {
         QTest::addColumn<QByteArray>("line");
         QTest::addColumn<int>("cut");
         QTest::newRow("exactly the width") << QByteArray(10, 'a') << 0;
-        QTest::newRow("spaces and codes past the width")
-            << QByteArray(10, 'a') + "   "
-                                     "4"
-            << 0;
+        QTest::newRow("spaces and codes past the width") << QByteArray(10, 'a') + "   "
+                                                                                  "4"
+                                                         << 0;
         QTest::newRow("characters past the width") << QByteArray(30, 'a') << 1;
     }
 
@@ -314,7 +316,10 @@ class TestDecoder : public QObject {
         for (const CellChange& cell : writer.cells()) {
             QCOMPARE(cell.before, markedGrid()(cell.col, cell.row));
             QCOMPARE(cell.after, grid(cell.col, cell.row));
-            seen << QString("%1,%2:%3").arg(cell.col).arg(cell.row).arg(QString::fromUcs4(&cell.after.ch, 1));
+            seen << QString("%1,%2:%3")
+                        .arg(cell.col)
+                        .arg(cell.row)
+                        .arg(QString::fromUcs4(&cell.after.ch, 1));
         }
         QCOMPARE(seen, (QStringList{"3,4:A", "4,4:B", "5,4:C"}));
     }

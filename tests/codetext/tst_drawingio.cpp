@@ -264,8 +264,8 @@ class TestDrawingIo : public QObject {
         QTest::addColumn<bool>("utf8");
         QTest::addColumn<QString>("rows");
         QTest::newRow("ASCII only") << "41 42 0D 0A 43" << false << "AB|C";
-        QTest::newRow("UTF-8 block art") << "E2 96 80 E2 96 84 0D 0A E2 96 88 41" << true
-                                         << "▀▄|█A";
+        QTest::newRow("UTF-8 block art")
+            << "E2 96 80 E2 96 84 0D 0A E2 96 88 41" << true << "▀▄|█A";
         QTest::newRow("a byte-order mark is dropped") << "EF BB BF 41 0D 0A 42" << true << "A|B";
         QTest::newRow("a byte that starts no UTF-8 sequence") << "E9 41" << false << "éA|";
         QTest::newRow("UTF-8 broken on a later line") << "E2 96 80 0D 0A E9" << false << "â–€|é";

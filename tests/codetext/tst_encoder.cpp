@@ -189,12 +189,12 @@ class TestEncoder : public QObject {
         QTest::newRow("Windows-1252 characters only")
             << PlacedCells{{1, ink(U'\u20AC')}, {2, ink(U'\u00FF')}} << 80 << automatic
             << windows1252;
-        QTest::newRow("a block character") << PlacedCells{{80, ink(U'\u2588')}} << 80 << automatic
-                                           << utf8;
+        QTest::newRow("a block character")
+            << PlacedCells{{80, ink(U'\u2588')}} << 80 << automatic << utf8;
         QTest::newRow("a block character hidden beyond the width")
             << PlacedCells{{80, ink(U'\u2588')}} << 79 << automatic << windows1252;
-        QTest::newRow("UTF-8 forced") << PlacedCells{{1, ink('A')}} << 80
-                                      << static_cast<int>(EncodingChoice::Utf8) << utf8;
+        QTest::newRow("UTF-8 forced")
+            << PlacedCells{{1, ink('A')}} << 80 << static_cast<int>(EncodingChoice::Utf8) << utf8;
         QTest::newRow("Windows-1252 forced")
             << PlacedCells{{1, ink(U'\u2588')}} << 80
             << static_cast<int>(EncodingChoice::Windows1252) << windows1252;

@@ -18,8 +18,8 @@ namespace quarnasc {
 // they are the characters that meet colour codes.
 inline char32_t randomCharacter(std::mt19937& rng) {
     static constexpr std::array<char32_t, 5> Tricky = {'0', '5', '9', ',', Space};
-    static constexpr std::array<char32_t, 6> Beyond = {0x2580, 0x2593, 0x2502, 0x253C, 0x6F22,
-                                                       0x1F600};
+    static constexpr std::array<char32_t, 6> Beyond = {0x2580, 0x2593, 0x2502,
+                                                       0x253C, 0x6F22, 0x1F600};
     std::uniform_int_distribution<int> pick(0, 19);
     const int kind = pick(rng);
     if (kind < 10) {

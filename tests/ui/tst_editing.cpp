@@ -97,8 +97,8 @@ class TestEditing : public QObject {
                "b"
             << QStringList{"0:ab "} << 3 << 0;
         QTest::newRow("upper half characters") << "é€ÿ" << QStringList{"0:é€ÿ "} << 4 << 0;
-        QTest::newRow("characters beyond Windows-1252") << "aЖ▀█b" << QStringList{"0:aЖ▀█b "}
-                                                        << 6 << 0;
+        QTest::newRow("characters beyond Windows-1252")
+            << "aЖ▀█b" << QStringList{"0:aЖ▀█b "} << 6 << 0;
     }
 
     void keySequences() {

@@ -15,12 +15,14 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QProcess>
 #include <QSaveFile>
 #include <QScopeGuard>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -476,6 +478,95 @@ class TestFiles : public QObject {
         QCOMPARE(h.form.state().curRow, 50);
         QCOMPARE(h.form.state().Grid(1, 50).ch, U'Ж');
         QCOMPARE(h.form.state().fgIndex, 1);
+    }
+
+    // Block characters pasted, saved and opened again: UTF-8 on the disk, the same cells back.
+    void blockCharactersPasteSaveAndOpen() {
+        Harness h;
+        QGuiApplication::clipboard()->setText(QString("▀▄█░▒▓"));
+        sendKeys(&h.form, "<Down><Right>");
+        h.trigger("Paste1");
+        QCOMPARE(rowText(h.form, 1, 8), QString(" ▀▄█░▒▓ "));
+        QCOMPARE(h.form.saveEncoding(), TextEncoding::Utf8);
+        QCOMPARE(child<QLabel>(h.form, "EncodingLabel")->text(), QString("UTF-8 (automatic)"));
+        h.saveName = dir.filePath("blocks.txt");
+        h.trigger("Save1");
+        QCOMPARE(h.errors, QStringList{});
+        QCOMPARE(readAll(h.saveName), QString("\r\n ▀▄█░▒▓\r\n").toUtf8());
+
+        h.trigger("New1");
+        QCOMPARE(h.form.encodingChoice(), EncodingChoice::Automatic);
+        QCOMPARE(child<QLabel>(h.form, "EncodingLabel")->text(),
+                 QString("Windows-1252 (automatic)"));
+        h.openName = h.saveName;
+        h.trigger("open1");
+        QCOMPARE(rowText(h.form, 1, 8), QString(" ▀▄█░▒▓ "));
+        // Opened from UTF-8, it stays UTF-8 even without a character that needs it.
+        QCOMPARE(h.form.encodingChoice(), EncodingChoice::Utf8);
+        QVERIFY(child<QAction>(h.form, "EncodingUtf81")->isChecked());
+        sendKeys(&h.form, "<Down>");
+        for (int i = 0; i < 7; ++i) {
+            sendKeys(&h.form, "<Del>");
+        }
+        h.trigger("Save1");
+        QCOMPARE(readAll(h.saveName), QByteArray());
+        QCOMPARE(h.form.saveEncoding(), TextEncoding::Utf8);
+    }
+
+    // Windows-1252 forced on a drawing with a character it lacks: a clear error, and the file
+    // that was there stays as it was.
+    void forcedWindows1252RefusesWhatItCannotHold() {
+        Harness h;
+        h.saveName = dir.filePath("forced.txt");
+        writeAll(h.saveName, "old\r\n");
+        sendKeys(&h.form, "a█");
+        h.trigger("EncodingWindows12521");
+        QCOMPARE(h.form.encodingChoice(), EncodingChoice::Windows1252);
+        QCOMPARE(child<QLabel>(h.form, "EncodingLabel")->text(), QString("Windows-1252"));
+        h.trigger("SaveAs1");
+        QCOMPARE(h.errors.size(), 1);
+        QVERIFY2(h.errors[0].contains("Windows-1252 has no \"█\" (U+2588), in row 0, column 2"),
+                 qPrintable(h.errors[0]));
+        QCOMPARE(readAll(h.saveName), QByteArray("old\r\n"));
+        QVERIFY(h.form.isModified());
+
+        h.trigger("EncodingAutomatic1");
+        h.trigger("SaveAs1");
+        QCOMPARE(readAll(h.saveName), QString("a█\r\n").toUtf8());
+        sendKeys(&h.form, "<BS><Del>é");
+        h.trigger("Save1");
+        QCOMPARE(readAll(h.saveName), QByteArray("a\xE9\r\n"));
+    }
+
+    // What Open and Paste could not keep as it was is said in the status bar; a read that kept
+    // everything clears it.
+    void readsThatChangedSomethingSaySo() {
+        Harness h;
+        h.openName = dir.filePath("modern.txt");
+        std::string text = "\x03"
+                           "17,1A\x16"
+                           "B\x1d"
+                           "C\r\n";
+        for (int row = 1; row <= 70; ++row) {
+            text += "row\r\n";
+        }
+        writeAll(h.openName, QByteArray::fromStdString(text));
+        h.trigger("open1");
+        QCOMPARE(h.form.state().Grid(1, 0), (Cell{'A', 5, 1, 0, 0}));
+        QCOMPARE(h.form.state().Grid(2, 0), (Cell{'B', 1, 5, 0, 0}));
+        QCOMPARE(h.form.statusBar()->currentMessage(),
+                 QString("1 colour mapped to the palette, 1 reverse code, 1 italic, "
+                         "strike-through or monospace code dropped, 20 rows below row 50 not "
+                         "shown"));
+
+        QGuiApplication::clipboard()->setText(QString("x\x1b[201~"));
+        h.trigger("Paste1");
+        QCOMPARE(rowText(h.form, 0, 7), QString("x␛[201~"));
+        QCOMPARE(h.form.statusBar()->currentMessage(),
+                 QString("1 control character shown as symbols"));
+        QGuiApplication::clipboard()->setText(QString("plain"));
+        h.trigger("Paste1");
+        QCOMPARE(h.form.statusBar()->currentMessage(), QString());
     }
 
     void newAndOpenHideTheBox() {

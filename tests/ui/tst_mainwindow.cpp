@@ -414,6 +414,39 @@ class TestMainWindow : public QObject {
         QVERIFY(seen[0]->isHidden());
     }
 
+    // A glyph is drawn within its own cell, whatever font supplies it: the cells beside it keep
+    // every pixel.
+    void glyphsStayInTheirCells_data() {
+        QTest::addColumn<int>("character");
+        QTest::newRow("full block") << 0x2588;
+        QTest::newRow("box-drawing cross") << 0x253C;
+        QTest::newRow("CJK ideograph") << 0x6F22;
+        QTest::newRow("emoji") << 0x1F600;
+    }
+
+    void glyphsStayInTheirCells() {
+        QFETCH(int, character);
+        Tform1 form;
+        form.renderer().placecursor(1, 10);
+        const QImage before = form.surface()->image();
+        place(form.state().Grid, 5, 3, Cell{static_cast<char32_t>(character), 1, 0, 0, 0});
+        form.renderer().repaint(5, 3);
+        const QImage& after = form.surface()->image();
+        const EditorState& s = form.state();
+        const QRect cell(s.findx(5, 3), 3 * s.lineHeight, s.charWidth, s.lineHeight);
+        for (int y = 0; y < 6 * s.lineHeight; ++y) {
+            for (int x = 0; x < s.findx(9, 3); ++x) {
+                if (!cell.contains(x, y)) {
+                    QVERIFY2(after.pixel(x, y) == before.pixel(x, y),
+                             qPrintable(QString("pixel %1,%2 outside the cell").arg(x).arg(y)));
+                }
+            }
+        }
+        if (character == 0x2588) {
+            QCOMPARE(after.pixel(cell.center()), qRgb(0, 0, 0));
+        }
+    }
+
     void helpWithoutAHelpFileChangesNothing() {
         Tform1 form;
         place(form.state().Grid, 3, 2, Cell{'h', 4, 5, 1, 1});
