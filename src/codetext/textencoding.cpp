@@ -48,8 +48,29 @@ TextEncoding saveEncoding(const Grid& grid, int maxWidth, EncodingChoice choice)
     case EncodingChoice::Automatic:
         break;
     }
-    return firstCellOutsideWindows1252(grid, maxWidth) ? TextEncoding::Utf8
-                                                       : TextEncoding::Windows1252;
+    if (firstCellOutsideWindows1252(grid, maxWidth)) {
+        return TextEncoding::Utf8;
+    }
+    // Codes and line ends are ASCII, so the saved text reads as UTF-8 exactly when the
+    // characters of each row do, taken in runs between the cells that are ASCII.
+    Utf8Check check;
+    std::string run;
+    for (int row = 0; row <= LastRow; ++row) {
+        for (int col = 1; col <= maxWidth; ++col) {
+            const char32_t ch = grid(col, row).ch;
+            if (ch < 0x80) {
+                check.feed(run);
+                check.feed("\n");
+                run.clear();
+            } else {
+                appendCharacter(run, ch, TextEncoding::Windows1252);
+            }
+        }
+        check.feed(run);
+        check.feed("\n");
+        run.clear();
+    }
+    return check.valid() && check.sawNonAscii() ? TextEncoding::Utf8 : TextEncoding::Windows1252;
 }
 
 } // namespace quarnasc

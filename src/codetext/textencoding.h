@@ -32,7 +32,10 @@ struct CellPlace {
 // cannot hold; nothing when every one fits.
 std::optional<CellPlace> firstCellOutsideWindows1252(const Grid& grid, int maxWidth);
 
-// The encoding that Save writes the drawing in for choice.
+// The encoding that Save writes the drawing in for choice. Automatic gives Windows-1252 when
+// every character has a byte there, unless those bytes would read as UTF-8 when opened (such
+// as "Ã©", whose bytes are the UTF-8 of "é"): then UTF-8, so that the drawing comes back as it
+// was drawn.
 TextEncoding saveEncoding(const Grid& grid, int maxWidth, EncodingChoice choice);
 
 } // namespace quarnasc

@@ -39,10 +39,10 @@ std::string toUtf8(std::u32string_view text);
 // U+FFFD for each maximal invalid part and marks the text invalid.
 class Utf8Decoder {
   public:
-    // Decodes one byte; emit(char32_t) receives each character it completes.
-    template <typename Emit> void feed(std::uint8_t b, Emit&& emit);
+    // Decodes one byte; deliver(char32_t) receives each character it completes.
+    template <typename Deliver> void feed(std::uint8_t b, Deliver&& deliver);
     // The end of the text: a sequence left open is malformed.
-    template <typename Emit> void finish(Emit&& emit);
+    template <typename Deliver> void finish(Deliver&& deliver);
     bool valid() const { return valid_; }
 
   private:
@@ -74,37 +74,37 @@ class Utf8Check {
     bool nonAscii_ = false;
 };
 
-template <typename Emit> void Utf8Decoder::feed(std::uint8_t b, Emit&& emit) {
+template <typename Deliver> void Utf8Decoder::feed(std::uint8_t b, Deliver&& deliver) {
     if (remaining_ > 0) {
         if (b >= low_ && b <= high_) {
             value_ = (value_ << 6) | (b & 0x3F);
             low_ = 0x80;
             high_ = 0xBF;
             if (--remaining_ == 0) {
-                emit(value_);
+                deliver(value_);
             }
             return;
         }
         // The sequence broke off: it is one bad character, and b starts afresh.
         remaining_ = 0;
         valid_ = false;
-        emit(ReplacementCharacter);
+        deliver(ReplacementCharacter);
     }
     if (b < 0x80) {
-        emit(static_cast<char32_t>(b));
+        deliver(static_cast<char32_t>(b));
         return;
     }
     if (!start(b)) {
         valid_ = false;
-        emit(ReplacementCharacter);
+        deliver(ReplacementCharacter);
     }
 }
 
-template <typename Emit> void Utf8Decoder::finish(Emit&& emit) {
+template <typename Deliver> void Utf8Decoder::finish(Deliver&& deliver) {
     if (remaining_ > 0) {
         remaining_ = 0;
         valid_ = false;
-        emit(ReplacementCharacter);
+        deliver(ReplacementCharacter);
     }
 }
 

@@ -193,6 +193,12 @@ class TestEncoder : public QObject {
             << PlacedCells{{80, ink(U'\u2588')}} << 80 << automatic << utf8;
         QTest::newRow("a block character hidden beyond the width")
             << PlacedCells{{80, ink(U'\u2588')}} << 79 << automatic << windows1252;
+        // Regression: "Ã©" saved as Windows-1252 is C3 A9, which opens as the UTF-8 "é".
+        QTest::newRow("Windows-1252 bytes that would open as UTF-8")
+            << PlacedCells{{1, ink(U'\u00C3')}, {2, ink(U'\u00A9')}} << 80 << automatic << utf8;
+        QTest::newRow("the same characters apart")
+            << PlacedCells{{1, ink(U'\u00C3')}, {3, ink(U'\u00A9')}} << 80 << automatic
+            << windows1252;
         QTest::newRow("UTF-8 forced")
             << PlacedCells{{1, ink('A')}} << 80 << static_cast<int>(EncodingChoice::Utf8) << utf8;
         QTest::newRow("Windows-1252 forced")

@@ -1,7 +1,11 @@
 // Pastes any clipboard text, with Paste and with Paste Block, into a drawing at a cursor and
 // width taken from the input. The cursor stays on the drawing, no cell beyond the width
-// changes, the change record undoes the paste exactly, and Copy of the result reads back.
+// changes, the change record undoes the paste exactly, Copy of the result reads back, and
+// neither Copy nor the terminal preview lets a control character out except the codes the
+// text format writes.
+#include "cli/ansipreview.h"
 #include "clipboard/clipboard.h"
+#include "codetext/controlcodes.h"
 #include "codetext/drawingreader.h"
 #include "fuzzcheck.h"
 #include "model/gridwriter.h"
@@ -54,11 +58,46 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(cell.after.fg < 16 && cell.after.bg < 16);
     }
 
-    // Copy of the whole drawing reads back to what a save of it reads back to.
+    // Copy of the whole drawing within its width reads back to the same cells.
     const SelectionBox all{0, 0, 10000, RowCount * state.lineHeight, true};
     const std::string copied = copyText(state, all);
-    const Grid copiedBack = readDrawing(copied);
-    check(readDrawing(copyText(EditorState{state}, all)) == copiedBack);
+    EditorState pastedBack;
+    pastedBack.charWidth = state.charWidth;
+    pastedBack.boldCharWidth = state.boldCharWidth;
+    pastedBack.lineHeight = state.lineHeight;
+    pastedBack.maxWidth = state.maxWidth;
+    Renderer backRenderer(pastedBack, surface, view);
+    pasteBlock(pastedBack, backRenderer, copied);
+    for (int row = 0; row <= LastRow; ++row) {
+        for (int col = 1; col <= state.maxWidth; ++col) {
+            const Cell& a = state.Grid(col, row);
+            const Cell& b = pastedBack.Grid(col, row);
+            // A blank cell's look is not copied; everything else is.
+            check(a == b || (a.ch == Space && a.bg == 0 && b == BlankCell));
+        }
+    }
+
+    for (const char c : copied) {
+        const auto b = static_cast<std::uint8_t>(c);
+        check(b >= 0x20 ? b != 0x7F
+                        : b == BoldCode || b == ColourCode || b == UnderlineCode ||
+                              b == CarriageReturn || b == LineFeed);
+    }
+    // The preview's own sequences are CSI ... m; nothing else may reach the terminal.
+    const std::string preview = ansiPreview(state.Grid);
+    for (std::size_t i = 0; i < preview.size(); ++i) {
+        const auto b = static_cast<std::uint8_t>(preview[i]);
+        if (b == 0x1B) {
+            check(i + 1 < preview.size() && preview[i + 1] == '[');
+            i = preview.find('m', i);
+            check(i != std::string::npos);
+            continue;
+        }
+        check(b == '\n' || (b >= 0x20 && b != 0x7F));
+        // No C1 control in UTF-8 either (0xC2 0x80..0x9F).
+        check(!(b == 0xC2 && i + 1 < preview.size() &&
+                static_cast<std::uint8_t>(preview[i + 1]) <= 0x9F));
+    }
 
     EditorState undone = state;
     applyChange(undone, reversed(change));

@@ -1,8 +1,9 @@
-// Reads any bytes into a drawing and checks what every read drawing must satisfy.
-#include "codetext/controlcodes.h"
+// Reads any bytes into a drawing, in either encoding, and checks what every read drawing must
+// satisfy.
 #include "codetext/drawingreader.h"
 #include "codetext/encoder.h"
 #include "fuzzcheck.h"
+#include "model/unicode.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -18,25 +19,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int col = 1; col <= MaxColumns; ++col) {
             const Cell& cell = grid(col, row);
             check(cell.fg < 16 && cell.bg < 16 && cell.bold <= 1 && cell.underline <= 1);
-            check(cell.ch != BoldCode && cell.ch != ColourCode && cell.ch != UnderlineCode &&
-                  !isLineBreak(cell.ch));
+            check(!isControlCharacter(cell.ch) && isScalarValue(cell.ch));
         }
     }
 
-    // The same text in chunks of a size taken from the text lays the same drawing.
+    // The same text in chunks of a size taken from the text lays the same drawing, read in the
+    // same encoding.
     const std::size_t chunk = size == 0 ? 1 : 1 + data[0] % 13;
-    Grid chunked;
-    GridWriter writer(chunked);
-    DrawingReader reader(writer, MaxColumns);
-    for (std::size_t at = 0; at < size; at += chunk) {
-        reader.feed(text.substr(at, chunk));
+    EncodingDetectingReader whole(MaxColumns);
+    whole.feed(text);
+    whole.finish();
+    EncodingDetectingReader reader(MaxColumns);
+    for (std::size_t at = 0; at < size && reader.feed(text.substr(at, chunk)); at += chunk) {
     }
     reader.finish();
-    check(chunked == grid);
+    check(reader.grid() == grid && whole.grid() == grid);
+    check(reader.encoding() == whole.encoding());
 
-    // Once saved, a drawing comes back exactly: saving what was read and reading it again
-    // is stable from the first save on.
-    const Grid saved = readDrawing(writeDrawing(grid, MaxColumns));
-    check(readDrawing(writeDrawing(saved, MaxColumns)) == saved);
+    // Once saved, in the encoding that Save chooses, a drawing comes back exactly: saving what
+    // was read and reading it again is stable from the first save on.
+    const auto save = [](const Grid& drawing) {
+        EncodeOptions options;
+        options.encoding = saveEncoding(drawing, MaxColumns, EncodingChoice::Automatic);
+        return writeDrawing(drawing, MaxColumns, options);
+    };
+    const Grid saved = readDrawing(save(grid));
+    check(readDrawing(save(saved)) == saved);
     return 0;
 }
