@@ -187,6 +187,41 @@ class TestWindowX11 : public QObject {
         QCOMPARE(QString::fromUtf8(copied), art);
     }
 
+    // Block characters from the X clipboard: saved as UTF-8, and after a fresh start on that
+    // file the same cells copy back out.
+    void blockCharactersPasteSaveAndOpenAgain() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("blocks.txt");
+        QFile(path).open(QIODevice::WriteOnly);
+        const QByteArray blocks = QString("▀▄█░▒▓").toUtf8();
+        run("xclip", {"-selection", "clipboard", "-i"}, blocks);
+        {
+            RunningEditor editor({path});
+            QVERIFY(editor.origin.has_value());
+            editor.activate();
+            keys({"Down", "Right", "ctrl+v", "ctrl+s"});
+            QTRY_COMPARE_WITH_TIMEOUT(contents(path), "\r\n " + blocks + "\r\n", 10000);
+            keys({"ctrl+q"});
+            QVERIFY(editor.waitForExit());
+        }
+        run("xclip", {"-selection", "clipboard", "-i"}, "placeholder");
+        RunningEditor editor({path});
+        QVERIFY(editor.origin.has_value());
+        editor.activate();
+        // The box from the cursor cell to the end of column 7 of row 1, copied.
+        const QPoint release =
+            *editor.origin + QPoint(7 * charWidth() - 2, lineHeight() + lineHeight() / 2);
+        run("xdotool", {"mousemove", "--sync", QString::number(release.x()),
+                        QString::number(release.y()), "click", "3"});
+        keys({"ctrl+c"});
+        QByteArray copied = "placeholder";
+        for (int attempt = 0; attempt < 50 && copied == "placeholder"; ++attempt) {
+            QTest::qWait(100);
+            copied = run("xclip", {"-selection", "clipboard", "-o"});
+        }
+        QCOMPARE(QString::fromUtf8(copied), QString::fromUtf8("\r\n " + blocks + "\r\n"));
+    }
+
     // Typing, undo and redo by their keys, with Save writing to the file given at start-up
     // without a dialog. Escape, Tab and Ctrl+A store nothing; Exit with unsaved changes asks,
     // and Cancel keeps the window.
