@@ -210,9 +210,10 @@ void LineDecoder::outsideCode(char32_t c) {
         bg_ = DefaultBackground;
         bold_ = 0;
         underline_ = 0;
+        reverse_ = 0;
         return;
     case ReverseCode:
-        std::swap(fg_, bg_);
+        reverse_ ^= 1;
         count(report_, &ReadReport::reverseCodes);
         return;
     case ItalicCode:
@@ -240,7 +241,7 @@ void LineDecoder::lay(char32_t ch) {
         }
         return;
     }
-    writer_.set(column_, row_, Cell{ch, fg_, bg_, bold_, underline_});
+    writer_.set(column_, row_, Cell{ch, shownForeground(), shownBackground(), bold_, underline_});
     ++column_;
 }
 
@@ -273,7 +274,7 @@ DecodeResult LineDecoder::finish() {
         break;
     }
     code_ = CodeState::None;
-    return {column_, fg_, bg_};
+    return {column_, shownForeground(), shownBackground()};
 }
 
 DecodeResult decodeline(GridWriter& writer, int maxWidth, std::string_view line, int row,

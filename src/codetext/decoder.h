@@ -26,7 +26,8 @@ struct DecodeResult {
 // rest of it changes nothing.
 //
 // Besides the codes that Save writes (bold, underline, colour) it reads those of IRC clients:
-// reset, reverse (the colours swap), hex colours and colour numbers 16..98 (the nearest
+// reset, reverse (a switch, as in IRC clients: while it is on, cells take the colours swapped,
+// whatever colour codes come after it), hex colours and colour numbers 16..98 (the nearest
 // palette colour), 99 (the default colour), and italic, strike-through and monospace, which
 // lay nothing. Any other control character is laid as its picture, so that the row keeps its
 // alignment and no control character reaches a cell.
@@ -68,6 +69,9 @@ class LineDecoder {
     void breakHexCode(const char32_t* c);
     void lay(char32_t ch);
     std::uint8_t colourNumber(int value, std::uint8_t defaultColour);
+    // The colours a cell laid now shows.
+    std::uint8_t shownForeground() const { return reverse_ != 0 ? bg_ : fg_; }
+    std::uint8_t shownBackground() const { return reverse_ != 0 ? fg_ : bg_; }
     std::uint8_t hexColour();
 
     GridWriter& writer_;
@@ -81,6 +85,7 @@ class LineDecoder {
     std::uint8_t bg_ = 0;
     std::uint8_t bold_ = 0;
     std::uint8_t underline_ = 0;
+    std::uint8_t reverse_ = 0;
     CodeState code_ = CodeState::None;
     int firstDigit_ = 0;
     std::array<char32_t, 6> hexDigits_{};

@@ -149,8 +149,9 @@ class TestConvert : public QObject {
         QCOMPARE(row[1].toArray(), (QJsonArray{'B', 1, 0, 0, 0}));
         QCOMPARE(row[2].toArray(), (QJsonArray{'C', 0, 1, 0, 0}));
         QCOMPARE(row[3].toArray(), (QJsonArray{'D', 0, 1, 0, 0}));
-        QCOMPARE(row[4].toArray(), (QJsonArray{'E', 5, 1, 0, 0}));
-        QCOMPARE(row[5].toArray(), (QJsonArray{'F', 4, 1, 0, 0}));
+        // Reverse is still on: the colours that follow show swapped.
+        QCOMPARE(row[4].toArray(), (QJsonArray{'E', 1, 5, 0, 0}));
+        QCOMPARE(row[5].toArray(), (QJsonArray{'F', 1, 4, 0, 0}));
         QVERIFY2(dumped.err.endsWith(": 2 colours mapped to the palette, 1 reverse code, 1 "
                                      "italic, strike-through or monospace code dropped\n"),
                  dumped.err.constData());

@@ -187,6 +187,11 @@ class TestDecoder : public QObject {
             << "03 34 2C 35 41 16 42 16 43"
             << PlacedCells{{1, ink('A', 4, 5)}, {2, ink('B', 5, 4)}, {3, ink('C', 4, 5)}} << 0 << 2
             << 0;
+        // As IRC clients show it: reverse, then 3,13, gives 13 on 3; a reset ends it.
+        QTest::newRow("colour codes while reversed show swapped")
+            << "16 03 33 2C 31 33 41 03 34 42 0F 43"
+            << PlacedCells{{1, ink('A', 13, 3)}, {2, ink('B', 13, 4)}, {3, ink('C')}} << 0 << 1
+            << 0;
         QTest::newRow("italic, strike-through and monospace lay nothing")
             << "41 1D 42 1E 43 11 44"
             << PlacedCells{{1, ink('A')}, {2, ink('B')}, {3, ink('C')}, {4, ink('D')}} << 0 << 0
