@@ -44,6 +44,23 @@ class TestRowLengths : public QObject {
         QVERIFY(!form.rowMarks().marked(3));
         QCOMPARE(label->text(), QString("Row 3: 0 bytes"));
     }
+
+    // Lengths are counted in the encoding that Save writes: a block character takes three
+    // bytes in UTF-8, and every row is counted again when the encoding changes.
+    void lengthsFollowTheSaveEncoding() {
+        Tform1 form;
+        auto* label = child<QLabel>(form, "RowBytesLabel");
+        sendKeys(&form, "é<Down>a<Up>");
+        QCOMPARE(label->text(), QString("Row 0: 1 bytes"));
+        sendKeys(&form, "<Down><Home>█<Up>");
+        QCOMPARE(form.saveEncoding(), TextEncoding::Utf8);
+        QCOMPARE(label->text(), QString("Row 0: 2 bytes"));
+        sendKeys(&form, "<Down>");
+        QCOMPARE(label->text(), QString("Row 1: 4 bytes")); // "█a"
+        child<QAction>(form, "EncodingWindows12521")->trigger();
+        sendKeys(&form, "<Up>");
+        QCOMPARE(label->text(), QString("Row 0: 1 bytes"));
+    }
 };
 
 QTEST_MAIN(TestRowLengths)
