@@ -1,24 +1,56 @@
-// Cells drawn with opaque backgrounds, fills, and the inverted cursor line, on a QImage.
+// Cells copied from kept glyph tiles, fills and the inverted cursor line written pixel by pixel.
 #include "picture/imagesurface.h"
 
 #include <QFontMetrics>
-#include <QPainter>
 
 #include <algorithm>
+#include <cstring>
 
 namespace quarnasc {
 namespace {
 
-QColor qColor(Rgb color) {
-    return QColor(color.red, color.green, color.blue);
+constexpr int BoldStyle = 1;
+constexpr int UnderlineStyle = 2;
+constexpr QRgb Opaque = 0xFF000000u;
+// Looks kept before the cache starts afresh: a drawing rarely has more than a few hundred, and
+// this bounds the memory at a few megabytes whatever it holds.
+constexpr std::size_t MaxGlyphs = 8192;
+// The scratch tile is wider and taller than any cell.
+constexpr int ScratchSize = 64;
+
+QRgb qRgbOf(Rgb color) {
+    return qRgb(color.red, color.green, color.blue);
 }
 
 } // namespace
 
+std::size_t ImageSurface::GlyphKeyHash::operator()(const GlyphKey& key) const {
+    std::size_t h = key.ch;
+    h = h * 1000003u ^ key.font;
+    h = h * 1000003u ^ key.brush;
+    h = h * 1000003u ^ static_cast<std::size_t>(key.width);
+    return h * 31u + static_cast<std::size_t>(key.style);
+}
+
+ImageSurface::ImageSurface() = default;
+
+ImageSurface::~ImageSurface() = default;
+
 void ImageSurface::create(const QSize& size, const QFont& font) {
     image_ = QImage(size, QImage::Format_RGB32);
-    font_ = font;
+    for (int style = 0; style < 4; ++style) {
+        fonts_[static_cast<std::size_t>(style)] = font;
+        fonts_[static_cast<std::size_t>(style)].setBold((style & BoldStyle) != 0);
+        fonts_[static_cast<std::size_t>(style)].setUnderline((style & UnderlineStyle) != 0);
+    }
+    const QFontMetrics metrics(font);
+    ascent_ = metrics.ascent();
+    lineHeight_ = metrics.height();
     controlWidth_ = size.width();
+    glyphs_.clear();
+    scratchPainter_.reset();
+    scratch_ = QImage(ScratchSize, std::max(ScratchSize, lineHeight_), QImage::Format_RGB32);
+    scratchStyle_ = -1;
     clear();
 }
 
@@ -29,39 +61,71 @@ void ImageSurface::changed(const QRect& rect) {
 }
 
 void ImageSurface::setFontColor(Rgb color) {
-    fontColor_ = qColor(color);
+    fontColor_ = qRgbOf(color);
 }
 
 void ImageSurface::setFontStyle(bool bold, bool underline) {
-    font_.setBold(bold);
-    font_.setUnderline(underline);
+    style_ = (bold ? BoldStyle : 0) | (underline ? UnderlineStyle : 0);
 }
 
 void ImageSurface::setBrushColor(Rgb color) {
-    brushColor_ = qColor(color);
+    brushColor_ = qRgbOf(color);
+}
+
+const std::vector<QRgb>& ImageSurface::glyph(const GlyphKey& key) {
+    if (const auto found = glyphs_.find(key); found != glyphs_.end()) {
+        return found->second;
+    }
+    if (glyphs_.size() >= MaxGlyphs) {
+        glyphs_.clear();
+    }
+    if (!scratchPainter_) {
+        scratchPainter_ = std::make_unique<QPainter>(&scratch_);
+    }
+    QPainter& painter = *scratchPainter_;
+    if (scratchStyle_ != key.style) {
+        painter.setFont(fonts_[static_cast<std::size_t>(key.style)]);
+        scratchStyle_ = key.style;
+    }
+    // A glyph wider than its cell (from a fallback font, say) is cut at the cell's edges
+    // rather than drawn over its neighbours.
+    const QRect box(0, 0, key.width, lineHeight_);
+    painter.setClipRect(box);
+    painter.fillRect(box, QColor::fromRgb(key.brush));
+    painter.setPen(QColor::fromRgb(key.font));
+    painter.drawText(QPoint(0, ascent_), QString::fromUcs4(&key.ch, 1));
+    std::vector<QRgb> pixels(static_cast<std::size_t>(key.width * lineHeight_));
+    for (int y = 0; y < lineHeight_; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(scratch_.constScanLine(y));
+        std::copy_n(line, key.width, pixels.begin() + static_cast<std::ptrdiff_t>(y * key.width));
+    }
+    return glyphs_.emplace(key, std::move(pixels)).first->second;
 }
 
 void ImageSurface::textOut(int x, int y, int width, char32_t ch) {
-    const QFontMetrics metrics(font_);
-    const QRect box(x, y, width, metrics.height());
-    QPainter painter(&image_);
-    painter.fillRect(box, brushColor_);
-    // A glyph wider than its cell (from a fallback font, say) is cut at the cell's edges
-    // rather than drawn over its neighbours.
-    painter.setClipRect(box);
-    painter.setFont(font_);
-    painter.setPen(fontColor_);
-    painter.drawText(QPoint(x, y + metrics.ascent()), QString::fromUcs4(&ch, 1));
+    const QRect box = QRect(x, y, width, lineHeight_).intersected(image_.rect());
+    if (box.isEmpty() || width > ScratchSize) {
+        return;
+    }
+    const std::vector<QRgb>& pixels = glyph(GlyphKey{ch, fontColor_, brushColor_, width, style_});
+    for (int row = box.top(); row <= box.bottom(); ++row) {
+        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(row));
+        const QRgb* from = pixels.data() + (row - y) * width + (box.left() - x);
+        std::memcpy(line + box.left(), from, static_cast<std::size_t>(box.width()) * sizeof(QRgb));
+    }
     changed(box);
 }
 
 void ImageSurface::fillRect(int left, int top, int right, int bottom) {
-    if (right <= left || bottom <= top) {
+    const QRect area =
+        QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)).intersected(image_.rect());
+    if (right <= left || bottom <= top || area.isEmpty()) {
         return;
     }
-    const QRect area(QPoint(left, top), QPoint(right - 1, bottom - 1));
-    QPainter painter(&image_);
-    painter.fillRect(area, brushColor_);
+    for (int row = area.top(); row <= area.bottom(); ++row) {
+        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(row));
+        std::fill(line + area.left(), line + area.right() + 1, brushColor_);
+    }
     changed(area);
 }
 
@@ -74,8 +138,11 @@ void ImageSurface::invertVerticalLine(int x, int top, int bottom) {
     if (x < 0 || x >= image_.width()) {
         return;
     }
-    for (int y = std::max(top, 0); y < std::min(bottom, image_.height()); ++y) {
-        image_.setPixel(x, y, ~image_.pixel(x, y) | 0xFF000000u);
+    const int from = std::max(top, 0);
+    const int to = std::min(bottom, image_.height());
+    for (int y = from; y < to; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        line[x] = ~line[x] | Opaque;
     }
     changed(QRect(x, top, 1, bottom - top));
 }

@@ -7,13 +7,29 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPainter>
 
+#include <array>
+#include <cstddef>
 #include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
 
 namespace quarnasc {
 
+// Cells are the hot path: each distinct look of a cell (character, colours, style, width) is
+// drawn once with QPainter into a scratch tile and kept; every later cell of that look is a copy
+// of the kept pixels, which are exactly those drawText gave. Fills and the cursor line write
+// pixels directly. No painter is ever left open on the picture, so a copy of it taken at any
+// time keeps what it showed then.
 class ImageSurface : public Surface {
   public:
+    ImageSurface();
+    ~ImageSurface() override;
+    ImageSurface(const ImageSurface&) = delete;
+    ImageSurface& operator=(const ImageSurface&) = delete;
+
     // Makes the picture, white, at the given size, with the font that cells are drawn in.
     void create(const QSize& size, const QFont& font);
     const QImage& image() const { return image_; }
@@ -21,6 +37,8 @@ class ImageSurface : public Surface {
     void setChanged(std::function<void(const QRect&)> changed) { changed_ = std::move(changed); }
     // The width the port reports: that of the control that shows the picture.
     void setControlWidth(int width) { controlWidth_ = width; }
+    // How many looks of a cell are kept; for tests and benchmarks.
+    std::size_t keptGlyphs() const { return glyphs_.size(); }
 
     void setFontColor(Rgb color) override;
     void setFontStyle(bool bold, bool underline) override;
@@ -32,14 +50,39 @@ class ImageSurface : public Surface {
     int width() const override { return controlWidth_; }
 
   private:
+    struct GlyphKey {
+        char32_t ch;
+        QRgb font;
+        QRgb brush;
+        int width;
+        int style; // bit 0 bold, bit 1 underline
+
+        bool operator==(const GlyphKey&) const = default;
+    };
+    struct GlyphKeyHash {
+        std::size_t operator()(const GlyphKey& key) const;
+    };
+
+    // The pixels of a cell of this look, drawn on first use.
+    const std::vector<QRgb>& glyph(const GlyphKey& key);
     void changed(const QRect& rect);
 
     QImage image_;
-    QFont font_;
-    QColor fontColor_ = Qt::black;
-    QColor brushColor_ = Qt::white;
+    // The four styles of the drawing font (plain, bold, underlined, both), made once.
+    std::array<QFont, 4> fonts_;
+    int ascent_ = 0;
+    int lineHeight_ = 0;
+    QRgb fontColor_ = 0xFF000000;
+    QRgb brushColor_ = 0xFFFFFFFF;
+    int style_ = 0;
     int controlWidth_ = 0;
     std::function<void(const QRect&)> changed_;
+
+    std::unordered_map<GlyphKey, std::vector<QRgb>, GlyphKeyHash> glyphs_;
+    // Where new looks are drawn, with the painter that stays open on it.
+    QImage scratch_;
+    std::unique_ptr<QPainter> scratchPainter_;
+    int scratchStyle_ = -1;
 };
 
 } // namespace quarnasc

@@ -1,0 +1,110 @@
+// The picture's cells against plain QPainter text: kept glyph tiles give exactly the pixels that
+// drawing each cell afresh gives, on a cold cache and a warm one, for every style.
+#include "cellwrites.h"
+#include "model/gridwriter.h"
+#include "nullports.h"
+#include "picture/drawingpicture.h"
+#include "picture/imagesurface.h"
+#include "render/renderer.h"
+
+#include <QPainter>
+#include <QtTest>
+
+using namespace quarnasc;
+
+namespace {
+
+// The cell painted as textOut is specified: its box filled with the background, then its
+// character with the font of its style, cut at the box.
+QImage plainCell(const EditorState& state, const Cell& cell, int width) {
+    QImage image(width, state.lineHeight, QImage::Format_RGB32);
+    QFont font = drawingFont();
+    font.setBold(cell.bold != 0);
+    font.setUnderline(cell.underline != 0);
+    const Rgb fg = state.colors[cell.fg];
+    const Rgb bg = state.colors[cell.bg];
+    QPainter painter(&image);
+    painter.fillRect(image.rect(), QColor(bg.red, bg.green, bg.blue));
+    painter.setClipRect(image.rect());
+    painter.setFont(font);
+    painter.setPen(QColor(fg.red, fg.green, fg.blue));
+    painter.drawText(QPoint(0, QFontMetrics(drawingFont()).ascent()),
+                     QString::fromUcs4(&cell.ch, 1));
+    return image;
+}
+
+Grid variedGrid() {
+    static constexpr char32_t Characters[] = {'A',  'g',  'W',  '@',  '_',  U'é',
+                                              U'€', U'▀', U'█', U'░', U'┼', U'漢'};
+    Grid grid;
+    GridWriter writer(grid);
+    int i = 0;
+    for (int row = 0; row <= 6; ++row) {
+        for (int col = 1; col <= MaxColumns; ++col, ++i) {
+            writer.set(
+                col, row,
+                Cell{Characters[static_cast<std::size_t>(i) % std::size(Characters)],
+                     static_cast<std::uint8_t>(i % 16), static_cast<std::uint8_t>(i / 3 % 16),
+                     static_cast<std::uint8_t>(i % 5 == 0), static_cast<std::uint8_t>(i % 7 == 0)});
+        }
+    }
+    return grid;
+}
+
+} // namespace
+
+class TestImageSurface : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void keptGlyphsMatchPlainText() {
+        EditorState state;
+        measureDrawingFont(state);
+        state.Grid = variedGrid();
+        ImageSurface surface;
+        surface.create(QSize(MaxColumns * state.boldCharWidth, RowCount * state.lineHeight),
+                       drawingFont());
+        NullScrollView view;
+        Renderer renderer(state, surface, view);
+        for (const char* pass : {"cold", "warm"}) {
+            surface.clear();
+            for (int row = 0; row <= 6; ++row) {
+                renderer.redrawline(1, row);
+            }
+            for (int row = 0; row <= 6; ++row) {
+                for (int col = 1; col <= MaxColumns; ++col) {
+                    const int width = state.cellWidth(col, row);
+                    const QImage expected = plainCell(state, state.Grid(col, row), width);
+                    const QImage got = surface.image().copy(
+                        state.findx(col, row), row * state.lineHeight, width, state.lineHeight);
+                    QVERIFY2(
+                        got == expected,
+                        qPrintable(QString("%1 cache, cell %2,%3").arg(pass).arg(col).arg(row)));
+                }
+            }
+        }
+        QVERIFY(surface.keptGlyphs() > 0);
+    }
+
+    // A copy of the picture keeps what it showed when it was taken.
+    void aCopyIsASnapshot() {
+        EditorState state;
+        measureDrawingFont(state);
+        ImageSurface surface;
+        surface.create(QSize(200, 100), drawingFont());
+        const QImage before = surface.image();
+        surface.setBrushColor(Rgb{0, 0, 0});
+        surface.textOut(0, 0, state.charWidth, 'x');
+        surface.fillRect(20, 0, 40, 10);
+        surface.invertVerticalLine(50, 0, 10);
+        QCOMPARE(before.pixel(0, 0), qRgb(255, 255, 255));
+        QCOMPARE(before.pixel(25, 5), qRgb(255, 255, 255));
+        QCOMPARE(before.pixel(50, 5), qRgb(255, 255, 255));
+        QCOMPARE(surface.image().pixel(0, 0), qRgb(0, 0, 0));
+        QCOMPARE(surface.image().pixel(25, 5), qRgb(0, 0, 0));
+        QCOMPARE(surface.image().pixel(50, 5), qRgb(0, 0, 0));
+    }
+};
+
+QTEST_MAIN(TestImageSurface)
+#include "tst_imagesurface.moc"
