@@ -22,13 +22,52 @@ constexpr int CursorMarkWidth = 2;
 Renderer::Renderer(EditorState& state, Surface& surface, ScrollView& view)
     : state_(state), surface_(surface), view_(view) {}
 
+void Renderer::covering(int left, int top, int right, int bottom) {
+    if (!mark_ || bottom <= mark_->top || top >= mark_->bottom) {
+        return;
+    }
+    const bool wholeHeight = top <= mark_->top && bottom >= mark_->bottom;
+    for (int dx = 0; dx < CursorMarkWidth; ++dx) {
+        const int x = mark_->x + dx;
+        if (x >= left && x < right && mark_->shown[static_cast<std::size_t>(dx)]) {
+            mark_->shown[static_cast<std::size_t>(dx)] = false;
+            mark_->unknown = mark_->unknown || !wholeHeight;
+        }
+    }
+}
+
+void Renderer::fill(int left, int top, int right, int bottom) {
+    covering(left, top, right, bottom);
+    surface_.fillRect(left, top, right, bottom);
+}
+
+void Renderer::eraseMark() {
+    if (!mark_) {
+        return;
+    }
+    if (mark_->unknown) {
+        // Part of a column was painted over: only painting the cell again is sure.
+        mark_.reset();
+        repaint(state_.curCol, state_.curRow);
+        return;
+    }
+    for (int dx = 0; dx < CursorMarkWidth; ++dx) {
+        if (mark_->shown[static_cast<std::size_t>(dx)]) {
+            surface_.invertVerticalLine(mark_->x + dx, mark_->top, mark_->bottom);
+        }
+    }
+    mark_.reset();
+}
+
 void Renderer::repaint(int col, int row) {
     const Cell& cell = state_.Grid(col, row);
+    const int x = state_.findx(col, row);
+    const int width = state_.cellWidth(col, row);
+    covering(x, row * state_.lineHeight, x + width, (row + 1) * state_.lineHeight);
     surface_.setFontColor(state_.colors[cell.fg]);
     surface_.setBrushColor(state_.colors[cell.bg]);
     surface_.setFontStyle(cell.bold != 0, cell.underline != 0);
-    surface_.textOut(state_.findx(col, row), row * state_.lineHeight, state_.cellWidth(col, row),
-                     cell.ch);
+    surface_.textOut(x, row * state_.lineHeight, width, cell.ch);
 }
 
 void Renderer::paint(const Change& change, bool followWidths) {
@@ -46,6 +85,7 @@ void Renderer::paint(const Change& change, bool followWidths) {
     }
     if (change.wholeDrawing) {
         // A blank cell paints nothing but white, which the cleared surface already is.
+        mark_.reset();
         surface_.clear();
         std::vector<CellChange> drawn;
         for (const CellChange& cell : change.cells) {
@@ -88,8 +128,8 @@ void Renderer::paintCells(const std::vector<CellChange>& cells) {
 void Renderer::whitenBeyondWidth() {
     surface_.setBrushColor(White);
     for (int row = 0; row <= LastRow; ++row) {
-        surface_.fillRect(state_.findx(state_.maxWidth + 1, row), row * state_.lineHeight,
-                          surface_.width(), (row + 1) * state_.lineHeight);
+        fill(state_.findx(state_.maxWidth + 1, row), row * state_.lineHeight, surface_.width(),
+             (row + 1) * state_.lineHeight);
     }
 }
 
@@ -100,19 +140,19 @@ void Renderer::redrawline(int col, int row) {
 }
 
 void Renderer::placecursor(int col, int row) {
-    repaint(state_.curCol, state_.curRow);
+    eraseMark();
 
     const int lineHeight = state_.lineHeight;
     const int top = row * lineHeight;
     // The last pixel line of the row is left alone, as the mark below is.
     surface_.setBrushColor(White);
-    surface_.fillRect(state_.findx(state_.maxWidth + 1, row), top, surface_.width(),
-                      top + lineHeight - 1);
+    fill(state_.findx(state_.maxWidth + 1, row), top, surface_.width(), top + lineHeight - 1);
 
     const int x = state_.findx(col, row);
     for (int dx = 0; dx < CursorMarkWidth; ++dx) {
         surface_.invertVerticalLine(x + dx, top, top + lineHeight - 1);
     }
+    mark_ = Mark{x, top, top + lineHeight - 1, {true, true}, false};
 
     state_.curCol = col;
     state_.curRow = row;

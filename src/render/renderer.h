@@ -5,6 +5,8 @@
 #include "model/editorstate.h"
 #include "render/ports.h"
 
+#include <array>
+#include <optional>
 #include <vector>
 
 namespace quarnasc {
@@ -26,18 +28,34 @@ class Renderer {
     void repaint(int col, int row);
     // Repaints columns col..maxWidth of row from the grid.
     void redrawline(int col, int row);
-    // Repaints the cell under the old mark (curCol, curRow), whitens the row beyond the
-    // drawing's right end, draws the mark at (col, row), records the position and scrolls it
-    // into view.
+    // Erases the old mark, whitens the row beyond the drawing's right end, draws the mark at
+    // (col, row), records the position and scrolls it into view.
     void placecursor(int col, int row);
 
   private:
+    // The inverted pixel columns of the cursor mark, and which of them still show: whatever is
+    // painted over a column erases it there. Erasing the mark inverts what still shows again,
+    // which gives back the pixels under it without painting its cell.
+    struct Mark {
+        int x = 0;
+        int top = 0;
+        int bottom = 0;
+        std::array<bool, 2> shown{};
+        // Something covered only part of a column's height: its pixels are not known.
+        bool unknown = false;
+    };
+
     // Whitens every row right of the drawing, over the full row height.
     void whitenBeyondWidth();
+    // Tells the mark that the rectangle is about to be painted over.
+    void covering(int left, int top, int right, int bottom);
+    void fill(int left, int top, int right, int bottom);
+    void eraseMark();
 
     EditorState& state_;
     Surface& surface_;
     ScrollView& view_;
+    std::optional<Mark> mark_;
 };
 
 } // namespace quarnasc

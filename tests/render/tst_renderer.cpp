@@ -1,11 +1,14 @@
 // Cell painting and the cursor mark on a rasterising fake surface, and the scroll rules.
 #include "bytes.h"
 #include "cellwrites.h"
+#include "edit/editor.h"
 #include "render/renderer.h"
 
 #include <QtTest>
 
 #include <algorithm>
+#include <array>
+#include <random>
 #include <vector>
 
 using namespace quarnasc;
@@ -68,6 +71,8 @@ class RasterSurface : public Surface {
 
     static constexpr Rgb White{255, 255, 255};
     static constexpr Rgb Black{0, 0, 0};
+
+    bool samePixels(const RasterSurface& other) const { return pixels == other.pixels; }
 
   private:
     void fill(int left, int top, int right, int bottom) {
@@ -230,13 +235,83 @@ class TestRenderer : public QObject {
     void movingTheCursorErasesTheOldMark() {
         Fixture f;
         update(f.state.Grid, 3, 2, &Cell::bg, 4);
+        f.renderer.repaint(3, 2);
         f.renderer.placecursor(1, 0);
         f.renderer.placecursor(3, 2);
         QVERIFY(f.surface.at(0, 0) == RasterSurface::White);
-        QVERIFY(f.surface.at(2 * CharWidth, 2 * LineHeight) == RasterSurface::Black);
+        QVERIFY(f.surface.at(2 * CharWidth, 2 * LineHeight) == (Rgb{0, 255, 255})); // red inverted
         f.renderer.placecursor(5, 2);
         QVERIFY(f.surface.at(2 * CharWidth, 2 * LineHeight) == PaletteColors[4]);
         QCOMPARE(f.state.curCol, 5);
+    }
+
+    // Whatever happens around the cursor, erasing its mark leaves the surface as painting every
+    // cell afresh gives: random edits, moves, widths and colours, checked after each step. (No
+    // bold: a typed bold cell moves the cells after it, which the editor leaves to later paints
+    // whatever the mark does; the next test covers the mark when cells move.)
+    void theMarkLeavesNoTrace() {
+        Fixture f;
+        std::mt19937 rng(7);
+        std::uniform_int_distribution<int> pick(0, 99);
+        Editor editor(f.state, f.renderer);
+        f.renderer.placecursor(1, 0);
+        for (int step = 0; step < 1000; ++step) {
+            const int what = pick(rng);
+            if (what < 40) {
+                f.state.bgIndex = static_cast<std::uint8_t>(pick(rng) % 16);
+                editor.keypressed(static_cast<char32_t>('a' + pick(rng) % 26));
+            } else if (what < 70) {
+                editor.keydown(std::array{LeftKey, RightKey, UpKey, DownKey, HomeKey, EndKey,
+                                          DeleteKey}[static_cast<std::size_t>(pick(rng) % 7)]);
+            } else if (what < 80) {
+                editor.keypressed(pick(rng) % 2 == 0 ? BackspaceKey : EnterKey);
+            } else if (what < 90) {
+                editor.setWidth(MinWidth + pick(rng) % (MaxColumns - MinWidth + 1));
+            } else {
+                const int row = pick(rng) % RowCount;
+                editor.placechar(MouseButton::Left, pick(rng) * 6, row * LineHeight + 3);
+            }
+            // The mark placed again where the cursor is (a narrowing may have wiped it) against
+            // the same drawing painted afresh with its mark there.
+            f.renderer.placecursor(f.state.curCol, f.state.curRow);
+            Fixture fresh;
+            fresh.state.Grid = f.state.Grid;
+            fresh.state.maxWidth = f.state.maxWidth;
+            for (int row = 0; row <= LastRow; ++row) {
+                fresh.renderer.redrawline(1, row);
+            }
+            fresh.renderer.paint(Change{{}, {}, {}, MaxColumns, fresh.state.maxWidth, false});
+            fresh.state.curCol = f.state.curCol;
+            fresh.state.curRow = f.state.curRow;
+            fresh.renderer.placecursor(f.state.curCol, f.state.curRow);
+            QVERIFY2(fresh.surface.samePixels(f.surface), qPrintable(QString("step %1").arg(step)));
+        }
+    }
+
+    // A bold flag changed left of the mark moves the cells under it: the mark is gone with the
+    // repainted row, and placing the cursor again leaves no trace of it.
+    void theMarkUnderMovedCells() {
+        for (const bool widthChangeToo : {false, true}) {
+            Fixture f;
+            f.renderer.placecursor(6, 4);
+            ChangeRecorder record(f.state);
+            record.set(2, 4, Cell{'b', 1, 3, 1, 0});
+            if (widthChangeToo) {
+                f.state.maxWidth = 6;
+            }
+            f.renderer.paint(record.finish(), true);
+            f.renderer.placecursor(1, 4);
+
+            Fixture fresh;
+            fresh.state.Grid = f.state.Grid;
+            fresh.state.maxWidth = f.state.maxWidth;
+            for (int row = 0; row <= LastRow; ++row) {
+                fresh.renderer.redrawline(1, row);
+            }
+            fresh.renderer.paint(Change{{}, {}, {}, MaxColumns, fresh.state.maxWidth, false});
+            fresh.renderer.placecursor(1, 4);
+            QVERIFY(fresh.surface.samePixels(f.surface));
+        }
     }
 
     void stripRightOfTheRowIsWhitened() {

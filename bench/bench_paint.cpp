@@ -1,0 +1,197 @@
+// Painting against bare QPainter work, each measured in one run:
+//   keystroke: one typed character, from the editor's keypressed to pixels in the kept picture,
+//              against a new QPainter with setFont, setPen and drawText of one glyph into a
+//              picture of the same size;
+//   open:      Open of a full drawing with a colour change on every cell (read, decode and
+//              paint), against 4080 x (fillRect + setPen + drawText) on one painter. Reported
+//              with the picture's kept glyphs cold (a new picture each time) and warm.
+#include "codetext/encoder.h"
+#include "document/document.h"
+#include "edit/editor.h"
+#include "model/gridwriter.h"
+#include "picture/drawingpicture.h"
+#include "picture/imagesurface.h"
+#include "render/renderer.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+using namespace quarnasc;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+// The picture of the window: at least 1000 x 765, as the design layout makes it.
+const QSize PictureSize(1000, 765);
+
+class FixedView : public ScrollView {
+  public:
+    int outerWidth() const override { return 1 << 20; }
+    int outerHeight() const override { return 1 << 20; }
+    int horizontalPosition() const override { return 0; }
+    int verticalPosition() const override { return 0; }
+    void setHorizontalPosition(int) override {}
+    void setVerticalPosition(int) override {}
+};
+
+class MemorySource : public ChunkSource {
+  public:
+    explicit MemorySource(const std::string& text) : text_(text) {}
+    long long read(char* buffer, std::size_t size) override {
+        const std::size_t n = std::min(size, text_.size() - at_);
+        std::memcpy(buffer, text_.data() + at_, n);
+        at_ += n;
+        return static_cast<long long>(n);
+    }
+    std::string errorText() const override { return {}; }
+
+  private:
+    const std::string& text_;
+    std::size_t at_ = 0;
+};
+
+double seconds(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+double median(std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// Every cell changes both colours against the cell before it; bold every fifth column.
+Grid fullyCodedGrid() {
+    Grid grid;
+    GridWriter writer(grid);
+    for (int row = 0; row <= LastRow; ++row) {
+        for (int col = 1; col <= MaxColumns; ++col) {
+            writer.set(col, row,
+                       Cell{static_cast<char32_t>('A' + (col + row) % 26),
+                            static_cast<std::uint8_t>((col + row) % 16),
+                            static_cast<std::uint8_t>((col * 3 + row + 1) % 16),
+                            static_cast<std::uint8_t>(col % 5 == 0), 0});
+        }
+    }
+    return grid;
+}
+
+void report(const char* what, double product, double baseline) {
+    std::printf("%-34s product %9.2f us   baseline %9.2f us   ratio %5.2f\n", what, product * 1e6,
+                baseline * 1e6, product / baseline);
+}
+
+void benchKeystroke() {
+    EditorState state;
+    measureDrawingFont(state);
+    ImageSurface surface;
+    surface.create(PictureSize, drawingFont());
+    FixedView view;
+    Renderer renderer(state, surface, view);
+    Editor editor(state, renderer);
+    renderer.placecursor(1, 0);
+    constexpr int Keys = 4000;
+    std::vector<double> product;
+    for (int i = 0; i < Keys; ++i) {
+        if (state.curCol == state.maxWidth && state.curRow == LastRow) {
+            renderer.placecursor(1, 0);
+        }
+        const auto start = Clock::now();
+        editor.keypressed(static_cast<char32_t>('a' + i % 26));
+        product.push_back(seconds(Clock::now() - start));
+    }
+
+    QImage picture(PictureSize, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    const QFont font = drawingFont();
+    const int ascent = QFontMetrics(font).ascent();
+    std::vector<double> baseline;
+    for (int i = 0; i < Keys; ++i) {
+        const auto start = Clock::now();
+        QPainter painter(&picture);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QPoint(8 * (i % 80), ascent + 15 * (i / 80 % 51)),
+                         QString(QChar('a' + i % 26)));
+        painter.end();
+        baseline.push_back(seconds(Clock::now() - start));
+    }
+    report("keystroke (median)", median(product), median(baseline));
+}
+
+void benchOpen() {
+    const std::string text = writeDrawing(fullyCodedGrid(), MaxColumns);
+    constexpr int Runs = 60;
+    FixedView view;
+    std::vector<double> cold;
+    std::vector<double> warm;
+    ImageSurface kept;
+    kept.create(PictureSize, drawingFont());
+    for (int i = 0; i < Runs; ++i) {
+        for (bool isCold : {true, false}) {
+            EditorState state;
+            measureDrawingFont(state);
+            ImageSurface fresh;
+            if (isCold) {
+                fresh.create(PictureSize, drawingFont());
+            }
+            ImageSurface& surface = isCold ? fresh : kept;
+            Renderer renderer(state, surface, view);
+            MemorySource source(text);
+            TextRead read;
+            const auto start = Clock::now();
+            renderer.paint(openDrawing(state, source, read));
+            (isCold ? cold : warm).push_back(seconds(Clock::now() - start));
+        }
+    }
+
+    EditorState state;
+    measureDrawingFont(state);
+    const Grid grid = fullyCodedGrid();
+    QImage picture(PictureSize, QImage::Format_RGB32);
+    std::vector<double> baseline;
+    QFont normal = drawingFont();
+    QFont bold = normal;
+    bold.setBold(true);
+    for (int i = 0; i < Runs; ++i) {
+        const auto start = Clock::now();
+        QPainter painter(&picture);
+        for (int row = 0; row <= LastRow; ++row) {
+            int x = 0;
+            for (int col = 1; col <= MaxColumns; ++col) {
+                const Cell& cell = grid(col, row);
+                const Rgb fg = PaletteColors[cell.fg];
+                const Rgb bg = PaletteColors[cell.bg];
+                const int width = cell.bold != 0 ? state.boldCharWidth : state.charWidth;
+                painter.fillRect(QRect(x, row * state.lineHeight, width, state.lineHeight),
+                                 QColor(bg.red, bg.green, bg.blue));
+                painter.setFont(cell.bold != 0 ? bold : normal);
+                painter.setPen(QColor(fg.red, fg.green, fg.blue));
+                painter.drawText(QPoint(x, row * state.lineHeight + 12),
+                                 QString(QChar(static_cast<char16_t>(cell.ch))));
+                x += width;
+            }
+        }
+        painter.end();
+        baseline.push_back(seconds(Clock::now() - start));
+    }
+    report("open, glyphs cold (median)", median(cold), median(baseline));
+    report("open, glyphs warm (median)", median(warm), median(baseline));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QGuiApplication app(argc, argv);
+    benchKeystroke();
+    benchOpen();
+    return 0;
+}
