@@ -4,7 +4,10 @@
 //              picture of the same size;
 //   open:      Open of a full drawing with a colour change on every cell (read, decode and
 //              paint), against 4080 x (fillRect + setPen + drawText) on one painter. Reported
-//              with the picture's kept glyphs cold (a new picture each time) and warm.
+//              with the picture's kept glyphs cold (a new picture each time) and warm;
+//   paste:     Ctrl+V of a 100 MiB clipboard text (fetch, read and paint), against fetching those
+//              bytes from the clipboard (QMimeData::data), with the peak memory each adds.
+#include "clipboard/clipboard.h"
 #include "codetext/encoder.h"
 #include "document/document.h"
 #include "edit/editor.h"
@@ -12,9 +15,14 @@
 #include "picture/drawingpicture.h"
 #include "picture/imagesurface.h"
 #include "render/renderer.h"
+#include "ui/qtclipboard.h"
 
+#include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QPainter>
+
+#include <fstream>
 
 #include <algorithm>
 #include <chrono>
@@ -184,6 +192,73 @@ void benchOpen() {
     report("open, glyphs warm (median)", median(warm), median(baseline));
 }
 
+long statusKiB(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(field, 0) == 0) {
+            return std::stol(line.substr(std::strlen(field)));
+        }
+    }
+    return -1;
+}
+
+// Starts the peak resident memory afresh from the present one.
+void resetPeak() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+void benchPaste() {
+    constexpr std::size_t Size = 100u * 1024 * 1024;
+    const std::string drawing = writeDrawing(fullyCodedGrid(), MaxColumns);
+    std::string text;
+    text.reserve(Size + drawing.size());
+    while (text.size() < Size) {
+        text += drawing;
+    }
+    text.resize(Size);
+    QGuiApplication::clipboard()->setText(
+        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    std::string().swap(text);
+
+    constexpr int Runs = 5;
+    std::vector<double> baseline;
+    long baselinePeak = 0;
+    for (int i = 0; i < Runs; ++i) {
+        resetPeak();
+        const long before = statusKiB("VmRSS:");
+        const auto start = Clock::now();
+        const QByteArray bytes = QGuiApplication::clipboard()->mimeData()->data("text/plain");
+        baseline.push_back(seconds(Clock::now() - start));
+        baselinePeak = std::max(baselinePeak, statusKiB("VmHWM:") - before);
+        static_cast<void>(bytes.size());
+    }
+
+    EditorState state;
+    measureDrawingFont(state);
+    ImageSurface surface;
+    surface.create(PictureSize, drawingFont());
+    FixedView view;
+    Renderer renderer(state, surface, view);
+    QtClipboard clipboard;
+    std::vector<double> product;
+    long productPeak = 0;
+    for (int i = 0; i < Runs; ++i) {
+        state.curCol = 1;
+        state.curRow = 0;
+        resetPeak();
+        const long before = statusKiB("VmRSS:");
+        const auto start = Clock::now();
+        clipboard.withText([&](std::string_view pasted) { pastedata(state, renderer, pasted); });
+        product.push_back(seconds(Clock::now() - start));
+        productPeak = std::max(productPeak, statusKiB("VmHWM:") - before);
+    }
+    report("paste of 100 MiB (median)", median(product), median(baseline));
+    std::printf("%-34s product %9.1f MB   baseline %9.1f MB   text %.1f MB\n",
+                "  peak memory added", productPeak / 1024.0, baselinePeak / 1024.0,
+                Size / 1048576.0);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -193,5 +268,6 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     benchKeystroke();
     benchOpen();
+    benchPaste();
     return 0;
 }

@@ -46,7 +46,7 @@ std::string copyText(const EditorState& state, const SelectionBox& box) {
     return text;
 }
 
-Change pastedata(EditorState& state, Renderer& renderer, const std::string& text,
+Change pastedata(EditorState& state, Renderer& renderer, std::string_view text,
                  ReadReport* report) {
     ChangeRecorder record(state);
     if (text.empty()) {
@@ -84,7 +84,7 @@ Change pastedata(EditorState& state, Renderer& renderer, const std::string& text
     return record.finish();
 }
 
-Change pasteBlock(EditorState& state, Renderer& renderer, const std::string& text,
+Change pasteBlock(EditorState& state, Renderer& renderer, std::string_view text,
                   ReadReport* report) {
     ChangeRecorder record(state);
     DrawingReader reader(record, state.maxWidth, state.curRow, state.curCol);

@@ -6,8 +6,10 @@
 #include "model/editorstate.h"
 #include "render/renderer.h"
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace quarnasc {
 
@@ -16,8 +18,9 @@ class ClipboardPort {
   public:
     virtual ~ClipboardPort() = default;
     virtual void setText(const std::string& bytes) = 0;
-    // The plain text on the clipboard, or nothing when it holds none.
-    virtual std::optional<std::string> text() const = 0;
+    // Hands use the plain text on the clipboard, as it holds it (no copy is made, however large
+    // the text); false, without calling use, when it holds none.
+    virtual bool withText(const std::function<void(std::string_view text)>& use) const = 0;
 };
 
 // The selection box in pixels of the drawing image; no cell range is stored.
@@ -44,17 +47,18 @@ std::string copyText(const EditorState& state, const SelectionBox& box);
 // Lays text into the drawing at the cursor: the first line from the cursor cell, each further
 // line from column 1 of the next row, through row 50; the rest of each pasted row becomes
 // spaces in the colours at its line's end. The cursor goes after the last character pasted.
-// The current colours stay as they were. A text without a line changes nothing. The text is
+// The current colours stay as they were. A text without a line changes nothing. Reading stops
+// once the rows are full, so a text of any size costs little more than its first lines. The text is
 // UTF-8; what it had that the drawing could not hold as it was goes to report. Returns what the
 // paste changed.
-Change pastedata(EditorState& state, Renderer& renderer, const std::string& text,
+Change pastedata(EditorState& state, Renderer& renderer, std::string_view text,
                  ReadReport* report = nullptr);
 
 // Lays each line of text at the cursor column, row under row from the cursor row, and changes
 // only the cells the lines cover: nothing past a line's end, maxWidth or row 50. The cursor
 // stays where it was. The text is UTF-8, reported as for pastedata. Returns what the paste
 // changed.
-Change pasteBlock(EditorState& state, Renderer& renderer, const std::string& text,
+Change pasteBlock(EditorState& state, Renderer& renderer, std::string_view text,
                   ReadReport* report = nullptr);
 
 } // namespace quarnasc

@@ -3,7 +3,24 @@
 
 #include "codetext/controlcodes.h"
 
+#include <cstring>
+
 namespace quarnasc {
+namespace {
+
+// Where the first line end or end-of-text byte of text is (its size when there is none), found
+// with memchr, which scans far faster than a byte loop: a line can be a gigabyte long.
+std::size_t lineBreakOffset(std::string_view text) {
+    std::size_t end = text.size();
+    for (const std::uint8_t breaker : {LineFeed, CarriageReturn, EndOfText}) {
+        if (const void* found = std::memchr(text.data(), breaker, end)) {
+            end = static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
+        }
+    }
+    return end;
+}
+
+} // namespace
 
 bool LineSplitter::feed(std::string_view chunk, LineSink& sink) {
     std::size_t i = 0;
@@ -29,10 +46,7 @@ bool LineSplitter::feed(std::string_view chunk, LineSink& sink) {
             ++i;
             continue;
         }
-        std::size_t end = i + 1;
-        while (end < chunk.size() && !isLineBreak(static_cast<std::uint8_t>(chunk[end]))) {
-            ++end;
-        }
+        const std::size_t end = i + 1 + lineBreakOffset(chunk.substr(i + 1));
         if (!lineOpen_) {
             openLine(sink);
         }

@@ -1,6 +1,8 @@
 // UTF-8 encoding, the lead bytes of the decoder, and the quick check of whole texts.
 #include "model/unicode.h"
 
+#include <cstring>
+
 namespace quarnasc {
 
 void appendUtf8(std::string& out, char32_t c) {
@@ -63,6 +65,20 @@ void Utf8Check::feed(std::string_view chunk) {
     }
     std::size_t i = 0;
     while (i < chunk.size()) {
+        // Runs of ASCII, the bulk of any drawing, eight bytes at a time.
+        if (!open_) {
+            std::uint64_t word = 0;
+            while (i + sizeof word <= chunk.size()) {
+                std::memcpy(&word, chunk.data() + i, sizeof word);
+                if ((word & 0x8080808080808080u) != 0) {
+                    break;
+                }
+                i += sizeof word;
+            }
+            if (i == chunk.size()) {
+                break;
+            }
+        }
         const auto b = static_cast<std::uint8_t>(chunk[i]);
         if (b < 0x80 && !open_) {
             ++i;

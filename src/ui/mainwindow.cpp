@@ -375,17 +375,22 @@ void Tform1::pastedata() {
 }
 
 void Tform1::PasteBlock1Click() {
-    if (const auto text = clipboard_.text()) {
-        ReadReport report;
-        remember("Paste Block", quarnasc::pasteBlock(state_, *renderer_, *text, &report));
+    ReadReport report;
+    Change change;
+    if (clipboard_.withText([&](std::string_view text) {
+            change = quarnasc::pasteBlock(state_, *renderer_, text, &report);
+        })) {
+        remember("Paste Block", std::move(change));
         showReadReport(report);
     }
 }
 
 Change Tform1::pasteFromClipboard() {
-    if (const auto text = clipboard_.text()) {
-        ReadReport report;
-        Change change = quarnasc::pastedata(state_, *renderer_, *text, &report);
+    ReadReport report;
+    Change change;
+    if (clipboard_.withText([&](std::string_view text) {
+            change = quarnasc::pastedata(state_, *renderer_, text, &report);
+        })) {
         showReadReport(report);
         return change;
     }

@@ -8,7 +8,7 @@ namespace quarnasc {
 class QtClipboard : public ClipboardPort {
   public:
     void setText(const std::string& bytes) override;
-    std::optional<std::string> text() const override;
+    bool withText(const std::function<void(std::string_view text)>& use) const override;
 };
 
 } // namespace quarnasc
