@@ -90,7 +90,6 @@ Tform1::Tform1(QWidget* parent) : QMainWindow(parent), files_(this) {
            DesignClientHeight + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
 
     FormCreate();
-    AboutBox = new TAboutBox(this);
     client->installEventFilter(this);
     for (QWidget* control : {static_cast<QWidget*>(pbox), static_cast<QWidget*>(xascii),
                              static_cast<QWidget*>(CheckBox1), static_cast<QWidget*>(maxedit)}) {
@@ -329,6 +328,10 @@ void Tform1::Help1Click() {
 }
 
 void Tform1::About1Click() {
+    // Made on first use: its icon and layout cost start-up time that most runs never need.
+    if (AboutBox == nullptr) {
+        AboutBox = new TAboutBox(this);
+    }
     AboutBox->exec();
     focusDrawing();
 }
