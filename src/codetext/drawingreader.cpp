@@ -76,7 +76,6 @@ struct EncodingDetectingReader::Reading {
     Grid grid;
     GridWriter writer;
     DrawingReader reader;
-    bool wanting = true;
 };
 
 EncodingDetectingReader::EncodingDetectingReader(int maxWidth)
@@ -88,23 +87,36 @@ EncodingDetectingReader::EncodingDetectingReader(int maxWidth)
 EncodingDetectingReader::~EncodingDetectingReader() = default;
 
 bool EncodingDetectingReader::feed(std::string_view chunk) {
-    // The Windows-1252 reading goes first: it tells the check the bytes of the lines it reads.
-    if (windows1252_->wanting) {
-        windows1252_->wanting = windows1252_->reader.feed(chunk);
-    }
-    // Once the text is not UTF-8 that reading is of no more use.
-    if (!check_.broken() && utf8_->wanting) {
-        utf8_->wanting = utf8_->reader.feed(chunk);
-    }
-    // Both readings split the same bytes into the same lines, so they stop together.
-    return windows1252_->wanting;
+    return splitter_.feed(chunk, *this);
 }
 
 void EncodingDetectingReader::finish() {
-    windows1252_->reader.finish();
+    splitter_.finish(*this);
+}
+
+void EncodingDetectingReader::beginLine() {
+    windows1252_->reader.beginLine();
     if (!check_.broken()) {
-        utf8_->reader.finish();
+        utf8_->reader.beginLine();
     }
+}
+
+void EncodingDetectingReader::lineBytes(std::string_view bytes) {
+    // The Windows-1252 reading tells the check every byte of the lines.
+    windows1252_->reader.lineBytes(bytes);
+    // Once the text is not UTF-8 that reading is of no more use.
+    if (!check_.broken()) {
+        utf8_->reader.lineBytes(bytes);
+    }
+}
+
+bool EncodingDetectingReader::endLine() {
+    const bool more = windows1252_->reader.endLine();
+    if (!check_.broken()) {
+        utf8_->reader.endLine();
+    }
+    // Both readings take the same lines, so they stop together.
+    return more;
 }
 
 TextEncoding EncodingDetectingReader::encoding() const {

@@ -20,7 +20,7 @@ inline constexpr std::size_t RowsBelowCountingLimit = 64 * 1024;
 // firstColumn and every later one from column 1. Once the last row is laid it counts, over a
 // bounded stretch of further text, the lines that had nothing left to go to, then wants no
 // more input. It holds no more than one chunk of the text, however long its lines are.
-class DrawingReader : private LineSink {
+class DrawingReader : public LineSink {
   public:
     DrawingReader(GridWriter& writer, int maxWidth, int firstRow = 0, int firstColumn = 1);
 
@@ -44,10 +44,12 @@ class DrawingReader : private LineSink {
     // What the text had that the drawing could not hold as it was.
     const ReadReport& report() const { return report_; }
 
-  private:
+    // The lines of a text split elsewhere, as the reader's own splitter would give them.
     void beginLine() override;
     void lineBytes(std::string_view bytes) override;
     bool endLine() override;
+
+  private:
     bool gridFull() const { return firstRow_ + linesLaid_ > LastRow; }
 
     GridWriter& writer_;
@@ -72,7 +74,7 @@ class DrawingReader : private LineSink {
 // Windows-1252. Both readings are laid side by side, each into a grid of its own, so that the
 // text is read once, in chunks; the decision covers the lines read, not what follows the
 // end-of-text byte or the stretch where reading stops.
-class EncodingDetectingReader {
+class EncodingDetectingReader : private LineSink {
   public:
     explicit EncodingDetectingReader(int maxWidth);
     ~EncodingDetectingReader();
@@ -90,10 +92,15 @@ class EncodingDetectingReader {
   private:
     struct Reading;
     const Reading& chosen() const;
+    // One splitter gives both readings their lines.
+    void beginLine() override;
+    void lineBytes(std::string_view bytes) override;
+    bool endLine() override;
 
     std::unique_ptr<Reading> windows1252_;
     std::unique_ptr<Reading> utf8_;
     Utf8Check check_;
+    LineSplitter splitter_;
 };
 
 // The drawing a text gives when it is opened: width 80, a blank grid, lines from row 0, in the

@@ -65,15 +65,16 @@ void Utf8Check::feed(std::string_view chunk) {
     }
     std::size_t i = 0;
     while (i < chunk.size()) {
-        // Runs of ASCII, the bulk of any drawing, eight bytes at a time.
+        // Runs of ASCII, the bulk of any drawing, 32 bytes at a time.
         if (!open_) {
-            std::uint64_t word = 0;
-            while (i + sizeof word <= chunk.size()) {
-                std::memcpy(&word, chunk.data() + i, sizeof word);
-                if ((word & 0x8080808080808080u) != 0) {
+            constexpr std::uint64_t HighBits = 0x8080808080808080u;
+            std::uint64_t words[4];
+            while (i + sizeof words <= chunk.size()) {
+                std::memcpy(words, chunk.data() + i, sizeof words);
+                if (((words[0] | words[1] | words[2] | words[3]) & HighBits) != 0) {
                     break;
                 }
-                i += sizeof word;
+                i += sizeof words;
             }
             if (i == chunk.size()) {
                 break;
