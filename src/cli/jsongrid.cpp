@@ -5,13 +5,11 @@
 #include "model/gridwriter.h"
 #include "model/unicode.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QJsonParseError>
+#include "cli/json.h"
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 
 namespace quarnasc {
 namespace {
@@ -37,26 +35,28 @@ std::string cellJson(const Cell& cell) {
 
 // A JSON number that is a whole number from min to max; otherwise sets error to where and
 // what is wrong with the value called name.
-std::optional<int> boundedInteger(const QJsonValue& value, int min, int max,
+std::optional<int> boundedInteger(const JsonValue& value, int min, int max,
                                   const std::string& where, const char* name, std::string& error) {
-    const double d = value.toDouble();
-    if (!value.isDouble() || d != std::floor(d)) {
+    const double d = value.number;
+    if (!value.isNumber() || d != std::floor(d)) {
         error = where + ": " + name + " must be an integer";
         return std::nullopt;
     }
     if (d < min || d > max) {
-        error = where + ": " + name + " " + QString::number(d, 'g', 17).toStdString() +
-                " is out of range " + std::to_string(min) + ".." + std::to_string(max);
+        char number[32];
+        std::snprintf(number, sizeof number, "%.17g", d);
+        error = where + ": " + name + " " + number + " is out of range " + std::to_string(min) +
+                ".." + std::to_string(max);
         return std::nullopt;
     }
     return static_cast<int>(d);
 }
 
 // Line and column (both from 1) of a byte offset, for parse errors.
-std::string textPosition(const QByteArray& json, qsizetype offset) {
+std::string textPosition(std::string_view json, std::size_t offset) {
     int line = 1;
     int column = 1;
-    for (qsizetype i = 0; i < offset && i < json.size(); ++i) {
+    for (std::size_t i = 0; i < offset && i < json.size(); ++i) {
         if (json[i] == '\n') {
             ++line;
             column = 1;
@@ -69,7 +69,7 @@ std::string textPosition(const QByteArray& json, qsizetype offset) {
 
 // "rows[2][5] (row 2, column 6)", or with a field index "rows[2][5][1] (row 2, column 6)".
 // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + std::string.
-std::string cellPlace(qsizetype row, qsizetype cell, std::optional<qsizetype> field = {}) {
+std::string cellPlace(std::size_t row, std::size_t cell, std::optional<std::size_t> field = {}) {
     std::string place = "rows[";
     place += std::to_string(row);
     place += "][";
@@ -88,16 +88,16 @@ std::string cellPlace(qsizetype row, qsizetype cell, std::optional<qsizetype> fi
     return place;
 }
 
-std::optional<Cell> readCell(const QJsonValue& value, qsizetype row, qsizetype index,
+std::optional<Cell> readCell(const JsonValue& value, std::size_t row, std::size_t index,
                              std::string& error) {
-    if (!value.isArray() || value.toArray().size() != 5) {
+    if (!value.isArray() || value.array.size() != 5) {
         error = cellPlace(row, index) +
                 ": a cell must be an array of 5 integers [ch,fg,bg,bold,underline]";
         return std::nullopt;
     }
-    const QJsonArray fields = value.toArray();
+    const std::vector<JsonValue>& fields = value.array;
     std::array<int, 5> numbers{};
-    for (qsizetype i = 0; i < 5; ++i) {
+    for (std::size_t i = 0; i < 5; ++i) {
         const FieldRule& rule = CellFields[static_cast<std::size_t>(i)];
         const auto number =
             boundedInteger(fields[i], 0, rule.max, cellPlace(row, index, i), rule.name, error);
@@ -117,14 +117,13 @@ std::optional<Cell> readCell(const QJsonValue& value, qsizetype row, qsizetype i
     return Cell{character, byte(1), byte(2), byte(3), byte(4)};
 }
 
-std::optional<int> resolveWidth(const QJsonObject& root, std::optional<int> widthOverride,
+std::optional<int> resolveWidth(const JsonValue& root, std::optional<int> widthOverride,
                                 std::string& error) {
     if (widthOverride) {
         return *widthOverride;
     }
-    if (root.contains("width")) {
-        return boundedInteger(root.value("width"), MinWidth, MaxColumns, "top level", "width",
-                              error);
+    if (const JsonValue* width = root.find("width")) {
+        return boundedInteger(*width, MinWidth, MaxColumns, "top level", "width", error);
     }
     return MaxColumns;
 }
@@ -149,33 +148,31 @@ std::string gridToJson(const Grid& grid, TextEncoding encoding) {
     return out;
 }
 
-std::optional<JsonDrawing> gridFromJson(const QByteArray& json, std::optional<int> widthOverride,
+std::optional<JsonDrawing> gridFromJson(std::string_view json, std::optional<int> widthOverride,
                                         std::string& error) {
-    QJsonParseError parseError{};
-    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
-    if (parseError.error != QJsonParseError::NoError) {
-        error = textPosition(json, parseError.offset) +
-                ": invalid JSON: " + parseError.errorString().toStdString();
+    JsonError parseError;
+    const std::optional<JsonValue> document = parseJson(json, parseError);
+    if (!document) {
+        error = textPosition(json, parseError.offset) + ": invalid JSON: " + parseError.message;
         return std::nullopt;
     }
-    if (!document.isObject()) {
+    if (!document->isObject()) {
         error = "top level: must be an object with \"rows\"";
         return std::nullopt;
     }
-    const QJsonObject root = document.object();
+    const JsonValue& root = *document;
     // A misspelt key would otherwise give a blank drawing without a word.
-    for (const QString& key : root.keys()) {
+    for (const std::string& key : root.keys) {
         if (key != "width" && key != "encoding" && key != "rows") {
-            error = "top level: unknown key \"" + key.toStdString() +
+            error = "top level: unknown key \"" + key +
                     "\" (the keys are \"width\", \"encoding\" and \"rows\")";
             return std::nullopt;
         }
     }
     JsonDrawing drawing;
-    if (root.contains("encoding")) {
-        const QJsonValue name = root.value("encoding");
-        drawing.encoding = encodingNamed(name.toString().toStdString());
-        if (!name.isString() || !drawing.encoding) {
+    if (const JsonValue* name = root.find("encoding")) {
+        drawing.encoding = encodingNamed(name->string);
+        if (!name->isString() || !drawing.encoding) {
             error = "top level: \"encoding\" must be \"utf-8\" or \"windows-1252\"";
             return std::nullopt;
         }
@@ -185,37 +182,37 @@ std::optional<JsonDrawing> gridFromJson(const QByteArray& json, std::optional<in
     if (!width) {
         return std::nullopt;
     }
-    if (!root.contains("rows")) {
+    const JsonValue* rowsValue = root.find("rows");
+    if (rowsValue == nullptr) {
         error = "top level: \"rows\" is missing";
         return std::nullopt;
     }
     drawing.maxWidth = *width;
 
-    const QJsonValue rowsValue = root.value("rows");
-    if (!rowsValue.isArray()) {
+    if (!rowsValue->isArray()) {
         error = "rows: must be an array of rows";
         return std::nullopt;
     }
-    const QJsonArray rows = rowsValue.toArray();
+    const std::vector<JsonValue>& rows = rowsValue->array;
     GridWriter writer(drawing.grid);
     if (rows.size() > RowCount) {
         error = "rows: " + std::to_string(rows.size()) + " rows, at most " +
                 std::to_string(RowCount) + " are allowed";
         return std::nullopt;
     }
-    for (qsizetype row = 0; row < rows.size(); ++row) {
+    for (std::size_t row = 0; row < rows.size(); ++row) {
         const std::string place = "rows[" + std::to_string(row) + "]";
         if (!rows[row].isArray()) {
             error = place + ": a row must be an array of cells";
             return std::nullopt;
         }
-        const QJsonArray cells = rows[row].toArray();
+        const std::vector<JsonValue>& cells = rows[row].array;
         if (cells.size() > MaxColumns) {
             error = place + ": " + std::to_string(cells.size()) + " cells, at most " +
                     std::to_string(MaxColumns) + " are allowed";
             return std::nullopt;
         }
-        for (qsizetype index = 0; index < cells.size(); ++index) {
+        for (std::size_t index = 0; index < cells.size(); ++index) {
             const auto cell = readCell(cells[index], row, index, error);
             if (!cell) {
                 return std::nullopt;

@@ -5,10 +5,9 @@
 #include "codetext/textencoding.h"
 #include "model/cell.h"
 
-#include <QByteArray>
-
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace quarnasc {
 
@@ -27,7 +26,7 @@ struct JsonDrawing {
 // must be 10..80; cells beyond the width must be blank. A cell's character is a Unicode scalar
 // value that is not a control character. On failure returns nothing and sets error to where and
 // what is wrong.
-std::optional<JsonDrawing> gridFromJson(const QByteArray& json, std::optional<int> widthOverride,
+std::optional<JsonDrawing> gridFromJson(std::string_view json, std::optional<int> widthOverride,
                                         std::string& error);
 
 } // namespace quarnasc

@@ -3,12 +3,10 @@
 #include "cli/filereading.h"
 #include "cli/jsongrid.h"
 #include "cli/linelengths.h"
-#include "picture/drawingpicture.h"
-
 #include "codetext/encoder.h"
 #include "model/editorstate.h"
-#include <QGuiApplication>
-#include <QImageWriter>
+
+#include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
@@ -92,6 +90,22 @@ std::string printable(const std::string& text) {
     return out;
 }
 
+// The PNG helper: beside this program in the build tree, in its own folder once installed.
+std::string pngHelperPath() {
+    std::string self(4096, '\0');
+    const ssize_t length = readlink("/proc/self/exe", self.data(), self.size() - 1);
+    std::string dir = ".";
+    if (length > 0) {
+        self.resize(static_cast<std::size_t>(length));
+        dir = self.substr(0, self.rfind('/'));
+    }
+    const std::string beside = dir + "/" + PNG_HELPER;
+    if (access(beside.c_str(), X_OK) == 0) {
+        return beside;
+    }
+    return dir + "/" + PNG_HELPER_FROM_BINDIR + "/" + PNG_HELPER;
+}
+
 // "2580" for U+2580: at least four upper-case hex digits.
 std::string hexCodePoint(char32_t character) {
     char digits[9];
@@ -141,31 +155,18 @@ std::string terminalPreview(const Grid& grid, const TextRead&) {
     return ansiPreview(grid);
 }
 
-// Renders the drawing of path as the editor shows it into a PNG file at scale.
+// Renders the drawing of path as the editor shows it into a PNG file at scale. The rendering
+// needs Qt's fonts and painting, which a plain dump or encode should not have to load: it is the
+// work of a helper program, run in this process's place.
 int exportPng(const std::string& path, const std::string& out, int scale) {
-    std::string error;
-    TextRead read;
-    const auto grid = readDrawingFile(path, read, error);
-    if (!grid) {
-        return fail(ExitIoError, error);
-    }
-    // Fonts need a platform; none is shown, so none needs a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    int argc = 1;
-    char name[] = "quarnasc-convert";
-    char* argv[] = {name, nullptr};
-    QGuiApplication application(argc, argv);
-    EditorState state;
-    state.Grid = *grid;
-    measureDrawingFont(state);
-    const QImage picture = renderDrawing(state, scale);
-    QImageWriter file(QString::fromStdString(out), "png");
-    if (!file.write(picture)) {
-        return fail(ExitIoError, out + ": " + file.errorString().toStdString());
-    }
-    return ExitOk;
+    std::fflush(stdout);
+    const std::string helper = pngHelperPath();
+    const std::string scaleText = std::to_string(scale);
+    std::vector<char*> args = {const_cast<char*>(helper.c_str()), const_cast<char*>(path.c_str()),
+                               const_cast<char*>(out.c_str()), const_cast<char*>(scaleText.c_str()),
+                               nullptr};
+    execv(helper.c_str(), args.data());
+    return fail(ExitIoError, helper + ": " + std::strerror(errno));
 }
 
 // Lists the lines of path longer than budget bytes, by the row they open into.
@@ -211,7 +212,7 @@ int encode(const std::string& path, std::optional<int> width, std::optional<Text
         return fail(ExitBadInput, path + ": more than 64 MiB of JSON; a drawing is far smaller");
     }
     std::string error;
-    const auto drawing = gridFromJson(QByteArray::fromStdString(json), width, error);
+    const auto drawing = gridFromJson(json, width, error);
     if (!drawing) {
         return fail(ExitBadInput, path + ": " + error);
     }

@@ -299,6 +299,15 @@ class TestConvert : public QObject {
         QTest::newRow("invalid JSON")
             << QStringList{"encode", "-"} << QByteArray("{\n  \"rows\": [[[1,2,\n") << 2
             << "quarnasc-convert: -: line 3, column 1: invalid JSON";
+        QTest::newRow("JSON nested past any drawing's depth")
+            << QStringList{"encode", "-"} << QByteArray(100000, '[') << 2
+            << "line 1, column 66: invalid JSON: too deeply nested";
+        QTest::newRow("a string escape in a key")
+            << QStringList{"encode", "-"} << QByteArray("{\"ro\\u0077s\":[], \"x\\\"\":1}") << 2
+            << "unknown key \"x\"\"";
+        QTest::newRow("a number too large for a double")
+            << QStringList{"encode", "-"} << QByteArray(R"({"rows":[[[1e999,1,0,0,0]]]})") << 2
+            << "invalid JSON: number out of range";
         QTest::newRow("top level is not an object")
             << QStringList{"encode", "-"} << QByteArray("[]") << 2 << "top level";
         QTest::newRow("width in the document out of range")

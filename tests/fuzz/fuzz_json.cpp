@@ -5,16 +5,15 @@
 #include "codetext/encoder.h"
 #include "fuzzcheck.h"
 
-#include <QByteArray>
-
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 using namespace quarnasc;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const QByteArray json(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const std::string_view json(reinterpret_cast<const char*>(data), size);
     std::string error;
     const auto drawing = gridFromJson(json, std::nullopt, error);
     if (!drawing) {
@@ -22,11 +21,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     check(drawing->maxWidth >= MinWidth && drawing->maxWidth <= MaxColumns);
-    // A cell the format cannot carry (a code byte as a character, a blank tail's attributes)
-    // comes back otherwise; once read and saved, the drawing must stay as it is.
-    const Grid read = readDrawing(writeDrawing(drawing->grid, drawing->maxWidth));
-    const Grid saved = readDrawing(writeDrawing(read, MaxColumns));
-    check(readDrawing(writeDrawing(saved, MaxColumns)) == saved);
+    // Saved in the encoding that Save chooses, a drawing reads back with every cell of its width
+    // but the attributes of a blank tail, which are not written.
+    const auto save = [](const Grid& grid, int width) {
+        EncodeOptions options;
+        options.encoding = saveEncoding(grid, width, EncodingChoice::Automatic);
+        return writeDrawing(grid, width, options);
+    };
+    const Grid read = readDrawing(save(drawing->grid, drawing->maxWidth));
+    for (int row = 0; row <= LastRow; ++row) {
+        for (int col = 1; col <= drawing->maxWidth; ++col) {
+            const Cell& a = drawing->grid(col, row);
+            const Cell& b = read(col, row);
+            check(a == b || (a.ch == Space && a.bg == 0 && b == BlankCell));
+        }
+    }
+    check(readDrawing(save(read, MaxColumns)) == read);
     for (int row = 0; row <= LastRow; ++row) {
         for (int col = drawing->maxWidth + 1; col <= MaxColumns; ++col) {
             check(drawing->grid(col, row) == BlankCell);

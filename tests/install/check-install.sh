@@ -14,7 +14,16 @@ expected=(
     share/applications/quarnasc.desktop
     share/icons/hicolor/scalable/apps/quarnasc.svg
     share/man/man1/quarnasc-convert.1
+    libexec/quarnasc/quarnasc-png
 )
+
+# The converter finds its PNG helper where the installation put it.
+renders() {
+    printf 'ab\r\n' >"$scratch/art.txt"
+    rm -f "$scratch/art.png"
+    "$1" png "$scratch/art.txt" "$scratch/art.png"
+    [ -s "$scratch/art.png" ] || { echo "no picture from $1 png"; exit 1; }
+}
 
 cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
 for file in "${expected[@]}"; do
@@ -24,6 +33,7 @@ for file in "${expected[@]}"; do
     fi
 done
 "$scratch/prefix/bin/quarnasc-convert" --help >/dev/null
+renders "$scratch/prefix/bin/quarnasc-convert"
 
 (cd "$scratch" && cpack --config "$build/CPackConfig.cmake" -G DEB >/dev/null)
 package=$(ls "$scratch"/quarnasc_*.deb)
@@ -37,4 +47,5 @@ done
 dpkg-deb --field "$package" Depends | grep -q libqt6widgets6
 dpkg -x "$package" "$scratch/root"
 "$scratch/root/usr/bin/quarnasc-convert" --help >/dev/null
+renders "$scratch/root/usr/bin/quarnasc-convert"
 echo "1 passed, 0 failed"
