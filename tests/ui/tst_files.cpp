@@ -564,6 +564,11 @@ class TestFiles : public QObject {
         QCOMPARE(rowText(h.form, 0, 7), QString("x␛[201~"));
         QCOMPARE(h.form.statusBar()->currentMessage(),
                  QString("1 control character shown as symbols"));
+        // Copied out again, the escape is its picture, never the control character.
+        sendKeys(&h.form, "<Home>");
+        QTest::mouseRelease(h.form.surface(), Qt::RightButton, {}, cellPoint(h.form, 7, 0));
+        h.trigger("Copy1");
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("x␛[201~\r\n"));
         QGuiApplication::clipboard()->setText(QString("plain"));
         h.trigger("Paste1");
         QCOMPARE(h.form.statusBar()->currentMessage(), QString());
