@@ -27,10 +27,14 @@ constexpr std::array<FieldRule, 5> CellFields = {{
     {"underline", 1},
 }};
 
-std::string cellJson(const Cell& cell) {
-    return '[' + std::to_string(cell.ch) + ',' + std::to_string(cell.fg) + ',' +
-           std::to_string(cell.bg) + ',' + std::to_string(cell.bold) + ',' +
-           std::to_string(cell.underline) + ']';
+void appendCellJson(std::string& out, const Cell& cell) {
+    out += '[';
+    out += std::to_string(cell.ch);
+    for (const std::uint8_t field : {cell.fg, cell.bg, cell.bold, cell.underline}) {
+        out += ',';
+        out += std::to_string(field);
+    }
+    out += ']';
 }
 
 // A JSON number that is a whole number from min to max; otherwise sets error to where and
@@ -134,10 +138,12 @@ std::string gridToJson(const Grid& grid, TextEncoding encoding) {
     std::string out = "{\"width\":" + std::to_string(MaxColumns) + ",\"encoding\":\"";
     out += encodingName(encoding);
     out += "\",\"rows\":[\n";
+    // About a dozen bytes a cell.
+    out.reserve(static_cast<std::size_t>(RowCount) * MaxColumns * 14);
     for (int row = 0; row <= LastRow; ++row) {
         out += '[';
         for (int col = 1; col <= MaxColumns; ++col) {
-            out += cellJson(grid(col, row));
+            appendCellJson(out, grid(col, row));
             if (col < MaxColumns) {
                 out += ',';
             }

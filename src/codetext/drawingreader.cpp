@@ -70,7 +70,8 @@ bool DrawingReader::endLine() {
 }
 
 struct EncodingDetectingReader::Reading {
-    Reading(int maxWidth, TextEncoding encoding) : writer(grid), reader(writer, maxWidth) {
+    Reading(int maxWidth, TextEncoding encoding)
+        : writer(grid, GridWriter::Record::Unrecorded), reader(writer, maxWidth) {
         reader.setEncoding(encoding);
     }
     Grid grid;

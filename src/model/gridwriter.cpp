@@ -42,7 +42,9 @@ CellChange& GridWriter::entryFor(int col, int row) {
 }
 
 void GridWriter::set(int col, int row, const Cell& cell) {
-    entryFor(col, row).after = cell;
+    if (recorded_) {
+        entryFor(col, row).after = cell;
+    }
     grid_.cell(col, row) = cell;
 }
 

@@ -12,7 +12,11 @@ namespace quarnasc {
 
 class GridWriter {
   public:
-    explicit GridWriter(Grid& grid) : grid_(grid) {}
+    // Keeps a record of every cell written, unless Unrecorded: a scratch grid whose record
+    // nobody reads.
+    enum class Record { Kept, Unrecorded };
+    explicit GridWriter(Grid& grid, Record record = Record::Kept)
+        : grid_(grid), recorded_(record == Record::Kept) {}
     GridWriter(const GridWriter&) = delete;
     GridWriter& operator=(const GridWriter&) = delete;
 
@@ -36,6 +40,7 @@ class GridWriter {
     CellChange& entryFor(int col, int row);
 
     Grid& grid_;
+    bool recorded_;
     std::vector<CellChange> cells_;
     // Index into cells_ of every cell of the grid (-1: not written), built once the record
     // grows past a few cells so that long records stay linear.
