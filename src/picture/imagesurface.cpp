@@ -2,6 +2,7 @@
 #include "picture/imagesurface.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
 
 #include <algorithm>
 #include <cstring>
@@ -51,6 +52,9 @@ void ImageSurface::create(const QSize& size, const QFont& font) {
     scratchPainter_.reset();
     scratch_ = QImage(ScratchSize, std::max(ScratchSize, lineHeight_), QImage::Format_RGB32);
     scratchStyle_ = -1;
+    scratchWidth_ = -1;
+    scratchPen_ = 0;
+    rawFonts_ = {};
     clear();
 }
 
@@ -89,11 +93,40 @@ const std::vector<QRgb>& ImageSurface::glyph(const GlyphKey& key) {
     }
     // A glyph wider than its cell (from a fallback font, say) is cut at the cell's edges
     // rather than drawn over its neighbours.
-    const QRect box(0, 0, key.width, lineHeight_);
-    painter.setClipRect(box);
-    painter.fillRect(box, QColor::fromRgb(key.brush));
-    painter.setPen(QColor::fromRgb(key.font));
-    painter.drawText(QPoint(0, ascent_), QString::fromUcs4(&key.ch, 1));
+    if (scratchWidth_ != key.width) {
+        painter.setClipRect(QRect(0, 0, key.width, lineHeight_));
+        scratchWidth_ = key.width;
+    }
+    if (scratchPen_ != key.font) {
+        painter.setPen(QColor::fromRgb(key.font));
+        scratchPen_ = key.font;
+    }
+    for (int y = 0; y < lineHeight_; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(scratch_.scanLine(y));
+        std::fill_n(line, key.width, key.brush);
+    }
+    // A character of the drawing font is drawn as its glyph, without laying out text; one it
+    // lacks, or an underlined one, goes through drawText, which finds a fallback font and draws
+    // the underline.
+    std::optional<QRawFont>& kept = rawFonts_[static_cast<std::size_t>(key.style)];
+    if (!kept) {
+        kept = QRawFont::fromFont(fonts_[static_cast<std::size_t>(key.style)]);
+    }
+    const QRawFont& raw = *kept;
+    const QString text = QString::fromUcs4(&key.ch, 1);
+    const QList<quint32> indexes =
+        (key.style & UnderlineStyle) == 0 && raw.isValid() && raw.supportsCharacter(key.ch)
+            ? raw.glyphIndexesForString(text)
+            : QList<quint32>{};
+    if (indexes.size() == 1 && indexes.front() != 0) {
+        QGlyphRun run;
+        run.setRawFont(raw);
+        run.setGlyphIndexes(indexes);
+        run.setPositions({QPointF(0, ascent_)});
+        painter.drawGlyphRun(QPointF(0, 0), run);
+    } else {
+        painter.drawText(QPoint(0, ascent_), text);
+    }
     std::vector<QRgb> pixels(static_cast<std::size_t>(key.width * lineHeight_));
     for (int y = 0; y < lineHeight_; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(scratch_.constScanLine(y));

@@ -8,11 +8,13 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QRawFont>
 
 #include <array>
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -70,6 +72,8 @@ class ImageSurface : public Surface {
     QImage image_;
     // The four styles of the drawing font (plain, bold, underlined, both), made once.
     std::array<QFont, 4> fonts_;
+    // The same, as raw fonts for drawing glyphs directly; made on first use.
+    std::array<std::optional<QRawFont>, 4> rawFonts_;
     int ascent_ = 0;
     int lineHeight_ = 0;
     QRgb fontColor_ = 0xFF000000;
@@ -82,7 +86,10 @@ class ImageSurface : public Surface {
     // Where new looks are drawn, with the painter that stays open on it.
     QImage scratch_;
     std::unique_ptr<QPainter> scratchPainter_;
+    // What the scratch painter is set to, so that only changes are set.
     int scratchStyle_ = -1;
+    int scratchWidth_ = -1;
+    QRgb scratchPen_ = 0;
 };
 
 } // namespace quarnasc
