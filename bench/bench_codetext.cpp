@@ -1,5 +1,6 @@
 // Speed and memory of reading and writing drawings: a fully coded drawing, a file of a million
 // lines against one of 51, and a 1 GiB file without a line end.
+#include "benchdrawing.h"
 #include "cli/filereading.h"
 #include "codetext/drawingreader.h"
 #include "codetext/encoder.h"
@@ -30,23 +31,6 @@ long maxResidentKiB() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
-}
-
-// Every cell changes both colours against the cell before it, so every cell carries a code.
-Grid fullyCodedGrid() {
-    Grid grid;
-    GridWriter writer(grid);
-    for (int row = 0; row <= LastRow; ++row) {
-        for (int col = 1; col <= MaxColumns; ++col) {
-            Cell cell;
-            cell.ch = static_cast<std::uint8_t>('A' + (col + row) % 26);
-            cell.fg = static_cast<std::uint8_t>((col + row) % 16);
-            cell.bg = static_cast<std::uint8_t>((col * 3 + row + 1) % 16);
-            cell.bold = static_cast<std::uint8_t>(col % 5 == 0);
-            writer.set(col, row, cell);
-        }
-    }
-    return grid;
 }
 
 template <typename Work> double medianSeconds(int runs, Work work) {

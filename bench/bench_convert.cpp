@@ -3,6 +3,7 @@
 //   dump of a 1 GiB file with no line end    against   wc -l of it
 //   dump of the 51-line full drawing          against   cat of it
 // Usage: bench_convert [MEBIBYTES]   (default 1024; the files go to the temporary folder)
+#include "benchdrawing.h"
 #include "codetext/encoder.h"
 #include "model/gridwriter.h"
 
@@ -55,21 +56,6 @@ double medianSeconds(int runs, const std::vector<std::string>& command) {
     }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
-}
-
-Grid fullyCodedGrid() {
-    Grid grid;
-    GridWriter writer(grid);
-    for (int row = 0; row <= LastRow; ++row) {
-        for (int col = 1; col <= MaxColumns; ++col) {
-            writer.set(col, row,
-                       Cell{static_cast<char32_t>('A' + (col + row) % 26),
-                            static_cast<std::uint8_t>((col + row) % 16),
-                            static_cast<std::uint8_t>((col * 3 + row + 1) % 16),
-                            static_cast<std::uint8_t>(col % 5 == 0), 0});
-        }
-    }
-    return grid;
 }
 
 void compare(const char* what, int runs, const std::vector<std::string>& product,

@@ -7,6 +7,7 @@
 //              with the picture's kept glyphs cold (a new picture each time) and warm;
 //   paste:     Ctrl+V of a 100 MiB clipboard text (fetch, read and paint), against fetching those
 //              bytes from the clipboard (QMimeData::data), with the peak memory each adds.
+#include "benchdrawing.h"
 #include "clipboard/clipboard.h"
 #include "codetext/encoder.h"
 #include "document/document.h"
@@ -71,22 +72,6 @@ double seconds(Clock::duration d) {
 double median(std::vector<double> times) {
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
-}
-
-// Every cell changes both colours against the cell before it; bold every fifth column.
-Grid fullyCodedGrid() {
-    Grid grid;
-    GridWriter writer(grid);
-    for (int row = 0; row <= LastRow; ++row) {
-        for (int col = 1; col <= MaxColumns; ++col) {
-            writer.set(col, row,
-                       Cell{static_cast<char32_t>('A' + (col + row) % 26),
-                            static_cast<std::uint8_t>((col + row) % 16),
-                            static_cast<std::uint8_t>((col * 3 + row + 1) % 16),
-                            static_cast<std::uint8_t>(col % 5 == 0), 0});
-        }
-    }
-    return grid;
 }
 
 void report(const char* what, double product, double baseline) {

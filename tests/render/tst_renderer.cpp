@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -119,6 +120,20 @@ struct Fixture {
     FakeScrollView view;
     Renderer renderer{state, surface, view};
 };
+
+// The drawing of state painted on a new surface, every cell and the white right of the width,
+// with the mark at state's cursor.
+std::unique_ptr<Fixture> paintedAfresh(const EditorState& state) {
+    auto fresh = std::make_unique<Fixture>();
+    fresh->state.Grid = state.Grid;
+    fresh->state.maxWidth = state.maxWidth;
+    for (int row = 0; row <= LastRow; ++row) {
+        fresh->renderer.redrawline(1, row);
+    }
+    fresh->renderer.paint(Change{{}, {}, {}, MaxColumns, fresh->state.maxWidth, false});
+    fresh->renderer.placecursor(state.curCol, state.curRow);
+    return fresh;
+}
 
 } // namespace
 
@@ -274,17 +289,8 @@ class TestRenderer : public QObject {
             // The mark placed again where the cursor is (a narrowing may have wiped it) against
             // the same drawing painted afresh with its mark there.
             f.renderer.placecursor(f.state.curCol, f.state.curRow);
-            Fixture fresh;
-            fresh.state.Grid = f.state.Grid;
-            fresh.state.maxWidth = f.state.maxWidth;
-            for (int row = 0; row <= LastRow; ++row) {
-                fresh.renderer.redrawline(1, row);
-            }
-            fresh.renderer.paint(Change{{}, {}, {}, MaxColumns, fresh.state.maxWidth, false});
-            fresh.state.curCol = f.state.curCol;
-            fresh.state.curRow = f.state.curRow;
-            fresh.renderer.placecursor(f.state.curCol, f.state.curRow);
-            QVERIFY2(fresh.surface.samePixels(f.surface), qPrintable(QString("step %1").arg(step)));
+            QVERIFY2(paintedAfresh(f.state)->surface.samePixels(f.surface),
+                     qPrintable(QString("step %1").arg(step)));
         }
     }
 
@@ -301,16 +307,7 @@ class TestRenderer : public QObject {
             }
             f.renderer.paint(record.finish(), true);
             f.renderer.placecursor(1, 4);
-
-            Fixture fresh;
-            fresh.state.Grid = f.state.Grid;
-            fresh.state.maxWidth = f.state.maxWidth;
-            for (int row = 0; row <= LastRow; ++row) {
-                fresh.renderer.redrawline(1, row);
-            }
-            fresh.renderer.paint(Change{{}, {}, {}, MaxColumns, fresh.state.maxWidth, false});
-            fresh.renderer.placecursor(1, 4);
-            QVERIFY(fresh.surface.samePixels(f.surface));
+            QVERIFY(paintedAfresh(f.state)->surface.samePixels(f.surface));
         }
     }
 
