@@ -39,16 +39,6 @@ namespace {
 // The picture of the window: at least 1000 x 765, as the design layout makes it.
 const QSize PictureSize(1000, 765);
 
-class FixedView : public ScrollView {
-  public:
-    int outerWidth() const override { return 1 << 20; }
-    int outerHeight() const override { return 1 << 20; }
-    int horizontalPosition() const override { return 0; }
-    int verticalPosition() const override { return 0; }
-    void setHorizontalPosition(int) override {}
-    void setVerticalPosition(int) override {}
-};
-
 class MemorySource : public ChunkSource {
   public:
     explicit MemorySource(const std::string& text) : text_(text) {}
@@ -84,7 +74,7 @@ void benchKeystroke() {
     measureDrawingFont(state);
     ImageSurface surface;
     surface.create(PictureSize, drawingFont());
-    FixedView view;
+    NoScrollView view;
     Renderer renderer(state, surface, view);
     Editor editor(state, renderer);
     renderer.placecursor(1, 0);
@@ -120,7 +110,7 @@ void benchKeystroke() {
 void benchOpen() {
     const std::string text = writeDrawing(fullyCodedGrid(), MaxColumns);
     constexpr int Runs = 60;
-    FixedView view;
+    NoScrollView view;
     std::vector<double> cold;
     std::vector<double> warm;
     ImageSurface kept;
@@ -223,7 +213,7 @@ void benchPaste() {
     measureDrawingFont(state);
     ImageSurface surface;
     surface.create(PictureSize, drawingFont());
-    FixedView view;
+    NoScrollView view;
     Renderer renderer(state, surface, view);
     QtClipboard clipboard;
     std::vector<double> product;

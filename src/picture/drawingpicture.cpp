@@ -10,20 +10,6 @@
 #include <algorithm>
 
 namespace quarnasc {
-namespace {
-
-// A scroll box that never scrolls: an export shows the whole picture.
-class NoScrollView : public ScrollView {
-  public:
-    int outerWidth() const override { return 1 << 20; }
-    int outerHeight() const override { return 1 << 20; }
-    int horizontalPosition() const override { return 0; }
-    int verticalPosition() const override { return 0; }
-    void setHorizontalPosition(int) override {}
-    void setVerticalPosition(int) override {}
-};
-
-} // namespace
 
 QFont drawingFont() {
     QFont font("DejaVu Sans Mono");

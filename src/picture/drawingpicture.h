@@ -3,11 +3,23 @@
 #pragma once
 
 #include "model/editorstate.h"
+#include "render/ports.h"
 
 #include <QFont>
 #include <QImage>
 
 namespace quarnasc {
+
+// A scroll box that never scrolls, for a picture shown whole (an export, a benchmark).
+class NoScrollView : public ScrollView {
+  public:
+    int outerWidth() const override { return 1 << 20; }
+    int outerHeight() const override { return 1 << 20; }
+    int horizontalPosition() const override { return 0; }
+    int verticalPosition() const override { return 0; }
+    void setHorizontalPosition(int) override {}
+    void setVerticalPosition(int) override {}
+};
 
 // "DejaVu Sans Mono" at 13 pixels, which measures 8 x 15.
 QFont drawingFont();

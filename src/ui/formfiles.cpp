@@ -4,9 +4,11 @@
 
 #include "document/document.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QLabel>
 #include <QMimeData>
 #include <QStatusBar>
 
@@ -137,6 +139,23 @@ void Tform1::dropEvent(QDropEvent* event) {
     }
     event->acceptProposedAction();
     openFile(urls.constFirst().toLocalFile());
+}
+
+void Tform1::setEncodingChoice(EncodingChoice choice) {
+    files_.setEncodingChoice(choice);
+    showEncoding();
+    rowLengths_.updateAll(state_, saveEncoding());
+    showRowLengths();
+}
+
+void Tform1::showEncoding() {
+    const bool utf8 = saveEncoding() == TextEncoding::Utf8;
+    QString text = utf8 ? "UTF-8" : "Windows-1252";
+    if (encodingChoice() == EncodingChoice::Automatic) {
+        text += " (automatic)";
+    }
+    encodingLabel_->setText(text);
+    encodingActions_[static_cast<std::size_t>(encodingChoice())]->setChecked(true);
 }
 
 void Tform1::updateTitle() {

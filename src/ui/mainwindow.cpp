@@ -362,69 +362,6 @@ void Tform1::cutboxMouseDown() {
     hideSelection();
 }
 
-void Tform1::Edit1Click() {
-    Copy1->setEnabled(selection_.shown);
-}
-
-// Ctrl+C runs it too: without a selection the clipboard is left alone.
-void Tform1::Copy1Click() {
-    if (selection_.shown) {
-        clipboard_.setText(copyText(state_, selection_));
-    }
-}
-
-void Tform1::pastedata() {
-    remember("Paste", pasteFromClipboard());
-}
-
-void Tform1::PasteBlock1Click() {
-    ReadReport report;
-    Change change;
-    if (clipboard_.withText([&](std::string_view text) {
-            change = quarnasc::pasteBlock(state_, *renderer_, text, &report);
-        })) {
-        remember("Paste Block", std::move(change));
-        showReadReport(report);
-    }
-}
-
-Change Tform1::pasteFromClipboard() {
-    ReadReport report;
-    Change change;
-    if (clipboard_.withText([&](std::string_view text) {
-            change = quarnasc::pastedata(state_, *renderer_, text, &report);
-        })) {
-        showReadReport(report);
-        return change;
-    }
-    return ChangeRecorder(state_).finish();
-}
-
-void Tform1::showReadReport(const ReadReport& report) {
-    if (report.empty()) {
-        statusBar()->clearMessage();
-    } else {
-        statusBar()->showMessage(QString::fromStdString(report.summary()));
-    }
-}
-
-void Tform1::setEncodingChoice(EncodingChoice choice) {
-    files_.setEncodingChoice(choice);
-    showEncoding();
-    rowLengths_.updateAll(state_, saveEncoding());
-    showRowLengths();
-}
-
-void Tform1::showEncoding() {
-    const bool utf8 = saveEncoding() == TextEncoding::Utf8;
-    QString text = utf8 ? "UTF-8" : "Windows-1252";
-    if (encodingChoice() == EncodingChoice::Automatic) {
-        text += " (automatic)";
-    }
-    encodingLabel_->setText(text);
-    encodingActions_[static_cast<std::size_t>(encodingChoice())]->setChecked(true);
-}
-
 // The width goes back to 80 as a step of its own: hidden columns show again.
 void Tform1::resetWidth() {
     hideSelection();

@@ -1,7 +1,8 @@
 // The main window Tform1: the hub that owns the widgets and turns their events into calls of
 // the core. Controls and menu are built in formcontrols.cpp, the layout on resize lives in
-// formlayout.cpp, the window's file commands in formfiles.cpp (dialogs and I/O in
-// filecommands.cpp), the zoom in formzoom.cpp, the undo history in history.cpp.
+// formlayout.cpp, the window's file commands and encoding in formfiles.cpp (dialogs and I/O in
+// filecommands.cpp), Copy and Paste in formclipboard.cpp, the zoom in formzoom.cpp, the undo
+// history in history.cpp.
 #pragma once
 
 #include "clipboard/clipboard.h"

@@ -1,0 +1,56 @@
+// The window's Edit commands on the clipboard: Copy of the selection box, Paste and Paste Block
+// from the clipboard's text, and the status line that says what a read could not keep.
+#include "ui/mainwindow.h"
+
+#include <QAction>
+#include <QStatusBar>
+
+namespace quarnasc {
+
+void Tform1::Edit1Click() {
+    Copy1->setEnabled(selection_.shown);
+}
+
+// Ctrl+C runs it too: without a selection the clipboard is left alone.
+void Tform1::Copy1Click() {
+    if (selection_.shown) {
+        clipboard_.setText(copyText(state_, selection_));
+    }
+}
+
+void Tform1::pastedata() {
+    remember("Paste", pasteFromClipboard());
+}
+
+void Tform1::PasteBlock1Click() {
+    ReadReport report;
+    Change change;
+    if (clipboard_.withText([&](std::string_view text) {
+            change = quarnasc::pasteBlock(state_, *renderer_, text, &report);
+        })) {
+        remember("Paste Block", std::move(change));
+        showReadReport(report);
+    }
+}
+
+Change Tform1::pasteFromClipboard() {
+    ReadReport report;
+    Change change;
+    if (clipboard_.withText([&](std::string_view text) {
+            change = quarnasc::pastedata(state_, *renderer_, text, &report);
+        })) {
+        showReadReport(report);
+        return change;
+    }
+    return ChangeRecorder(state_).finish();
+}
+
+void Tform1::showReadReport(const ReadReport& report) {
+    if (report.empty()) {
+        statusBar()->clearMessage();
+    } else {
+        statusBar()->showMessage(QString::fromStdString(report.summary()));
+    }
+}
+
+} // namespace quarnasc
