@@ -46,11 +46,10 @@ Change Tform1::pasteFromClipboard() {
 }
 
 void Tform1::showReadReport(const ReadReport& report) {
-    if (report.empty()) {
-        statusBar()->clearMessage();
-    } else {
-        statusBar()->showMessage(QString::fromStdString(report.summary()));
-    }
+    // The line can be longer than the status bar leaves it; the tip shows all of it.
+    const QString message = QString::fromStdString(report.summary());
+    statusBar()->showMessage(message);
+    statusBar()->setToolTip(message);
 }
 
 } // namespace quarnasc
