@@ -23,14 +23,6 @@ void appendUtf8(std::string& out, char32_t c) {
     }
 }
 
-std::string toUtf8(std::u32string_view text) {
-    std::string out;
-    for (const char32_t c : text) {
-        appendUtf8(out, c);
-    }
-    return out;
-}
-
 bool Utf8Decoder::start(std::uint8_t b) {
     low_ = 0x80;
     high_ = 0xBF;

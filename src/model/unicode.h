@@ -32,7 +32,6 @@ constexpr bool isScalarValue(char32_t c) {
 
 // Appends c (a scalar value) as UTF-8.
 void appendUtf8(std::string& out, char32_t c);
-std::string toUtf8(std::u32string_view text);
 
 // Turns UTF-8 bytes into code points as they arrive. A malformed sequence (a stray or missing
 // continuation byte, an overlong form, a surrogate, a value past U+10FFFF) gives one

@@ -21,8 +21,9 @@ QString rowText(const Grid& grid, int row) {
     return text;
 }
 
+// text followed by spaces to 80 characters (code points, as cells count them).
 QString padded(const QString& text) {
-    return text.leftJustified(MaxColumns, ' ');
+    return text + QString(MaxColumns - static_cast<int>(text.toUcs4().size()), ' ');
 }
 
 std::string numberedLines(int count, const char* lineEnd) {
@@ -273,6 +274,9 @@ class TestDrawingIo : public QObject {
         QTest::newRow("what follows the end-of-text byte is not judged")
             << "E2 96 80 1A E9 E9" << true << "▀|";
         QTest::newRow("an overlong form is not UTF-8") << "C0 AF" << false << "À¯|";
+        QTest::newRow("an encoded surrogate is not UTF-8") << "ED A0 80" << false << "í €|";
+        QTest::newRow("past U+10FFFF is not UTF-8") << "F4 90 80 80" << false << "ô€€|";
+        QTest::newRow("four bytes: an emoji") << "F0 9F 98 80 41" << true << "😀A|";
     }
 
     void encodingIsDecidedPerText() {
