@@ -216,9 +216,8 @@ int encode(const std::string& path, std::optional<int> width, std::optional<Text
     if (!drawing) {
         return fail(ExitBadInput, path + ": " + error);
     }
-    // As in the editor: a drawing read from UTF-8 stays UTF-8; any other is automatic.
-    EncodingChoice choice =
-        drawing->encoding == TextEncoding::Utf8 ? EncodingChoice::Utf8 : EncodingChoice::Automatic;
+    // As in the editor, the encoding the JSON names counts as the one it was read in.
+    EncodingChoice choice = choiceAfterReading(drawing->encoding);
     if (forced) {
         choice = *forced == TextEncoding::Utf8 ? EncodingChoice::Utf8 : EncodingChoice::Windows1252;
     }

@@ -32,6 +32,12 @@ struct CellPlace {
 // cannot hold; nothing when every one fits.
 std::optional<CellPlace> firstCellOutsideWindows1252(const Grid& grid, int maxWidth);
 
+// What Save asks for after a drawing was read in encoding: a drawing read from UTF-8 stays
+// UTF-8; any other is automatic.
+inline EncodingChoice choiceAfterReading(std::optional<TextEncoding> encoding) {
+    return encoding == TextEncoding::Utf8 ? EncodingChoice::Utf8 : EncodingChoice::Automatic;
+}
+
 // The encoding that Save writes the drawing in for choice. Automatic gives Windows-1252 when
 // every character has a byte there, unless those bytes would read as UTF-8 when opened (such
 // as "Ã©", whose bytes are the UTF-8 of "é"): then UTF-8, so that the drawing comes back as it

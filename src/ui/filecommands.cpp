@@ -156,8 +156,7 @@ FileCommands::OpenResult FileCommands::openNamed(const QString& name, EditorStat
     TextRead read;
     change = openDrawing(state, source, read);
     readReport_ = read.report;
-    encodingChoice_ =
-        read.encoding == TextEncoding::Utf8 ? EncodingChoice::Utf8 : EncodingChoice::Automatic;
+    encodingChoice_ = choiceAfterReading(read.encoding);
     if (read.error) {
         // The drawing holds only part of the file: it must not be saved over it unasked.
         drawingFile_.clear();
