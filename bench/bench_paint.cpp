@@ -69,13 +69,22 @@ void report(const char* what, double product, double baseline) {
                 baseline * 1e6, product / baseline);
 }
 
-void benchKeystroke() {
+// The window's picture as the editor paints it: measured metrics, the picture, its renderer.
+struct WindowPicture {
+    WindowPicture() {
+        measureDrawingFont(state);
+        surface.create(PictureSize, drawingFont());
+    }
     EditorState state;
-    measureDrawingFont(state);
     ImageSurface surface;
-    surface.create(PictureSize, drawingFont());
     NoScrollView view;
-    Renderer renderer(state, surface, view);
+    Renderer renderer{state, surface, view};
+};
+
+void benchKeystroke() {
+    WindowPicture window;
+    EditorState& state = window.state;
+    Renderer& renderer = window.renderer;
     Editor editor(state, renderer);
     renderer.placecursor(1, 0);
     constexpr int Keys = 4000;
@@ -209,12 +218,8 @@ void benchPaste() {
         static_cast<void>(bytes.size());
     }
 
-    EditorState state;
-    measureDrawingFont(state);
-    ImageSurface surface;
-    surface.create(PictureSize, drawingFont());
-    NoScrollView view;
-    Renderer renderer(state, surface, view);
+    WindowPicture window;
+    EditorState& state = window.state;
     QtClipboard clipboard;
     std::vector<double> product;
     long productPeak = 0;
@@ -224,7 +229,8 @@ void benchPaste() {
         resetPeak();
         const long before = statusKiB("VmRSS:");
         const auto start = Clock::now();
-        clipboard.withText([&](std::string_view pasted) { pastedata(state, renderer, pasted); });
+        clipboard.withText(
+            [&](std::string_view pasted) { pastedata(state, window.renderer, pasted); });
         product.push_back(seconds(Clock::now() - start));
         productPeak = std::max(productPeak, statusKiB("VmHWM:") - before);
     }

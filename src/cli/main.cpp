@@ -106,13 +106,6 @@ std::string pngHelperPath() {
     return dir + "/" + PNG_HELPER_FROM_BINDIR + "/" + PNG_HELPER;
 }
 
-// "2580" for U+2580: at least four upper-case hex digits.
-std::string hexCodePoint(char32_t character) {
-    char digits[9];
-    std::snprintf(digits, sizeof digits, "%04X", static_cast<unsigned>(character));
-    return digits;
-}
-
 int fail(int status, const std::string& message) {
     std::fprintf(stderr, "quarnasc-convert: %s\n", printable(message).c_str());
     return status;
@@ -223,11 +216,8 @@ int encode(const std::string& path, std::optional<int> width, std::optional<Text
     }
     options.encoding = saveEncoding(drawing->grid, drawing->maxWidth, choice);
     if (options.encoding == TextEncoding::Windows1252) {
-        if (const auto place = firstCellOutsideWindows1252(drawing->grid, drawing->maxWidth)) {
-            return fail(ExitBadInput, path + ": Windows-1252 has no character U+" +
-                                          hexCodePoint(drawing->grid(place->col, place->row).ch) +
-                                          " (row " + std::to_string(place->row) + ", column " +
-                                          std::to_string(place->col) + "); use --encoding utf-8");
+        if (const auto lacking = windows1252Lacks(drawing->grid, drawing->maxWidth)) {
+            return fail(ExitBadInput, path + ": " + *lacking + "; use --encoding utf-8");
         }
     }
     return writeOut(writeDrawing(drawing->grid, drawing->maxWidth, options));

@@ -33,9 +33,6 @@ void DrawingReader::beginLine() {
 }
 
 void DrawingReader::lineBytes(std::string_view bytes) {
-    if (check_ != nullptr) {
-        check_->feed(bytes);
-    }
     if (!decoder_) {
         lineBelowHasText_ = lineBelowHasText_ || !bytes.empty();
         bytesBelow_ += bytes.size();
@@ -47,9 +44,6 @@ void DrawingReader::lineBytes(std::string_view bytes) {
 }
 
 bool DrawingReader::endLine() {
-    if (check_ != nullptr) {
-        check_->feed("\n");
-    }
     if (!decoder_) {
         if (lineBelowHasText_) {
             ++report_.rowsBelow;
@@ -81,9 +75,7 @@ struct EncodingDetectingReader::Reading {
 
 EncodingDetectingReader::EncodingDetectingReader(int maxWidth)
     : windows1252_(std::make_unique<Reading>(maxWidth, TextEncoding::Windows1252)),
-      utf8_(std::make_unique<Reading>(maxWidth, TextEncoding::Utf8)) {
-    windows1252_->reader.setUtf8Check(&check_);
-}
+      utf8_(std::make_unique<Reading>(maxWidth, TextEncoding::Utf8)) {}
 
 EncodingDetectingReader::~EncodingDetectingReader() = default;
 
@@ -103,7 +95,7 @@ void EncodingDetectingReader::beginLine() {
 }
 
 void EncodingDetectingReader::lineBytes(std::string_view bytes) {
-    // The Windows-1252 reading tells the check every byte of the lines.
+    check_.feed(bytes);
     windows1252_->reader.lineBytes(bytes);
     // Once the text is not UTF-8 that reading is of no more use.
     if (!check_.broken()) {
@@ -112,6 +104,8 @@ void EncodingDetectingReader::lineBytes(std::string_view bytes) {
 }
 
 bool EncodingDetectingReader::endLine() {
+    // A line end breaks any sequence left open, as the LF it may have been does.
+    check_.feed("\n");
     const bool more = windows1252_->reader.endLine();
     if (!check_.broken()) {
         utf8_->reader.endLine();

@@ -27,8 +27,6 @@ class DrawingReader : public LineSink {
     // The encoding of the text (Windows-1252 unless set); a UTF-8 text loses a byte-order mark
     // at its start.
     void setEncoding(TextEncoding encoding) { encoding_ = encoding; }
-    // Told every byte of the text's lines, line ends as LF, up to where reading stops.
-    void setUtf8Check(Utf8Check* check) { check_ = check; }
     // Every line after the first starts in this column (1 unless set).
     void setLaterLinesColumn(int column) { laterColumn_ = column; }
     // Told after each line is laid, with what the line's decoder gave back.
@@ -59,7 +57,6 @@ class DrawingReader : public LineSink {
     int laterColumn_ = 1;
     TextEncoding encoding_ = TextEncoding::Windows1252;
     std::function<void(int row, const DecodeResult&)> lineLaid_;
-    Utf8Check* check_ = nullptr;
     int linesLaid_ = 0;
     LineSplitter splitter_;
     std::optional<LineDecoder> decoder_;

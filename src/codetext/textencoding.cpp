@@ -4,6 +4,8 @@
 #include "model/unicode.h"
 #include "model/windows1252.h"
 
+#include <cstdio>
+
 namespace quarnasc {
 
 std::string_view encodingName(TextEncoding encoding) {
@@ -37,6 +39,22 @@ std::optional<CellPlace> firstCellOutsideWindows1252(const Grid& grid, int maxWi
         }
     }
     return std::nullopt;
+}
+
+std::optional<std::string> windows1252Lacks(const Grid& grid, int maxWidth) {
+    const auto place = firstCellOutsideWindows1252(grid, maxWidth);
+    if (!place) {
+        return std::nullopt;
+    }
+    const char32_t character = grid(place->col, place->row).ch;
+    char codePoint[16];
+    std::snprintf(codePoint, sizeof codePoint, "U+%04X", static_cast<unsigned>(character));
+    std::string text = "Windows-1252 has no \"";
+    appendUtf8(text, character);
+    text += "\" (";
+    text += codePoint;
+    text += "), in row " + std::to_string(place->row) + ", column " + std::to_string(place->col);
+    return text;
 }
 
 TextEncoding saveEncoding(const Grid& grid, int maxWidth, EncodingChoice choice) {

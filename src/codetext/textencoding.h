@@ -32,6 +32,10 @@ struct CellPlace {
 // cannot hold; nothing when every one fits.
 std::optional<CellPlace> firstCellOutsideWindows1252(const Grid& grid, int maxWidth);
 
+// Where Windows-1252 fails the drawing, for a message: 'Windows-1252 has no "█" (U+2588), in
+// row 3, column 7' (UTF-8), or nothing when every character of columns 1..maxWidth fits.
+std::optional<std::string> windows1252Lacks(const Grid& grid, int maxWidth);
+
 // What Save asks for after a drawing was read in encoding: a drawing read from UTF-8 stays
 // UTF-8; any other is automatic.
 inline EncodingChoice choiceAfterReading(std::optional<TextEncoding> encoding) {

@@ -218,16 +218,9 @@ bool FileCommands::writeTo(const QString& name, const EditorState& state, Encode
     options.encoding = saveEncoding(state);
     if (options.encoding == TextEncoding::Windows1252) {
         // Only a forced Windows-1252 can meet a character it lacks; nothing is replaced.
-        if (const auto place = firstCellOutsideWindows1252(state.Grid, state.maxWidth)) {
-            const char32_t character = state.Grid(place->col, place->row).ch;
-            showError(name, QString("Windows-1252 has no \"%1\" (U+%2), in row %3, column %4; "
-                                    "choose File > Encoding > UTF-8 or Automatic to save it")
-                                .arg(QString::fromUcs4(&character, 1))
-                                .arg(QString::number(static_cast<uint>(character), 16)
-                                         .toUpper()
-                                         .rightJustified(4, QChar('0')))
-                                .arg(place->row)
-                                .arg(place->col));
+        if (const auto lacking = windows1252Lacks(state.Grid, state.maxWidth)) {
+            showError(name, QString::fromStdString(*lacking) +
+                                "; choose File > Encoding > UTF-8 or Automatic to save it");
             return false;
         }
     }

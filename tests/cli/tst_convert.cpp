@@ -348,7 +348,7 @@ class TestConvert : public QObject {
         QTest::newRow("Windows-1252 forced for a block character")
             << QStringList{"encode", "--encoding", "windows-1252", "-"}
             << QByteArray(R"({"rows":[[[65,1,0,0,0],[9600,1,0,0,0]]]})") << 2
-            << "Windows-1252 has no character U+2580 (row 0, column 2); use --encoding utf-8";
+            << "Windows-1252 has no \"▀\" (U+2580), in row 0, column 2; use --encoding utf-8";
         QTest::newRow("bold 2") << QStringList{"encode", "-"}
                                 << QByteArray(R"({"rows":[[[65,1,0,2,0]]]})") << 2
                                 << "bold 2 is out of range 0..1";

@@ -37,6 +37,22 @@ QString laidText(const Grid& grid, int from, int to) {
     return text;
 }
 
+// A line read into the marked row from column 1, with what the read reports.
+struct Decoded {
+    Grid grid = markedGrid();
+    ReadReport report;
+    DecodeResult result;
+};
+
+Decoded decodeReporting(const std::string& line, int maxWidth = 80) {
+    Decoded decoded;
+    GridWriter writer(decoded.grid);
+    LineDecoder decoder(writer, maxWidth, Row, 1, TextEncoding::Windows1252, &decoded.report);
+    decoder.feed(line);
+    decoded.result = decoder.finish();
+    return decoded;
+}
+
 } // namespace
 
 class TestDecoder : public QObject {
@@ -161,14 +177,9 @@ class TestDecoder : public QObject {
     // Regression: control bytes were laid as they were, so Copy carried escape sequences to
     // the terminal of whoever pasted the drawing.
     void controlCharactersAreLaidAsTheirPictures() {
-        Grid grid = markedGrid();
-        GridWriter writer(grid);
-        ReadReport report;
-        LineDecoder decoder(writer, 80, Row, 1, TextEncoding::Windows1252, &report);
-        decoder.feed(bytesFromHex("1B 5B 32 30 31 7E 00 09 0A 0D 1A 7F"));
-        decoder.finish();
-        QCOMPARE(laidText(grid, 1, 13), QString::fromUtf8("␛[201~␀␉␊␍␚␡"));
-        QCOMPARE(report.controlPictures, 7);
+        const Decoded d = decodeReporting(bytesFromHex("1B 5B 32 30 31 7E 00 09 0A 0D 1A 7F"));
+        QCOMPARE(laidText(d.grid, 1, 13), QString::fromUtf8("␛[201~␀␉␊␍␚␡"));
+        QCOMPARE(d.report.controlPictures, 7);
     }
 
     // Codes of IRC clients beyond bold, underline and colour: what each leaves in the cells,
@@ -227,19 +238,14 @@ class TestDecoder : public QObject {
         QFETCH(int, mapped);
         QFETCH(int, reversed);
         QFETCH(int, dropped);
-        Grid grid = markedGrid();
-        GridWriter writer(grid);
-        ReadReport report;
-        LineDecoder decoder(writer, 80, Row, 1, TextEncoding::Windows1252, &report);
-        decoder.feed(bytesFromHex(line.toLatin1().constData()));
-        const DecodeResult result = decoder.finish();
-        QCOMPARE(result.nextColumn, static_cast<int>(cells.size()) + 1);
+        const Decoded d = decodeReporting(bytesFromHex(line.toLatin1().constData()));
+        QCOMPARE(d.result.nextColumn, static_cast<int>(cells.size()) + 1);
         for (const PlacedCell& placed : cells) {
-            QCOMPARE(grid(placed.col, Row), placed.cell);
+            QCOMPARE(d.grid(placed.col, Row), placed.cell);
         }
-        QCOMPARE(report.coloursMapped, mapped);
-        QCOMPARE(report.reverseCodes, reversed);
-        QCOMPARE(report.droppedCodes, dropped);
+        QCOMPARE(d.report.coloursMapped, mapped);
+        QCOMPARE(d.report.reverseCodes, reversed);
+        QCOMPARE(d.report.droppedCodes, dropped);
     }
 
     // A line is cut when a character other than a space falls past the width, and counted once.
@@ -256,14 +262,10 @@ class TestDecoder : public QObject {
     void cutLinesAreCounted() {
         QFETCH(QByteArray, line);
         QFETCH(int, cut);
-        Grid grid = markedGrid();
-        GridWriter writer(grid);
-        ReadReport report;
-        LineDecoder decoder(writer, 10, Row, 1, TextEncoding::Windows1252, &report);
-        decoder.feed(line.toStdString());
-        QCOMPARE(decoder.finish().nextColumn, 11);
-        QCOMPARE(report.linesCut, cut);
-        QCOMPARE(grid(11, Row).ch, '~');
+        const Decoded d = decodeReporting(line.toStdString(), 10);
+        QCOMPARE(d.result.nextColumn, 11);
+        QCOMPARE(d.report.linesCut, cut);
+        QCOMPARE(d.grid(11, Row).ch, '~');
     }
 
     // In UTF-8 each character, however many bytes it takes, fills one cell; a malformed
