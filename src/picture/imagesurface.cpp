@@ -58,6 +58,47 @@ void ImageSurface::create(const QSize& size, const QFont& font) {
     clear();
 }
 
+const QImage& ImageSurface::image() const {
+    writeWhiteRows(0, image_.height());
+    return image_;
+}
+
+void ImageSurface::writeWhiteRows(int top, int bottom) const {
+    if (unwrittenRows_ == 0) {
+        return;
+    }
+    const int from = std::max(top, 0);
+    const int to = std::min(bottom, image_.height());
+    for (int row = from; row < to; ++row) {
+        if (whiteUnwritten_[static_cast<std::size_t>(row)]) {
+            auto* line = reinterpret_cast<QRgb*>(image_.scanLine(row));
+            std::fill_n(line, image_.width(), qRgb(255, 255, 255));
+            whiteUnwritten_[static_cast<std::size_t>(row)] = false;
+            --unwrittenRows_;
+        }
+    }
+}
+
+void ImageSurface::drawOn(QPainter& painter, const QRect& source, int zoom) const {
+    const QRect area = source.intersected(image_.rect());
+    const auto written = [this](int row) {
+        return !whiteUnwritten_[static_cast<std::size_t>(row)];
+    };
+    for (int row = area.top(); row <= area.bottom();) {
+        if (!written(row)) {
+            ++row;
+            continue;
+        }
+        int last = row;
+        while (last < area.bottom() && written(last + 1)) {
+            ++last;
+        }
+        const QRect part(area.left(), row, area.width(), last - row + 1);
+        painter.drawImage(QRect(part.topLeft() * zoom, part.size() * zoom), image_, part);
+        row = last + 1;
+    }
+}
+
 void ImageSurface::changed(const QRect& rect) {
     if (changed_) {
         changed_(rect);
@@ -141,6 +182,7 @@ void ImageSurface::textOut(int x, int y, int width, char32_t ch) {
         return;
     }
     const std::vector<QRgb>& pixels = glyph(GlyphKey{ch, fontColor_, brushColor_, width, style_});
+    writeWhiteRows(box.top(), box.bottom() + 1);
     for (int row = box.top(); row <= box.bottom(); ++row) {
         auto* line = reinterpret_cast<QRgb*>(image_.scanLine(row));
         const QRgb* from = pixels.data() + (row - y) * width + (box.left() - x);
@@ -155,6 +197,7 @@ void ImageSurface::fillRect(int left, int top, int right, int bottom) {
     if (right <= left || bottom <= top || area.isEmpty()) {
         return;
     }
+    writeWhiteRows(area.top(), area.bottom() + 1);
     for (int row = area.top(); row <= area.bottom(); ++row) {
         auto* line = reinterpret_cast<QRgb*>(image_.scanLine(row));
         std::fill(line + area.left(), line + area.right() + 1, brushColor_);
@@ -163,7 +206,8 @@ void ImageSurface::fillRect(int left, int top, int right, int bottom) {
 }
 
 void ImageSurface::clear() {
-    image_.fill(Qt::white);
+    whiteUnwritten_.assign(static_cast<std::size_t>(image_.height()), true);
+    unwrittenRows_ = image_.height();
     changed(image_.rect());
 }
 
@@ -173,6 +217,7 @@ void ImageSurface::invertVerticalLine(int x, int top, int bottom) {
     }
     const int from = std::max(top, 0);
     const int to = std::min(bottom, image_.height());
+    writeWhiteRows(from, to);
     for (int y = from; y < to; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
         line[x] = ~line[x] | Opaque;

@@ -25,6 +25,10 @@ namespace quarnasc {
 // of the kept pixels, which are exactly those drawText gave. Fills and the cursor line write
 // pixels directly. No painter is ever left open on the picture, so a copy of it taken at any
 // time keeps what it showed then.
+//
+// A cleared row is white without being written: it is filled the first time something is
+// painted on it or the whole picture is asked for. Most rows of a new drawing stay blank, so
+// their memory is never touched and clearing costs nothing per pixel.
 class ImageSurface : public Surface {
   public:
     ImageSurface();
@@ -34,7 +38,12 @@ class ImageSurface : public Surface {
 
     // Makes the picture, white, at the given size, with the font that cells are drawn in.
     void create(const QSize& size, const QFont& font);
-    const QImage& image() const { return image_; }
+    // The whole picture, every row filled in.
+    const QImage& image() const;
+    QSize size() const { return image_.size(); }
+    // Draws the source part of the picture at the zoom onto a painter whose target is already
+    // white, leaving out the rows that are still white.
+    void drawOn(QPainter& painter, const QRect& source, int zoom) const;
     // Told of every part of the picture that changed.
     void setChanged(std::function<void(const QRect&)> changed) { changed_ = std::move(changed); }
     // The width the port reports: that of the control that shows the picture.
@@ -68,8 +77,14 @@ class ImageSurface : public Surface {
     // The pixels of a cell of this look, drawn on first use.
     const std::vector<QRgb>& glyph(const GlyphKey& key);
     void changed(const QRect& rect);
+    // Fills the rows from top up to bottom (not included) that are white but not yet written.
+    void writeWhiteRows(int top, int bottom) const;
 
-    QImage image_;
+    // Filled in by image() from its const callers, as the rows still white are.
+    mutable QImage image_;
+    // For each row: white, but not yet written.
+    mutable std::vector<bool> whiteUnwritten_;
+    mutable int unwrittenRows_ = 0;
     // The four styles of the drawing font (plain, bold, underlined, both), made once.
     std::array<QFont, 4> fonts_;
     // The same, as raw fonts for drawing glyphs directly; made on first use.

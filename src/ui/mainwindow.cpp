@@ -135,7 +135,8 @@ void Tform1::FormCreate() {
 
     pscrollbox->verticalScrollBar()->setSingleStep(state_.lineHeight);
     pscrollbox->resize(pscrollbox->width(), DesignScrollRows * state_.lineHeight);
-    pbox->setLogicalSize(QSize(state_.boldCharWidth * state_.maxWidth, pbox->image().height()));
+    pbox->setLogicalSize(
+        QSize(state_.boldCharWidth * state_.maxWidth, pbox->picture().size().height()));
     pscrollbox->widget()->resize(PboxLeft + pbox->QWidget::width(), PboxTop + pbox->height());
 
     setcolors();

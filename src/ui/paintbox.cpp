@@ -48,8 +48,7 @@ void PaintBox::paintEvent(QPaintEvent* event) {
     const QRect shown = event->rect();
     const QRect source(QPoint(shown.left() / zoom_, shown.top() / zoom_),
                        QPoint(shown.right() / zoom_, shown.bottom() / zoom_));
-    painter.drawImage(QRect(source.topLeft() * zoom_, source.size() * zoom_), surface_.image(),
-                      source);
+    surface_.drawOn(painter, source, zoom_);
 }
 
 void PaintBox::mousePressEvent(QMouseEvent* event) {

@@ -1,6 +1,7 @@
 // A 32 x 32 picture of four by four coloured cells, some with a letter of "QA".
 #include "ui/programicon.h"
 
+#include "picture/drawingpicture.h"
 #include "ui/colors.h"
 
 #include <QPainter>
@@ -15,8 +16,8 @@ QPixmap programPicture() {
         painter.fillRect((i % 4) * 8, (i / 4) * 8, 8, 8,
                          toQColor(PaletteColors[static_cast<std::size_t>(i)]));
     }
-    QFont font("DejaVu Sans Mono");
-    font.setPixelSize(14);
+    // The drawing's own bold font, which the window loads anyway.
+    QFont font = drawingFont();
     font.setBold(true);
     painter.setFont(font);
     painter.setPen(Qt::white);

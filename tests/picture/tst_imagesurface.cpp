@@ -104,6 +104,54 @@ class TestImageSurface : public QObject {
         QCOMPARE(surface.image().pixel(25, 5), qRgb(0, 0, 0));
         QCOMPARE(surface.image().pixel(50, 5), qRgb(0, 0, 0));
     }
+
+    // After a clear, rows are white until painted on, whether read whole or drawn on screen at
+    // any zoom; what was painted before the clear shows nowhere, and a copy taken before keeps it.
+    void clearedRowsAreWhiteUntilPainted() {
+        EditorState state;
+        measureDrawingFont(state);
+        const int rows = 4;
+        ImageSurface surface;
+        surface.create(QSize(120, rows * state.lineHeight), drawingFont());
+        surface.setBrushColor(Rgb{0, 0, 128});
+        surface.fillRect(0, 0, 120, rows * state.lineHeight);
+        const QImage beforeClear = surface.image();
+
+        surface.clear();
+        surface.setBrushColor(Rgb{255, 0, 0});
+        surface.fillRect(20, 2, 40, 6);
+        surface.setFontColor(Rgb{0, 0, 0});
+        surface.setBrushColor(Rgb{255, 255, 0});
+        surface.textOut(10, state.lineHeight, state.charWidth, 'x');
+        surface.invertVerticalLine(50, 2 * state.lineHeight, 3 * state.lineHeight);
+
+        std::vector<QImage> shown;
+        for (const int zoom : {1, 2}) {
+            QImage screen(surface.size() * zoom, QImage::Format_RGB32);
+            screen.fill(Qt::white);
+            QPainter painter(&screen);
+            surface.drawOn(painter, QRect(QPoint(0, 0), surface.size()), zoom);
+            shown.push_back(screen);
+        }
+
+        // What the operations give on a picture that is white throughout.
+        QImage expected(surface.size(), QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        const QImage cell =
+            surface.image().copy(10, state.lineHeight, state.charWidth, state.lineHeight);
+        QCOMPARE(cell.pixel(0, 0), qRgb(255, 255, 0));
+        {
+            QPainter painter(&expected);
+            painter.fillRect(20, 2, 20, 4, QColor(255, 0, 0));
+            painter.drawImage(10, state.lineHeight, cell);
+            painter.fillRect(50, 2 * state.lineHeight, 1, state.lineHeight, Qt::black);
+        }
+        QCOMPARE(surface.image(), expected);
+        QCOMPARE(shown[0], expected);
+        QCOMPARE(shown[1], expected.scaled(expected.size() * 2));
+        QCOMPARE(beforeClear.pixel(0, 0), qRgb(0, 0, 128));
+        QCOMPARE(beforeClear.pixel(119, rows * state.lineHeight - 1), qRgb(0, 0, 128));
+    }
 };
 
 QTEST_MAIN(TestImageSurface)
