@@ -64,9 +64,6 @@ const QImage& ImageSurface::image() const {
 }
 
 void ImageSurface::writeWhiteRows(int top, int bottom) const {
-    if (unwrittenRows_ == 0) {
-        return;
-    }
     const int from = std::max(top, 0);
     const int to = std::min(bottom, image_.height());
     for (int row = from; row < to; ++row) {
@@ -74,7 +71,6 @@ void ImageSurface::writeWhiteRows(int top, int bottom) const {
             auto* line = reinterpret_cast<QRgb*>(image_.scanLine(row));
             std::fill_n(line, image_.width(), qRgb(255, 255, 255));
             whiteUnwritten_[static_cast<std::size_t>(row)] = false;
-            --unwrittenRows_;
         }
     }
 }
@@ -207,7 +203,6 @@ void ImageSurface::fillRect(int left, int top, int right, int bottom) {
 
 void ImageSurface::clear() {
     whiteUnwritten_.assign(static_cast<std::size_t>(image_.height()), true);
-    unwrittenRows_ = image_.height();
     changed(image_.rect());
 }
 

@@ -80,11 +80,10 @@ class ImageSurface : public Surface {
     // Fills the rows from top up to bottom (not included) that are white but not yet written.
     void writeWhiteRows(int top, int bottom) const;
 
-    // Filled in by image() from its const callers, as the rows still white are.
+    // Mutable because image() writes the rows still white before handing the picture out.
     mutable QImage image_;
     // For each row: white, but not yet written.
     mutable std::vector<bool> whiteUnwritten_;
-    mutable int unwrittenRows_ = 0;
     // The four styles of the drawing font (plain, bold, underlined, both), made once.
     std::array<QFont, 4> fonts_;
     // The same, as raw fonts for drawing glyphs directly; made on first use.
