@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
         std::filesystem::temp_directory_path() / ("quarnasc-bench-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
 
-    const std::string text = writeDrawing(fullyCodedGrid(), MaxColumns);
+    const std::string text = writeDrawing(fullyCodedGrid(), DefaultColumns);
     benchFullDrawing(text);
     benchManyLines(dir, text, lineCount);
     benchOneLongLine(dir, megabytes);

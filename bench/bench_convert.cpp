@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
     const std::string small = (dir / "quarnasc-bench-51.txt").string();
     const std::string big = (dir / "quarnasc-bench-oneline.txt").string();
     {
-        std::ofstream(small, std::ios::binary) << writeDrawing(fullyCodedGrid(), MaxColumns);
+        std::ofstream(small, std::ios::binary) << writeDrawing(fullyCodedGrid(), DefaultColumns);
         std::ofstream out(big, std::ios::binary);
         const std::string block(1 << 20, 'x');
         for (long i = 0; i < mebibytes; ++i) {

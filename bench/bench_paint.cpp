@@ -90,7 +90,7 @@ void benchKeystroke() {
     constexpr int Keys = 4000;
     std::vector<double> product;
     for (int i = 0; i < Keys; ++i) {
-        if (state.curCol == state.maxWidth && state.curRow == LastRow) {
+        if (state.curCol == state.maxWidth && state.curRow == DefaultLastRow) {
             renderer.placecursor(1, 0);
         }
         const auto start = Clock::now();
@@ -117,7 +117,7 @@ void benchKeystroke() {
 }
 
 void benchOpen() {
-    const std::string text = writeDrawing(fullyCodedGrid(), MaxColumns);
+    const std::string text = writeDrawing(fullyCodedGrid(), DefaultColumns);
     constexpr int Runs = 60;
     NoScrollView view;
     std::vector<double> cold;
@@ -153,9 +153,9 @@ void benchOpen() {
     for (int i = 0; i < Runs; ++i) {
         const auto start = Clock::now();
         QPainter painter(&picture);
-        for (int row = 0; row <= LastRow; ++row) {
+        for (int row = 0; row <= DefaultLastRow; ++row) {
             int x = 0;
-            for (int col = 1; col <= MaxColumns; ++col) {
+            for (int col = 1; col <= DefaultColumns; ++col) {
                 const Cell& cell = grid(col, row);
                 const Rgb fg = PaletteColors[cell.fg];
                 const Rgb bg = PaletteColors[cell.bg];
@@ -194,7 +194,7 @@ void resetPeak() {
 
 void benchPaste() {
     constexpr std::size_t Size = 100u * 1024 * 1024;
-    const std::string drawing = writeDrawing(fullyCodedGrid(), MaxColumns);
+    const std::string drawing = writeDrawing(fullyCodedGrid(), DefaultColumns);
     std::string text;
     text.reserve(Size + drawing.size());
     while (text.size() < Size) {

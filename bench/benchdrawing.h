@@ -9,8 +9,8 @@ namespace quarnasc {
 inline Grid fullyCodedGrid() {
     Grid grid;
     GridWriter writer(grid);
-    for (int row = 0; row <= LastRow; ++row) {
-        for (int col = 1; col <= MaxColumns; ++col) {
+    for (int row = 0; row <= DefaultLastRow; ++row) {
+        for (int col = 1; col <= DefaultColumns; ++col) {
             writer.set(col, row,
                        Cell{static_cast<char32_t>('A' + (col + row) % 26),
                             static_cast<std::uint8_t>((col + row) % 16),

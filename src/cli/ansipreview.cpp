@@ -8,7 +8,7 @@ namespace quarnasc {
 namespace {
 
 bool rowIsBlank(const Grid& grid, int row) {
-    for (int col = 1; col <= MaxColumns; ++col) {
+    for (int col = 1; col <= grid.columns(); ++col) {
         if (!(grid(col, row) == BlankCell)) {
             return false;
         }
@@ -44,13 +44,13 @@ bool sameLook(const Cell& a, const Cell& b) {
 } // namespace
 
 std::string ansiPreview(const Grid& grid) {
-    int lastRow = LastRow;
+    int lastRow = grid.lastRow();
     while (lastRow >= 0 && rowIsBlank(grid, lastRow)) {
         --lastRow;
     }
     std::string out;
     for (int row = 0; row <= lastRow; ++row) {
-        for (int col = 1; col <= MaxColumns; ++col) {
+        for (int col = 1; col <= grid.columns(); ++col) {
             const Cell& cell = grid(col, row);
             if (col == 1 || !sameLook(cell, grid(col - 1, row))) {
                 out += styleSequence(cell);

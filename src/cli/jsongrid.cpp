@@ -122,33 +122,48 @@ std::optional<Cell> readCell(const JsonValue& value, std::size_t row, std::size_
 }
 
 std::optional<int> resolveWidth(const JsonValue& root, std::optional<int> widthOverride,
-                                std::string& error) {
+                                std::size_t longestRow, std::string& error) {
     if (widthOverride) {
         return *widthOverride;
     }
     if (const JsonValue* width = root.find("width")) {
-        return boundedInteger(*width, MinWidth, MaxColumns, "top level", "width", error);
+        return boundedInteger(*width, MinWidth, MaxWidth, "top level", "width", error);
     }
-    return MaxColumns;
+    return std::max(DefaultColumns, static_cast<int>(longestRow));
+}
+
+std::optional<int> resolveHeight(const JsonValue& root, std::size_t rowsGiven, std::string& error) {
+    if (const JsonValue* height = root.find("height")) {
+        const auto rows = boundedInteger(*height, 1, MaxCanvasRows, "top level", "height", error);
+        if (rows && static_cast<std::size_t>(*rows) < rowsGiven) {
+            error = "top level: \"height\" is " + std::to_string(*rows) + " but \"rows\" holds " +
+                    std::to_string(rowsGiven) + " rows";
+            return std::nullopt;
+        }
+        return rows;
+    }
+    return std::max(DefaultRows, static_cast<int>(rowsGiven));
 }
 
 } // namespace
 
 std::string gridToJson(const Grid& grid, TextEncoding encoding) {
-    std::string out = "{\"width\":" + std::to_string(MaxColumns) + ",\"encoding\":\"";
+    std::string out = "{\"width\":" + std::to_string(grid.columns()) +
+                      ",\"height\":" + std::to_string(grid.rows()) + ",\"encoding\":\"";
     out += encodingName(encoding);
     out += "\",\"rows\":[\n";
     // About a dozen bytes a cell.
-    out.reserve(static_cast<std::size_t>(RowCount) * MaxColumns * 14);
-    for (int row = 0; row <= LastRow; ++row) {
+    out.reserve(static_cast<std::size_t>(grid.rows()) * static_cast<std::size_t>(grid.columns()) *
+                14);
+    for (int row = 0; row < grid.rows(); ++row) {
         out += '[';
-        for (int col = 1; col <= MaxColumns; ++col) {
+        for (int col = 1; col <= grid.columns(); ++col) {
             appendCellJson(out, grid(col, row));
-            if (col < MaxColumns) {
+            if (col < grid.columns()) {
                 out += ',';
             }
         }
-        out += row < LastRow ? "],\n" : "]\n";
+        out += row < grid.lastRow() ? "],\n" : "]\n";
     }
     out += "]}\n";
     return out;
@@ -169,9 +184,9 @@ std::optional<JsonDrawing> gridFromJson(std::string_view json, std::optional<int
     const JsonValue& root = *document;
     // A misspelt key would otherwise give a blank drawing without a word.
     for (const std::string& key : root.keys) {
-        if (key != "width" && key != "encoding" && key != "rows") {
+        if (key != "width" && key != "height" && key != "encoding" && key != "rows") {
             error = "top level: unknown key \"" + key +
-                    "\" (the keys are \"width\", \"encoding\" and \"rows\")";
+                    "\" (the keys are \"width\", \"height\", \"encoding\" and \"rows\")";
             return std::nullopt;
         }
     }
@@ -184,40 +199,49 @@ std::optional<JsonDrawing> gridFromJson(std::string_view json, std::optional<int
         }
     }
 
-    const auto width = resolveWidth(root, widthOverride, error);
-    if (!width) {
-        return std::nullopt;
-    }
     const JsonValue* rowsValue = root.find("rows");
     if (rowsValue == nullptr) {
         error = "top level: \"rows\" is missing";
         return std::nullopt;
     }
-    drawing.maxWidth = *width;
-
     if (!rowsValue->isArray()) {
         error = "rows: must be an array of rows";
         return std::nullopt;
     }
     const std::vector<JsonValue>& rows = rowsValue->array;
-    GridWriter writer(drawing.grid);
-    if (rows.size() > RowCount) {
+    if (rows.size() > static_cast<std::size_t>(MaxCanvasRows)) {
         error = "rows: " + std::to_string(rows.size()) + " rows, at most " +
-                std::to_string(RowCount) + " are allowed";
+                std::to_string(MaxCanvasRows) + " are allowed";
         return std::nullopt;
     }
+    std::size_t longestRow = 0;
     for (std::size_t row = 0; row < rows.size(); ++row) {
         const std::string place = "rows[" + std::to_string(row) + "]";
         if (!rows[row].isArray()) {
             error = place + ": a row must be an array of cells";
             return std::nullopt;
         }
-        const std::vector<JsonValue>& cells = rows[row].array;
-        if (cells.size() > MaxColumns) {
-            error = place + ": " + std::to_string(cells.size()) + " cells, at most " +
-                    std::to_string(MaxColumns) + " are allowed";
+        const std::size_t cells = rows[row].array.size();
+        if (cells > static_cast<std::size_t>(MaxCanvasColumns)) {
+            error = place + ": " + std::to_string(cells) + " cells, at most " +
+                    std::to_string(MaxCanvasColumns) + " are allowed";
             return std::nullopt;
         }
+        longestRow = std::max(longestRow, cells);
+    }
+    const auto width = resolveWidth(root, widthOverride, longestRow, error);
+    if (!width) {
+        return std::nullopt;
+    }
+    const auto height = resolveHeight(root, rows.size(), error);
+    if (!height) {
+        return std::nullopt;
+    }
+    drawing.maxWidth = *width;
+    drawing.grid = Grid(*width, *height);
+    GridWriter writer(drawing.grid, GridWriter::Record::Unrecorded);
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const std::vector<JsonValue>& cells = rows[row].array;
         for (std::size_t index = 0; index < cells.size(); ++index) {
             const auto cell = readCell(cells[index], row, index, error);
             if (!cell) {
@@ -229,7 +253,9 @@ std::optional<JsonDrawing> gridFromJson(std::string_view json, std::optional<int
                         std::to_string(drawing.maxWidth) + " a cell must be blank [32,1,0,0,0]";
                 return std::nullopt;
             }
-            writer.set(col, static_cast<int>(row), *cell);
+            if (col <= drawing.maxWidth) {
+                writer.set(col, static_cast<int>(row), *cell);
+            }
         }
     }
     return drawing;

@@ -1,5 +1,5 @@
-// A drawing as JSON: {"width":W,"encoding":E,"rows":[[[ch,fg,bg,bold,underline],...],...]}, ch
-// a Unicode code point.
+// A drawing as JSON: {"width":W,"height":H,"encoding":E,"rows":[[[ch,fg,bg,bold,underline],...],
+// ...]}, ch a Unicode code point.
 #pragma once
 
 #include "codetext/textencoding.h"
@@ -11,21 +11,24 @@
 
 namespace quarnasc {
 
-// All 51 rows of 80 cells, width 80, the encoding of the text read, one row to a line.
+// Every row of the grid with every cell of it, the grid's width and height, the encoding of the
+// text read, one row to a line.
 std::string gridToJson(const Grid& grid, TextEncoding encoding);
 
 struct JsonDrawing {
     Grid grid;
-    int maxWidth = MaxColumns;
+    int maxWidth = DefaultColumns;
     // The "encoding" the document names, if it names one.
     std::optional<TextEncoding> encoding;
 };
 
 // Reads a drawing from JSON. Rows and cells left out are blank. The width is widthOverride
-// when given (the caller checks it is 10..80), else the document's "width", else 80, which
-// must be 10..80; cells beyond the width must be blank. A cell's character is a Unicode scalar
-// value that is not a control character. On failure returns nothing and sets error to where and
-// what is wrong.
+// when given (the caller checks it is 10..1000), else the document's "width" (10..1000), else
+// 80 or the longest row when that is longer; cells beyond the width must be blank. The grid
+// has the document's "height" rows (1..10000, at least as many as "rows" holds), else 51 or
+// as many as "rows" holds when that is more; at most 10000 rows of at most 1000 cells. A cell's
+// character is a Unicode scalar value that is not a control character. On failure returns nothing
+// and sets error to where and what is wrong.
 std::optional<JsonDrawing> gridFromJson(std::string_view json, std::optional<int> widthOverride,
                                         std::string& error);
 

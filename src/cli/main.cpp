@@ -41,15 +41,18 @@ constexpr const char* Help =
     "quarnasc-convert: read and write QuarnAsc drawings (IRC control-code text).\n"
     "\n"
     "  dump FILE               read FILE as the editor opens it and print the grid as JSON:\n"
-    "                          {\"width\":80,\"encoding\":E,\"rows\":[51 rows of 80 cells\n"
-    "                          [ch,fg,bg,bold,underline]]}; ch is the character's Unicode\n"
+    "                          {\"width\":W,\"height\":H,\"encoding\":E,\"rows\":[H rows of\n"
+    "                          W cells [ch,fg,bg,bold,underline]]}; the drawing is at least\n"
+    "                          80 x 51, as wide as the widest line and with a row for every\n"
+    "                          line (up to 1000 x 10000); ch is the character's Unicode\n"
     "                          code point, fg and bg are colours 0-15, bold and underline\n"
     "                          0 or 1, E the encoding the file was read in, \"utf-8\" (valid\n"
     "                          UTF-8 holding a non-ASCII character) or \"windows-1252\". What\n"
     "                          the drawing could not hold as it was (colours mapped to the\n"
     "                          palette, codes dropped, text cut) is said on standard error\n"
     "  encode [--width N] FILE read JSON of that shape and print the bytes the editor saves\n"
-    "                          for it; the width is N, else \"width\", else 80 (10 to 80)\n"
+    "                          for it; the width is N, else \"width\", else 80 or the\n"
+    "                          longest row (10 to 1000); every row is written\n"
     "    --encoding E          write E, \"utf-8\" or \"windows-1252\"; without it an\n"
     "                          \"encoding\" of \"utf-8\" keeps UTF-8, and otherwise the text is\n"
     "                          Windows-1252 when every character has a byte there, else UTF-8\n"
@@ -59,13 +62,15 @@ constexpr const char* Help =
     "  ansi FILE               show the drawing in a 24-bit colour terminal\n"
     "  png FILE OUT.png [--scale N]\n"
     "                          render the drawing as the editor shows it into a PNG picture,\n"
-    "                          each pixel N x N (1 to 6, default 1)\n"
+    "                          each pixel N x N (1 to 6, default 1); a picture of more than\n"
+    "                          67108864 pixels is refused (exit 2): use a smaller N\n"
     "  check [--budget N] FILE list the lines longer than N bytes (default 400, about what\n"
     "                          survives in one IRC message) as \"row R: B bytes\"; exit 1\n"
     "                          when there is any, 0 when every line fits\n"
     "\n"
-    "  The JSON has the keys \"rows\" and, optionally, \"width\" and \"encoding\", and no\n"
-    "  others; encode reads at most 64 MiB of it.\n"
+    "  The JSON has the keys \"rows\" and, optionally, \"width\", \"height\" (1 to 10000,\n"
+    "  default 51 or the rows given) and \"encoding\", and no others; encode reads at most\n"
+    "  64 MiB of it.\n"
     "\n"
     "FILE '-' reads standard input; dump and ansi read only regular files. Exit status:\n"
     "0 done (check: every line fits), 1 a file could not be read or the output not\n"
@@ -270,9 +275,9 @@ int run(const std::vector<std::string>& args) {
             } else if (args[i] == "--implicit-colours") {
                 implicitColours = true;
             } else if (args[i] == "--width") {
-                const auto value = optionNumber(args, i, MinWidth, MaxColumns);
+                const auto value = optionNumber(args, i, MinWidth, MaxWidth);
                 if (!value) {
-                    return usageError("--width must be a whole number from 10 to 80");
+                    return usageError("--width must be a whole number from 10 to 1000");
                 }
                 width = static_cast<int>(*value);
             } else if (args[i] == "--encoding") {

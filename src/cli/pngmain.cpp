@@ -34,8 +34,18 @@ int main(int argc, char** argv) {
     QGuiApplication application(appArgc, argv);
     EditorState state;
     state.Grid = *grid;
+    state.maxWidth = grid->columns();
     measureDrawingFont(state);
-    const QImage picture = renderDrawing(state, std::atoi(argv[3]));
+    const int scale = std::atoi(argv[3]);
+    const QImage picture = renderDrawing(state, scale);
+    if (picture.isNull()) {
+        const QSize size = drawingPictureSize(state, scale);
+        std::fprintf(stderr,
+                     "quarnasc-convert: the picture would be %d x %d pixels, more than the "
+                     "%lld allowed; use a smaller --scale\n",
+                     size.width(), size.height(), static_cast<long long>(MaxPicturePixels));
+        return 2;
+    }
     QImageWriter file(QString::fromLocal8Bit(argv[2]), "png");
     if (!file.write(picture)) {
         std::fprintf(stderr, "quarnasc-convert: %s: %s\n", argv[2],

@@ -23,8 +23,8 @@ SelectionBox selectionFromRelease(const EditorState& state, const SelectionBox& 
 
 std::string copyText(const EditorState& state, const SelectionBox& box) {
     const int firstRow = std::max(state.getycoord(box.top), 0);
-    const int lastRow = std::min(state.getycoord(box.top + box.height - 1), LastRow);
-    if (box.width <= 0 || box.height <= 0 || firstRow > LastRow) {
+    const int lastRow = std::min(state.getycoord(box.top + box.height - 1), state.lastRow());
+    if (box.width <= 0 || box.height <= 0 || firstRow > state.lastRow()) {
         return {};
     }
     const int firstCol = box.left <= 0 ? 1 : state.Getxcoord(box.left, firstRow) + 1;
@@ -79,7 +79,7 @@ Change pastedata(EditorState& state, Renderer& renderer, std::string_view text,
     if (lastCharacter < state.maxWidth) {
         renderer.placecursor(lastCharacter + 1, lastPasted);
     } else {
-        renderer.placecursor(1, std::min(lastPasted + 1, LastRow));
+        renderer.placecursor(1, std::min(lastPasted + 1, state.lastRow()));
     }
     return record.finish();
 }

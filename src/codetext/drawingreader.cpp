@@ -2,8 +2,9 @@
 // reading both ways at once.
 #include "codetext/drawingreader.h"
 
+#include <algorithm>
+
 namespace quarnasc {
-namespace {} // namespace
 
 DrawingReader::DrawingReader(GridWriter& writer, int maxWidth, int firstRow, int firstColumn)
     : writer_(writer), maxWidth_(maxWidth), firstRow_(firstRow), firstColumn_(firstColumn) {}
@@ -25,6 +26,10 @@ void DrawingReader::beginLine() {
         return;
     }
     const bool first = linesLaid_ == 0;
+    const int row = firstRow_ + linesLaid_;
+    if (row > writer_.grid().lastRow()) {
+        writer_.resize(writer_.grid().columns(), row + 1);
+    }
     decoder_.emplace(writer_, maxWidth_, firstRow_ + linesLaid_,
                      first ? firstColumn_ : laterColumn_, encoding_, &report_);
     if (first && encoding_ == TextEncoding::Utf8) {
@@ -46,6 +51,7 @@ void DrawingReader::lineBytes(std::string_view bytes) {
 bool DrawingReader::endLine() {
     if (!decoder_) {
         if (lineBelowHasText_) {
+            report_.lastRow = lastRow();
             ++report_.rowsBelow;
         }
         if (bytesBelow_ > RowsBelowCountingLimit) {
@@ -59,23 +65,26 @@ bool DrawingReader::endLine() {
     if (lineLaid_) {
         lineLaid_(firstRow_ + linesLaid_, result);
     }
+    widestLine_ = std::max(widestLine_, result.nextColumn - 1);
     ++linesLaid_;
     return true;
 }
 
 struct EncodingDetectingReader::Reading {
-    Reading(int maxWidth, TextEncoding encoding)
-        : writer(grid, GridWriter::Record::Unrecorded), reader(writer, maxWidth) {
+    explicit Reading(TextEncoding encoding)
+        : grid(MaxCanvasColumns, 1), writer(grid, GridWriter::Record::Unrecorded),
+          reader(writer, MaxCanvasColumns) {
         reader.setEncoding(encoding);
+        reader.setGrowing(true);
     }
     Grid grid;
     GridWriter writer;
     DrawingReader reader;
 };
 
-EncodingDetectingReader::EncodingDetectingReader(int maxWidth)
-    : windows1252_(std::make_unique<Reading>(maxWidth, TextEncoding::Windows1252)),
-      utf8_(std::make_unique<Reading>(maxWidth, TextEncoding::Utf8)) {}
+EncodingDetectingReader::EncodingDetectingReader()
+    : windows1252_(std::make_unique<Reading>(TextEncoding::Windows1252)),
+      utf8_(std::make_unique<Reading>(TextEncoding::Utf8)) {}
 
 EncodingDetectingReader::~EncodingDetectingReader() = default;
 
@@ -126,15 +135,38 @@ const Grid& EncodingDetectingReader::grid() const {
     return chosen().grid;
 }
 
+CanvasSize EncodingDetectingReader::size() const {
+    const DrawingReader& reader = chosen().reader;
+    return {reader.widestLine(), reader.linesLaid()};
+}
+
 const ReadReport& EncodingDetectingReader::report() const {
     return chosen().reader.report();
 }
 
+CanvasSize drawingSizeFor(CanvasSize needed) {
+    return {std::clamp(needed.columns, DefaultColumns, MaxCanvasColumns),
+            std::clamp(needed.rows, DefaultRows, MaxCanvasRows)};
+}
+
+Grid EncodingDetectingReader::drawing() const {
+    const CanvasSize size = drawingSizeFor(this->size());
+    Grid drawing(size.columns, size.rows);
+    GridWriter writer(drawing, GridWriter::Record::Unrecorded);
+    const Grid& read = grid();
+    for (int row = 0; row < std::min(size.rows, read.rows()); ++row) {
+        for (int col = 1; col <= size.columns; ++col) {
+            writer.set(col, row, read(col, row));
+        }
+    }
+    return drawing;
+}
+
 Grid readDrawing(std::string_view text) {
-    EncodingDetectingReader reader(MaxColumns);
+    EncodingDetectingReader reader;
     reader.feed(text);
     reader.finish();
-    return reader.grid();
+    return reader.drawing();
 }
 
 } // namespace quarnasc

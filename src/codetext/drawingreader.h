@@ -3,6 +3,7 @@
 
 #include "codetext/decoder.h"
 #include "codetext/lines.h"
+#include "model/change.h"
 
 #include <cstddef>
 #include <functional>
@@ -16,7 +17,8 @@ namespace quarnasc {
 // not read to its end only to be counted.
 inline constexpr std::size_t RowsBelowCountingLimit = 64 * 1024;
 
-// Lays the lines of a text fed in chunks into rows firstRow..LastRow, the first line from
+// Lays the lines of a text fed in chunks into rows firstRow..lastRow of the grid (or, growing,
+// of the largest canvas, the grid taking more rows as lines come), the first line from
 // firstColumn and every later one from column 1. Once the last row is laid it counts, over a
 // bounded stretch of further text, the lines that had nothing left to go to, then wants no
 // more input. It holds no more than one chunk of the text, however long its lines are.
@@ -27,6 +29,9 @@ class DrawingReader : public LineSink {
     // The encoding of the text (Windows-1252 unless set); a UTF-8 text loses a byte-order mark
     // at its start.
     void setEncoding(TextEncoding encoding) { encoding_ = encoding; }
+    // The grid takes a row for every line, up to the largest canvas, instead of stopping at its
+    // last row.
+    void setGrowing(bool growing) { growing_ = growing; }
     // Every line after the first starts in this column (1 unless set).
     void setLaterLinesColumn(int column) { laterColumn_ = column; }
     // Told after each line is laid, with what the line's decoder gave back.
@@ -39,6 +44,8 @@ class DrawingReader : public LineSink {
     // The end of the input.
     void finish();
     int linesLaid() const { return linesLaid_; }
+    // The most columns any line laid from column 1: the width the text needs.
+    int widestLine() const { return widestLine_; }
     // What the text had that the drawing could not hold as it was.
     const ReadReport& report() const { return report_; }
 
@@ -48,13 +55,16 @@ class DrawingReader : public LineSink {
     bool endLine() override;
 
   private:
-    bool gridFull() const { return firstRow_ + linesLaid_ > LastRow; }
+    int lastRow() const { return growing_ ? MaxCanvasRows - 1 : writer_.grid().lastRow(); }
+    bool gridFull() const { return firstRow_ + linesLaid_ > lastRow(); }
 
     GridWriter& writer_;
     int maxWidth_;
     int firstRow_;
     int firstColumn_;
     int laterColumn_ = 1;
+    bool growing_ = false;
+    int widestLine_ = 0;
     TextEncoding encoding_ = TextEncoding::Windows1252;
     std::function<void(int row, const DecodeResult&)> lineLaid_;
     int linesLaid_ = 0;
@@ -66,14 +76,15 @@ class DrawingReader : public LineSink {
     bool lineBelowHasText_ = false;
 };
 
-// Reads a file's text, deciding its encoding as it goes: text that is valid UTF-8 and holds
+// Reads a file's text into a drawing sized to it (each reading grows as lines come, up to the
+// largest canvas), deciding its encoding as it goes: text that is valid UTF-8 and holds
 // something besides ASCII is UTF-8 (a byte-order mark at its start dropped), anything else is
 // Windows-1252. Both readings are laid side by side, each into a grid of its own, so that the
 // text is read once, in chunks; the decision covers the lines read, not what follows the
 // end-of-text byte or the stretch where reading stops.
 class EncodingDetectingReader : private LineSink {
   public:
-    explicit EncodingDetectingReader(int maxWidth);
+    EncodingDetectingReader();
     ~EncodingDetectingReader();
     EncodingDetectingReader(const EncodingDetectingReader&) = delete;
     EncodingDetectingReader& operator=(const EncodingDetectingReader&) = delete;
@@ -82,8 +93,13 @@ class EncodingDetectingReader : private LineSink {
     void finish();
 
     TextEncoding encoding() const;
-    // The drawing and the report of the reading in that encoding.
+    // The drawing and the report of the reading in that encoding. The grid is as wide as the
+    // largest canvas and has a row for every line read.
     const Grid& grid() const;
+    // The columns and rows the text needs: its widest line and its number of lines.
+    CanvasSize size() const;
+    // The drawing the text opens as: the grid cut to the size drawingSizeFor gives.
+    Grid drawing() const;
     const ReadReport& report() const;
 
   private:
@@ -100,8 +116,12 @@ class EncodingDetectingReader : private LineSink {
     LineSplitter splitter_;
 };
 
-// The drawing a text gives when it is opened: width 80, a blank grid, lines from row 0, in the
-// encoding that the text has.
+// The size of the drawing that a text needing needed opens as: at least 80 x 51, within the
+// largest canvas.
+CanvasSize drawingSizeFor(CanvasSize needed);
+
+// The drawing a text gives when it is opened, in the encoding that the text has: at least
+// 80 x 51, wider and taller where the text is, up to the largest canvas.
 Grid readDrawing(std::string_view text);
 
 } // namespace quarnasc

@@ -122,7 +122,7 @@ bool writeDrawingLines(const Grid& grid, int maxWidth,
     const std::string lineEnd{static_cast<char>(CarriageReturn), static_cast<char>(LineFeed)};
     // Blank rows wait until a row below them writes a line.
     int blankRowsAbove = 0;
-    for (int row = 0; row <= LastRow; ++row) {
+    for (int row = 0; row < grid.rows(); ++row) {
         auto line = encoderow(grid, maxWidth, row, 1, maxWidth, options);
         if (!line) {
             ++blankRowsAbove;

@@ -34,7 +34,7 @@ std::string ReadReport::summary() const {
         parts.push_back(counted(linesCut, "line", "lines", " cut at the drawing's width"));
     }
     if (rowsBelow > 0) {
-        const std::string rest = " below row " + std::to_string(LastRow) + " not shown";
+        const std::string rest = " below row " + std::to_string(lastRow) + " not shown";
         parts.push_back((rowsBelowCapped ? "more than " : "") +
                         counted(rowsBelow, "row", "rows", rest.c_str()));
     }

@@ -3,18 +3,24 @@
 // the drawing's width or its last row.
 #pragma once
 
+#include "model/cell.h"
+
 #include <string>
 
 namespace quarnasc {
 
 struct ReadReport {
-    int coloursMapped = 0;        // colour numbers 16..98 and hex colours
-    int reverseCodes = 0;         // 0x16: the colours were swapped instead
-    int droppedCodes = 0;         // italic, strike-through and monospace
-    int controlPictures = 0;      // control characters laid as their pictures
-    int linesCut = 0;             // lines with characters beyond the drawing's width
-    int rowsBelow = 0;            // lines with something in them below the last row
-    bool rowsBelowCapped = false; // counting stopped early: there are more
+    int coloursMapped = 0;         // colour numbers 16..98 and hex colours
+    int reverseCodes = 0;          // 0x16: the colours were swapped instead
+    int droppedCodes = 0;          // italic, strike-through and monospace
+    int controlPictures = 0;       // control characters laid as their pictures
+    int linesCut = 0;              // lines with characters beyond the drawing's width
+    int rowsBelow = 0;             // lines with something in them below the last row
+    bool rowsBelowCapped = false;  // counting stopped early: there are more
+    int lastRow = DefaultRows - 1; // the row that rowsBelow counts from
+
+    // Whether text was left out: lines cut at the width or rows below the last.
+    bool leftTextOut() const { return linesCut > 0 || rowsBelow > 0; }
 
     bool empty() const {
         return coloursMapped == 0 && reverseCodes == 0 && droppedCodes == 0 &&

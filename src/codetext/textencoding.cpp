@@ -31,7 +31,7 @@ void appendCharacter(std::string& out, char32_t character, TextEncoding encoding
 }
 
 std::optional<CellPlace> firstCellOutsideWindows1252(const Grid& grid, int maxWidth) {
-    for (int row = 0; row <= LastRow; ++row) {
+    for (int row = 0; row < grid.rows(); ++row) {
         for (int col = 1; col <= maxWidth; ++col) {
             if (!byteOf(grid(col, row).ch)) {
                 return CellPlace{col, row};
@@ -73,7 +73,7 @@ TextEncoding saveEncoding(const Grid& grid, int maxWidth, EncodingChoice choice)
     // characters of each row do, taken in runs between the cells that are ASCII.
     Utf8Check check;
     std::string run;
-    for (int row = 0; row <= LastRow; ++row) {
+    for (int row = 0; row < grid.rows(); ++row) {
         for (int col = 1; col <= maxWidth; ++col) {
             const char32_t ch = grid(col, row).ch;
             if (ch < 0x80) {

@@ -4,12 +4,17 @@
 #include "codetext/drawingreader.h"
 #include "model/gridwriter.h"
 
+#include <algorithm>
+
 namespace quarnasc {
 namespace {
 
-void clearDrawing(EditorState& state, ChangeRecorder& record) {
-    state.maxWidth = MaxColumns;
-    record.cleargrid(state.maxWidth);
+// Blanks the drawing and gives it a size: every cell that was not blank is recorded, hidden
+// columns too, so that undo brings the old drawing back whole.
+void clearDrawing(EditorState& state, ChangeRecorder& record, CanvasSize size) {
+    record.cleargrid(state.Grid.columns());
+    record.resize(size.columns, size.rows);
+    state.maxWidth = size.columns;
 }
 
 Change finishWhole(ChangeRecorder& record) {
@@ -22,24 +27,27 @@ Change finishWhole(ChangeRecorder& record) {
 
 Change newDrawing(EditorState& state) {
     ChangeRecorder record(state);
-    clearDrawing(state, record);
+    clearDrawing(state, record, CanvasSize{});
     state.resetCursorAndColours();
     return finishWhole(record);
 }
 
 Change openDrawing(EditorState& state, ChunkSource& source, TextRead& read) {
     ChangeRecorder record(state);
-    clearDrawing(state, record);
-    state.curCol = StartColumn;
-    state.curRow = StartRow;
-    EncodingDetectingReader reader(state.maxWidth);
+    EncodingDetectingReader reader;
     read.error = readChunks(source, [&](std::string_view chunk) { return reader.feed(chunk); });
     if (!read.error) {
         reader.finish();
+    }
+    clearDrawing(state, record, drawingSizeFor(reader.size()));
+    state.curCol = StartColumn;
+    state.curRow = StartRow;
+    if (!read.error) {
         state.resetCursorAndColours();
     }
     // The reading was laid aside; the drawing takes its cells through the record.
-    for (int row = 0; row <= LastRow; ++row) {
+    const int rows = std::min(state.rows(), reader.grid().rows());
+    for (int row = 0; row < rows; ++row) {
         for (int col = 1; col <= state.maxWidth; ++col) {
             if (reader.grid()(col, row) != BlankCell) {
                 record.set(col, row, reader.grid()(col, row));

@@ -13,7 +13,7 @@
 
 namespace quarnasc {
 
-// A new drawing: width 80, every cell blank, the cursor and the current colours at the start.
+// A new drawing: 80 x 51, every cell blank, the cursor and the current colours at the start.
 Change newDrawing(EditorState& state);
 
 // How a drawing's text was read.
@@ -25,8 +25,9 @@ struct TextRead {
     std::optional<std::string> error;
 };
 
-// Replaces the drawing with the one that source holds: width 80, a blank grid, then its lines
-// from row 0 in the encoding the text has, read until the grid is full or the input ends; the
+// Replaces the drawing with the one that source holds, sized to it (at least 80 x 51, within the
+// largest canvas): its lines from row 0 in the encoding the text has, read until the largest
+// canvas is full or the input ends; the
 // cursor and colours go to the start. When reading fails, read.error says why, the lines laid
 // so far stay, the cursor is at the start and the current colours are kept.
 Change openDrawing(EditorState& state, ChunkSource& source, TextRead& read);

@@ -27,7 +27,7 @@ void Editor::repaintCursorCell() {
 void Editor::advance() {
     if (state_.curCol == state_.maxWidth) {
         state_.curCol = 1;
-        if (state_.curRow < LastRow) {
+        if (state_.curRow < state_.lastRow()) {
             ++state_.curRow;
         }
     } else {
@@ -54,7 +54,7 @@ Change Editor::keypressed(char32_t key) {
     case EnterKey:
         repaintCursorCell();
         state_.curCol = 1;
-        if (state_.curRow < LastRow) {
+        if (state_.curRow < state_.lastRow()) {
             ++state_.curRow;
         }
         renderer_.placecursor(state_.curCol, state_.curRow);
@@ -130,7 +130,7 @@ std::optional<Editor::Position> Editor::cursorTarget(int key) const {
         row = std::max(row - PageRows, 0);
         break;
     case PageDownKey:
-        row = std::min(row + PageRows, LastRow);
+        row = std::min(row + PageRows, state_.lastRow());
         break;
     case EndKey:
         col = state_.maxWidth;
@@ -154,11 +154,11 @@ std::optional<Editor::Position> Editor::cursorTarget(int key) const {
             ++col;
         } else {
             col = 1;
-            row = std::min(row + 1, LastRow);
+            row = std::min(row + 1, state_.lastRow());
         }
         break;
     case DownKey:
-        row = std::min(row + 1, LastRow);
+        row = std::min(row + 1, state_.lastRow());
         break;
     default:
         return std::nullopt;
@@ -171,7 +171,7 @@ int Editor::rowAt(int y) const {
         return -1;
     }
     const int row = state_.getycoord(y);
-    return row <= LastRow ? row : -1;
+    return row <= state_.lastRow() ? row : -1;
 }
 
 Change Editor::placechar(MouseButton button, int x, int y) {
@@ -205,9 +205,12 @@ HoverLabels Editor::hoverLabelsAt(int x, int y) const {
 
 Change Editor::setWidth(int width) {
     ChangeRecorder record(state_);
-    width = std::clamp(width, MinWidth, MaxColumns);
+    width = std::clamp(width, MinWidth, MaxWidth);
     if (width == state_.maxWidth) {
         return record.finish();
+    }
+    if (width > state_.Grid.columns()) {
+        record.resize(width, state_.rows());
     }
     // The columns beyond the width keep their cells, hidden: widening shows them again.
     state_.maxWidth = width;

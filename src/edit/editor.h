@@ -63,9 +63,9 @@ class Editor {
     // The width buttons; a width already at its limit records no change.
     Change narrow();
     Change widen();
-    // Sets the drawing width, held within MinWidth..MaxColumns. The columns beyond it keep
-    // their cells, hidden: not shown, saved, copied or typed into until the width takes them
-    // in again.
+    // Sets the drawing width, held within MinWidth..MaxWidth; the grid grows to hold it. The
+    // columns beyond it keep their cells, hidden: not shown, saved, copied or typed into until the
+    // width takes them in again.
     Change setWidth(int width);
 
   private:
@@ -79,7 +79,7 @@ class Editor {
     void repaintCursorCell();
     void advance();
     void typeCharacter(char32_t key, ChangeRecorder& record);
-    // The row that pixel y falls in, or -1 when it is outside rows 0..LastRow.
+    // The row that pixel y falls in, or -1 when it is outside the drawing's rows.
     int rowAt(int y) const;
 
     EditorState& state_;

@@ -1,18 +1,21 @@
-// One character cell of a drawing and the fixed grid that holds all of them.
+// One character cell of a drawing and the grid that holds them: a canvas of any size within
+// the limits.
 #pragma once
 
-#include <array>
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace quarnasc {
 
-// Highest row index: the grid has rows 0 to LastRow.
-inline constexpr int LastRow = 50;
-// Columns 1 to MaxColumns always exist; the drawing width can be narrower.
-inline constexpr int MaxColumns = 80;
-inline constexpr int RowCount = LastRow + 1;
+// A new drawing has this many columns and rows.
+inline constexpr int DefaultColumns = 80;
+inline constexpr int DefaultRows = 51;
+inline constexpr int DefaultLastRow = DefaultRows - 1;
+// The largest canvas: columns 1..MaxCanvasColumns, rows 0..MaxCanvasRows - 1.
+inline constexpr int MaxCanvasColumns = 1000;
+inline constexpr int MaxCanvasRows = 10000;
 
 inline constexpr char32_t Space = 0x20;
 
@@ -34,10 +37,23 @@ inline constexpr Cell BlankCell{};
 
 class GridWriter;
 
-// Cells of columns 1..MaxColumns and rows 0..LastRow, addressed grid(col, row). Only a
-// GridWriter changes them, so that every write is recorded.
+// Cells of columns 1..columns() and rows 0..rows() - 1, addressed grid(col, row), in one
+// contiguous buffer. The rows are the drawing's rows; the drawing's width (the editor's
+// maxWidth) may be narrower than columns(), the cells beyond it kept but hidden. Only a
+// GridWriter changes the cells or the size, so that every change is recorded.
 class Grid {
   public:
+    Grid() : Grid(DefaultColumns, DefaultRows) {}
+    Grid(int columns, int rows)
+        : columns_(columns), rows_(rows),
+          cells_(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows)) {}
+
+    int columns() const { return columns_; }
+    int rows() const { return rows_; }
+    int lastRow() const { return rows_ - 1; }
+    bool contains(int col, int row) const {
+        return col >= 1 && col <= columns_ && row >= 0 && row < rows_;
+    }
     const Cell& operator()(int col, int row) const { return cells_[index(col, row)]; }
 
     bool operator==(const Grid&) const = default;
@@ -45,13 +61,18 @@ class Grid {
   private:
     friend class GridWriter;
     Cell& cell(int col, int row) { return cells_[index(col, row)]; }
+    // Keeps the cells that still fit where they are; new cells are blank.
+    void resize(int columns, int rows);
 
-    static std::size_t index(int col, int row) {
-        assert(col >= 1 && col <= MaxColumns && row >= 0 && row <= LastRow);
-        return static_cast<std::size_t>(row) * MaxColumns + static_cast<std::size_t>(col - 1);
+    std::size_t index(int col, int row) const {
+        assert(contains(col, row));
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
+               static_cast<std::size_t>(col - 1);
     }
 
-    std::array<Cell, static_cast<std::size_t>(MaxColumns) * RowCount> cells_{};
+    int columns_;
+    int rows_;
+    std::vector<Cell> cells_;
 };
 
 } // namespace quarnasc

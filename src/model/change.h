@@ -1,5 +1,6 @@
 // A record of one change to a drawing: the cells it wrote with their values before and after,
-// and the cursor and drawing width before and after. Painting, undo and redo work from it.
+// the cursor and drawing width before and after, and the grid's size before and after.
+// Painting, undo and redo work from it.
 #pragma once
 
 #include "model/cell.h"
@@ -24,17 +25,30 @@ struct CursorPosition {
     bool operator==(const CursorPosition&) const = default;
 };
 
+// A canvas size: columns by rows.
+struct CanvasSize {
+    int columns = DefaultColumns;
+    int rows = DefaultRows;
+
+    bool operator==(const CanvasSize&) const = default;
+};
+
 struct Change {
     // Each cell written, once, in the order of its first write; after is its last value.
     std::vector<CellChange> cells;
     CursorPosition cursorBefore;
     CursorPosition cursorAfter;
-    int widthBefore = MaxColumns;
-    int widthAfter = MaxColumns;
+    int widthBefore = DefaultColumns;
+    int widthAfter = DefaultColumns;
+    // The grid's size before and after: rows that go are recorded as blanked first.
+    CanvasSize sizeBefore;
+    CanvasSize sizeAfter;
     // A new drawing replaced the old one: the whole surface is painted afresh.
     bool wholeDrawing = false;
 
-    bool changesDrawing() const { return !cells.empty() || widthBefore != widthAfter; }
+    bool changesDrawing() const {
+        return !cells.empty() || widthBefore != widthAfter || sizeBefore != sizeAfter;
+    }
 };
 
 } // namespace quarnasc

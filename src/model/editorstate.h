@@ -8,7 +8,9 @@
 
 namespace quarnasc {
 
+// The width control's range; Open and the canvas commands may make a drawing narrower.
 inline constexpr int MinWidth = 10;
+inline constexpr int MaxWidth = MaxCanvasColumns;
 
 // Where a new or opened drawing starts: the cursor in column 1 of row 0, black on white.
 inline constexpr int StartColumn = 1;
@@ -25,7 +27,8 @@ struct EditorState {
     int lineHeight = 0;
     std::uint8_t fgIndex = StartForeground;
     std::uint8_t bgIndex = StartBackground;
-    int maxWidth = MaxColumns;
+    // The drawing's width in columns, at most Grid.columns(); its height is Grid.rows().
+    int maxWidth = DefaultColumns;
     quarnasc::Grid Grid;
     ColorTable colors = PaletteColors;
     int curCol = StartColumn;
@@ -37,13 +40,15 @@ struct EditorState {
     // Width in pixels of cell (col, row).
     int cellWidth(int col, int row) const;
     // x of the left edge of cell (col, row); every col above maxWidth + 1 gives the row's
-    // full width, every col up to 1 gives 0. row must be 0..LastRow.
+    // full width, every col up to 1 gives 0. row must be a row of the grid.
     int findx(int col, int row) const;
     // The column 1..maxWidth of row that holds pixel x; a pixel on the left edge of column
-    // c + 1 belongs to column c. row must be 0..LastRow.
+    // c + 1 belongs to column c. row must be a row of the grid.
     int Getxcoord(int x, int row) const;
     // The row that holds pixel y, truncated toward zero and not clamped to the grid.
     int getycoord(int y) const;
+    int rows() const { return Grid.rows(); }
+    int lastRow() const { return Grid.lastRow(); }
     // Puts the cursor and the current colours where a new drawing starts.
     void resetCursorAndColours();
 };

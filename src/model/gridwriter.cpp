@@ -1,44 +1,75 @@
 // Cell writes with their before and after values, and the record of a whole change.
 #include "model/gridwriter.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 
 namespace quarnasc {
 namespace {
 
-// Records up to this size are searched; longer ones get a slot per grid cell.
+// Records up to this size are searched; longer ones get an index by row.
 constexpr std::size_t SearchedRecord = 16;
-constexpr std::size_t GridCells = static_cast<std::size_t>(MaxColumns) * RowCount;
-
-std::size_t slotOf(int col, int row) {
-    return static_cast<std::size_t>(row) * MaxColumns + static_cast<std::size_t>(col - 1);
-}
 
 } // namespace
 
+void Grid::resize(int columns, int rows) {
+    if (columns == columns_ && rows == rows_) {
+        return;
+    }
+    if (columns == columns_) {
+        // Rows are contiguous: growing or shrinking at the bottom keeps every kept cell's place.
+        cells_.resize(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows));
+        rows_ = rows;
+        return;
+    }
+    std::vector<Cell> cells(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows));
+    const int keptColumns = std::min(columns, columns_);
+    const int keptRows = std::min(rows, rows_);
+    for (int row = 0; row < keptRows; ++row) {
+        const auto from = cells_.begin() + static_cast<std::ptrdiff_t>(index(1, row));
+        std::copy(from, from + keptColumns,
+                  cells.begin() + static_cast<std::ptrdiff_t>(row) * columns);
+    }
+    cells_ = std::move(cells);
+    columns_ = columns;
+    rows_ = rows;
+}
+
 CellChange& GridWriter::entryFor(int col, int row) {
-    if (slots_.empty()) {
+    if (!indexed_) {
         for (CellChange& entry : cells_) {
             if (entry.col == col && entry.row == row) {
                 return entry;
             }
         }
         if (cells_.size() >= SearchedRecord) {
-            slots_.assign(GridCells, -1);
+            indexed_ = true;
             for (std::size_t i = 0; i < cells_.size(); ++i) {
-                slots_[slotOf(cells_[i].col, cells_[i].row)] = static_cast<int>(i);
+                slot(cells_[i].col, cells_[i].row) = static_cast<int>(i);
             }
         }
-    } else if (const int slot = slots_[slotOf(col, row)]; slot >= 0) {
-        return cells_[static_cast<std::size_t>(slot)];
+    } else if (const int found = slot(col, row); found >= 0) {
+        return cells_[static_cast<std::size_t>(found)];
     }
-    if (!slots_.empty()) {
-        slots_[slotOf(col, row)] = static_cast<int>(cells_.size());
+    if (indexed_) {
+        slot(col, row) = static_cast<int>(cells_.size());
     }
     const Cell& now = grid_(col, row);
     cells_.push_back(CellChange{col, row, now, now});
     return cells_.back();
+}
+
+int& GridWriter::slot(int col, int row) {
+    const auto r = static_cast<std::size_t>(row);
+    if (r >= slots_.size()) {
+        slots_.resize(r + 1);
+    }
+    std::vector<int>& line = slots_[r];
+    if (line.empty()) {
+        line.assign(MaxCanvasColumns, -1);
+    }
+    return line[static_cast<std::size_t>(col - 1)];
 }
 
 void GridWriter::set(int col, int row, const Cell& cell) {
@@ -57,30 +88,52 @@ void GridWriter::putchar(int col, int row, char32_t ch, std::uint8_t fg, std::ui
 }
 
 void GridWriter::cleargrid(int maxWidth) {
-    for (int col = 1; col <= maxWidth; ++col) {
-        for (int row = 0; row <= LastRow; ++row) {
-            set(col, row, BlankCell);
+    const int columns = std::min(maxWidth, grid_.columns());
+    for (int row = 0; row < grid_.rows(); ++row) {
+        for (int col = 1; col <= columns; ++col) {
+            // A cell that is blank already needs no write, nor a place in the record.
+            if (grid_(col, row) != BlankCell) {
+                set(col, row, BlankCell);
+            }
         }
     }
 }
 
+void GridWriter::resize(int columns, int rows) {
+    columns = std::clamp(columns, 1, MaxCanvasColumns);
+    rows = std::clamp(rows, 1, MaxCanvasRows);
+    for (int row = 0; row < grid_.rows(); ++row) {
+        const int firstGone = row < rows ? columns + 1 : 1;
+        for (int col = firstGone; col <= grid_.columns(); ++col) {
+            if (grid_(col, row) != BlankCell) {
+                set(col, row, BlankCell);
+            }
+        }
+    }
+    grid_.resize(columns, rows);
+}
+
 std::vector<CellChange> GridWriter::takeCells() {
     slots_.clear();
+    indexed_ = false;
     return std::exchange(cells_, {});
 }
 
 ChangeRecorder::ChangeRecorder(EditorState& state) : GridWriter(state.Grid), state_(state) {
     change_.cursorBefore = {state.curCol, state.curRow};
     change_.widthBefore = state.maxWidth;
+    change_.sizeBefore = {state.Grid.columns(), state.Grid.rows()};
 }
 
 Change ChangeRecorder::finish() {
     change_.cells = takeCells();
     change_.cursorAfter = {state_.curCol, state_.curRow};
     change_.widthAfter = state_.maxWidth;
+    change_.sizeAfter = {state_.Grid.columns(), state_.Grid.rows()};
     Change done = std::exchange(change_, {});
     change_.cursorBefore = done.cursorAfter;
     change_.widthBefore = done.widthAfter;
+    change_.sizeBefore = done.sizeAfter;
     return done;
 }
 
@@ -91,14 +144,21 @@ Change reversed(const Change& change) {
     }
     std::swap(back.cursorBefore, back.cursorAfter);
     std::swap(back.widthBefore, back.widthAfter);
+    std::swap(back.sizeBefore, back.sizeAfter);
     return back;
 }
 
 Change applyChange(EditorState& state, const Change& change) {
     ChangeRecorder record(state);
+    // Large enough for both sizes while the cells are written; cells beyond the final size are
+    // blank after the change, so the final resize drops nothing that the record does not hold.
+    record.resize(
+        std::max({state.Grid.columns(), change.sizeBefore.columns, change.sizeAfter.columns}),
+        std::max({state.Grid.rows(), change.sizeBefore.rows, change.sizeAfter.rows}));
     for (const CellChange& cell : change.cells) {
         record.set(cell.col, cell.row, cell.after);
     }
+    record.resize(change.sizeAfter.columns, change.sizeAfter.rows);
     state.maxWidth = change.widthAfter;
     state.curCol = change.cursorAfter.col;
     state.curRow = change.cursorAfter.row;

@@ -29,6 +29,10 @@ class GridWriter {
     void putchar(int col, int row, char32_t ch, std::uint8_t fg, std::uint8_t bg);
     // Blanks columns 1..maxWidth of every row.
     void cleargrid(int maxWidth);
+    // Gives the grid a new size (within the canvas limits), keeping the cells that still fit
+    // where they are. Cells that go and are not blank are recorded as blanked first, so that
+    // undo brings them back.
+    void resize(int columns, int rows);
 
     // The cells written so far, each once, in the order of its first write.
     const std::vector<CellChange>& cells() const { return cells_; }
@@ -38,13 +42,16 @@ class GridWriter {
 
   private:
     CellChange& entryFor(int col, int row);
+    int& slot(int col, int row);
 
     Grid& grid_;
     bool recorded_;
     std::vector<CellChange> cells_;
-    // Index into cells_ of every cell of the grid (-1: not written), built once the record
-    // grows past a few cells so that long records stay linear.
-    std::vector<int> slots_;
+    // Index into cells_ of each cell written (-1: not written), per row and made for a row on
+    // its first write once the record grows past a few cells, so that long records stay
+    // linear and the index grows with the rows written, not with the canvas.
+    std::vector<std::vector<int>> slots_;
+    bool indexed_ = false;
 };
 
 // Records one change to the editor state: construct it before the change, write every cell
@@ -66,8 +73,8 @@ class ChangeRecorder : public GridWriter {
 // The same change run backwards, which is what undo applies.
 Change reversed(const Change& change);
 
-// Writes the "after" side of a change into state: its cells, its width and its cursor, whatever
-// they are now. Returns the record of those writes.
+// Writes the "after" side of a change into state: its grid size, its cells, its width and its
+// cursor, whatever they are now. Returns the record of those writes.
 Change applyChange(EditorState& state, const Change& change);
 
 } // namespace quarnasc

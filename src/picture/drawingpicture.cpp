@@ -1,7 +1,6 @@
 // Font metrics and the drawing rendered whole onto an ImageSurface.
 #include "picture/drawingpicture.h"
 
-#include "model/gridwriter.h"
 #include "picture/imagesurface.h"
 #include "render/renderer.h"
 
@@ -28,28 +27,28 @@ void measureDrawingFont(EditorState& state) {
     state.charWidth = normal.averageCharWidth();
 }
 
-QImage renderDrawing(const EditorState& state, int scale) {
-    EditorState copy = state;
+QSize drawingPictureSize(const EditorState& state, int scale) {
     int width = 1;
-    for (int row = 0; row <= LastRow; ++row) {
-        width = std::max(width, copy.findx(copy.maxWidth + 1, row));
+    for (int row = 0; row < state.rows(); ++row) {
+        width = std::max(width, state.findx(state.maxWidth + 1, row));
     }
+    return QSize(width, state.rows() * state.lineHeight) * scale;
+}
+
+QImage renderDrawing(const EditorState& state, int scale) {
+    const QSize size = drawingPictureSize(state, 1);
+    const QSize scaled = size * scale;
+    if (static_cast<qint64>(scaled.width()) * scaled.height() > MaxPicturePixels) {
+        return {};
+    }
+    EditorState copy = state;
     ImageSurface surface;
-    surface.create(QSize(width, RowCount * copy.lineHeight), drawingFont());
+    surface.create(size, drawingFont());
     NoScrollView view;
     Renderer renderer(copy, surface, view);
-    // The cells written afresh, as a new drawing is painted.
-    ChangeRecorder record(copy);
-    for (int row = 0; row <= LastRow; ++row) {
-        for (int col = 1; col <= MaxColumns; ++col) {
-            record.set(col, row, state.Grid(col, row));
-        }
-    }
-    Change whole = record.finish();
-    whole.wholeDrawing = true;
-    renderer.paint(whole);
+    renderer.paintArea(false);
     const QImage& picture = surface.image();
-    return picture.scaled(picture.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return picture.scaled(scaled, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
 } // namespace quarnasc

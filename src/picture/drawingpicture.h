@@ -27,9 +27,17 @@ QFont drawingFont();
 // Sets charWidth, boldCharWidth and lineHeight of state from the drawing font, measured.
 void measureDrawingFont(EditorState& state);
 
+// The most pixels a picture of the drawing may have (256 MiB of 32-bit pixels): a larger one is
+// refused rather than run out of memory.
+inline constexpr qint64 MaxPicturePixels = qint64{64} * 1024 * 1024;
+
+// The size of the drawing's picture: as wide as its widest row, as high as its rows, scaled.
+QSize drawingPictureSize(const EditorState& state, int scale);
+
 // The drawing as the editor shows it, without the cursor: its cells on a white canvas as wide
-// as its widest row and 51 rows high, each pixel made a scale x scale square (scale 1 to 6).
-// state needs its metrics measured.
+// as its widest row and as high as its rows, each pixel made a scale x scale square (scale 1 to
+// 6). A null image when that picture would have more than MaxPicturePixels pixels. state needs
+// its metrics measured.
 QImage renderDrawing(const EditorState& state, int scale);
 
 } // namespace quarnasc

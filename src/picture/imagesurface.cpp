@@ -39,6 +39,7 @@ ImageSurface::~ImageSurface() = default;
 
 void ImageSurface::create(const QSize& size, const QFont& font) {
     image_ = QImage(size, QImage::Format_RGB32);
+    origin_ = QPoint(0, 0);
     for (int style = 0; style < 4; ++style) {
         fonts_[static_cast<std::size_t>(style)] = font;
         fonts_[static_cast<std::size_t>(style)].setBold((style & BoldStyle) != 0);
@@ -58,6 +59,19 @@ void ImageSurface::create(const QSize& size, const QFont& font) {
     clear();
 }
 
+void ImageSurface::showArea(const QPoint& origin, const QSize& size) {
+    origin_ = origin;
+    if (image_.size() != size) {
+        image_ = QImage(size, QImage::Format_RGB32);
+    }
+    clear();
+}
+
+PixelRect ImageSurface::area() const {
+    return PixelRect{origin_.x(), origin_.y(), origin_.x() + image_.width(),
+                     origin_.y() + image_.height()};
+}
+
 const QImage& ImageSurface::image() const {
     writeWhiteRows(0, image_.height());
     return image_;
@@ -75,8 +89,8 @@ void ImageSurface::writeWhiteRows(int top, int bottom) const {
     }
 }
 
-void ImageSurface::drawOn(QPainter& painter, const QRect& source, int zoom) const {
-    const QRect area = source.intersected(image_.rect());
+void ImageSurface::drawOn(QPainter& painter, const QRect& drawingSource, int zoom) const {
+    const QRect area = drawingSource.translated(-origin_).intersected(image_.rect());
     const auto written = [this](int row) {
         return !whiteUnwritten_[static_cast<std::size_t>(row)];
     };
@@ -90,14 +104,15 @@ void ImageSurface::drawOn(QPainter& painter, const QRect& source, int zoom) cons
             ++last;
         }
         const QRect part(area.left(), row, area.width(), last - row + 1);
-        painter.drawImage(QRect(part.topLeft() * zoom, part.size() * zoom), image_, part);
+        painter.drawImage(QRect((part.topLeft() + origin_) * zoom, part.size() * zoom), image_,
+                          part);
         row = last + 1;
     }
 }
 
 void ImageSurface::changed(const QRect& rect) {
     if (changed_) {
-        changed_(rect);
+        changed_(rect.translated(origin_));
     }
 }
 
@@ -172,7 +187,9 @@ const std::vector<QRgb>& ImageSurface::glyph(const GlyphKey& key) {
     return glyphs_.emplace(key, std::move(pixels)).first->second;
 }
 
-void ImageSurface::textOut(int x, int y, int width, char32_t ch) {
+void ImageSurface::textOut(int drawingX, int drawingY, int width, char32_t ch) {
+    const int x = drawingX - origin_.x();
+    const int y = drawingY - origin_.y();
     const QRect box = QRect(x, y, width, lineHeight_).intersected(image_.rect());
     if (box.isEmpty() || width > ScratchSize) {
         return;
@@ -187,7 +204,11 @@ void ImageSurface::textOut(int x, int y, int width, char32_t ch) {
     changed(box);
 }
 
-void ImageSurface::fillRect(int left, int top, int right, int bottom) {
+void ImageSurface::fillRect(int drawingLeft, int drawingTop, int drawingRight, int drawingBottom) {
+    const int left = drawingLeft - origin_.x();
+    const int top = drawingTop - origin_.y();
+    const int right = drawingRight - origin_.x();
+    const int bottom = drawingBottom - origin_.y();
     const QRect area =
         QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)).intersected(image_.rect());
     if (right <= left || bottom <= top || area.isEmpty()) {
@@ -206,7 +227,10 @@ void ImageSurface::clear() {
     changed(image_.rect());
 }
 
-void ImageSurface::invertVerticalLine(int x, int top, int bottom) {
+void ImageSurface::invertVerticalLine(int drawingX, int drawingTop, int drawingBottom) {
+    const int x = drawingX - origin_.x();
+    const int top = drawingTop - origin_.y();
+    const int bottom = drawingBottom - origin_.y();
     if (x < 0 || x >= image_.width()) {
         return;
     }

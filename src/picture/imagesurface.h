@@ -38,13 +38,18 @@ class ImageSurface : public Surface {
 
     // Makes the picture, white, at the given size, with the font that cells are drawn in.
     void create(const QSize& size, const QFont& font);
+    // Makes the picture hold the part of the drawing at origin of the given size, all white
+    // (the glyphs and font are kept): what the window shows of a large canvas.
+    void showArea(const QPoint& origin, const QSize& size);
+    QPoint origin() const { return origin_; }
     // The whole picture, every row filled in.
     const QImage& image() const;
     QSize size() const { return image_.size(); }
-    // Draws the source part of the picture at the zoom onto a painter whose target is already
-    // white, leaving out the rows that are still white.
+    // Draws the source part of the drawing (in drawing pixels), as far as the picture holds it,
+    // at the zoom onto a painter whose target is already white and whose coordinates are
+    // drawing pixels times the zoom, leaving out the rows that are still white.
     void drawOn(QPainter& painter, const QRect& source, int zoom) const;
-    // Told of every part of the picture that changed.
+    // Told of every part of the drawing that changed on the picture.
     void setChanged(std::function<void(const QRect&)> changed) { changed_ = std::move(changed); }
     // The width the port reports: that of the control that shows the picture.
     void setControlWidth(int width) { controlWidth_ = width; }
@@ -59,6 +64,7 @@ class ImageSurface : public Surface {
     void clear() override;
     void invertVerticalLine(int x, int top, int bottom) override;
     int width() const override { return controlWidth_; }
+    PixelRect area() const override;
 
   private:
     struct GlyphKey {
@@ -82,6 +88,8 @@ class ImageSurface : public Surface {
 
     // Mutable because image() writes the rows still white before handing the picture out.
     mutable QImage image_;
+    // The drawing pixel at the picture's top-left corner.
+    QPoint origin_;
     // For each row: white, but not yet written.
     mutable std::vector<bool> whiteUnwritten_;
     // The four styles of the drawing font (plain, bold, underlined, both), made once.

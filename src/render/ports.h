@@ -7,7 +7,17 @@
 
 namespace quarnasc {
 
-// The drawing surface: a picture that keeps its pixels between calls.
+// A rectangle of drawing pixels: left and top included, right and bottom excluded.
+struct PixelRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+// The drawing surface: a picture that keeps its pixels between calls. It may hold only part of
+// the drawing (what the view shows of a large canvas): positions are always those of the whole
+// drawing, and painting outside the part it holds is dropped.
 class Surface {
   public:
     virtual ~Surface() = default;
@@ -26,6 +36,8 @@ class Surface {
     virtual void invertVerticalLine(int x, int top, int bottom) = 0;
     // Width of the image control that shows the surface.
     virtual int width() const = 0;
+    // The part of the drawing that the surface holds.
+    virtual PixelRect area() const = 0;
 };
 
 // The scroll box that shows the surface. Positions set beyond the range are clamped by it.

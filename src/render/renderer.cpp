@@ -59,9 +59,21 @@ void Renderer::eraseMark() {
     mark_.reset();
 }
 
-void Renderer::repaint(int col, int row) {
+std::pair<int, int> Renderer::shownRows() const {
+    const PixelRect area = surface_.area();
+    const int lineHeight = state_.lineHeight;
+    const int first = std::max(0, area.top / lineHeight);
+    const int last = std::min(state_.lastRow(), (area.bottom - 1) / lineHeight);
+    return {first, last};
+}
+
+bool Renderer::rowShown(int row) const {
+    const auto [first, last] = shownRows();
+    return row >= first && row <= last;
+}
+
+void Renderer::paintCellAt(int col, int row, int x) {
     const Cell& cell = state_.Grid(col, row);
-    const int x = state_.findx(col, row);
     const int width = state_.cellWidth(col, row);
     covering(x, row * state_.lineHeight, x + width, (row + 1) * state_.lineHeight);
     surface_.setFontColor(state_.colors[cell.fg]);
@@ -70,35 +82,58 @@ void Renderer::repaint(int col, int row) {
     surface_.textOut(x, row * state_.lineHeight, width, cell.ch);
 }
 
+void Renderer::repaint(int col, int row) {
+    if (!rowShown(row) || col > state_.Grid.columns()) {
+        return;
+    }
+    paintCellAt(col, row, state_.findx(col, row));
+}
+
+void Renderer::paintArea(bool withCursor) {
+    mark_.reset();
+    surface_.clear();
+    const PixelRect area = surface_.area();
+    const auto [first, last] = shownRows();
+    for (int row = first; row <= last; ++row) {
+        int x = 0;
+        for (int col = 1; col <= state_.maxWidth && x < area.right; ++col) {
+            const int width = state_.cellWidth(col, row);
+            // A blank cell paints nothing but white, which the cleared surface already is.
+            if (x + width > area.left && state_.Grid(col, row) != BlankCell) {
+                paintCellAt(col, row, x);
+            }
+            x += width;
+        }
+    }
+    if (withCursor && rowShown(state_.curRow)) {
+        drawMark(state_.curCol, state_.curRow);
+    }
+}
+
 void Renderer::paint(const Change& change, bool followWidths) {
+    if (change.wholeDrawing || change.sizeBefore != change.sizeAfter) {
+        paintArea();
+        return;
+    }
     if (followWidths) {
-        std::vector<int> firstMoved(RowCount, MaxColumns + 1);
+        // The first column of each row whose bold flag changed: the cells after it move.
+        std::vector<std::pair<int, int>> moved;
         for (const CellChange& cell : change.cells) {
             if ((cell.before.bold != 0) != (cell.after.bold != 0)) {
-                auto& first = firstMoved[static_cast<std::size_t>(cell.row)];
-                first = std::min(first, cell.col);
+                moved.emplace_back(cell.row, cell.col);
             }
         }
-        for (int row = 0; row <= LastRow; ++row) {
-            redrawline(firstMoved[static_cast<std::size_t>(row)], row);
-        }
-    }
-    if (change.wholeDrawing) {
-        // A blank cell paints nothing but white, which the cleared surface already is.
-        mark_.reset();
-        surface_.clear();
-        std::vector<CellChange> drawn;
-        for (const CellChange& cell : change.cells) {
-            if (state_.Grid(cell.col, cell.row) != BlankCell) {
-                drawn.push_back(cell);
+        std::sort(moved.begin(), moved.end());
+        for (std::size_t i = 0; i < moved.size(); ++i) {
+            if (i == 0 || moved[i].first != moved[i - 1].first) {
+                redrawline(moved[i].second, moved[i].first);
             }
         }
-        paintCells(drawn);
-    } else {
-        paintCells(change.cells);
     }
+    paintCells(change.cells);
     if (change.widthAfter > change.widthBefore) {
-        for (int row = 0; row <= LastRow; ++row) {
+        const auto [first, last] = shownRows();
+        for (int row = first; row <= last; ++row) {
             for (int col = change.widthBefore + 1; col <= change.widthAfter; ++col) {
                 repaint(col, row);
             }
@@ -112,10 +147,11 @@ void Renderer::paint(const Change& change, bool followWidths) {
 void Renderer::paintCells(const std::vector<CellChange>& cells) {
     // In reading order, as the cells were laid: a glyph that spills over its box is
     // covered by its right neighbour the same way whatever wrote them.
+    const auto [first, last] = shownRows();
     std::vector<std::pair<int, int>> places;
     places.reserve(cells.size());
     for (const CellChange& cell : cells) {
-        if (cell.col <= state_.maxWidth) {
+        if (cell.col <= state_.maxWidth && cell.row >= first && cell.row <= last) {
             places.emplace_back(cell.row, cell.col);
         }
     }
@@ -127,7 +163,8 @@ void Renderer::paintCells(const std::vector<CellChange>& cells) {
 
 void Renderer::whitenBeyondWidth() {
     surface_.setBrushColor(White);
-    for (int row = 0; row <= LastRow; ++row) {
+    const auto [first, last] = shownRows();
+    for (int row = first; row <= last; ++row) {
         fill(state_.findx(state_.maxWidth + 1, row), row * state_.lineHeight, surface_.width(),
              (row + 1) * state_.lineHeight);
     }
@@ -139,6 +176,16 @@ void Renderer::redrawline(int col, int row) {
     }
 }
 
+void Renderer::drawMark(int col, int row) {
+    const int top = row * state_.lineHeight;
+    const int bottom = top + state_.lineHeight - 1;
+    const int x = state_.findx(col, row);
+    for (int dx = 0; dx < CursorMarkWidth; ++dx) {
+        surface_.invertVerticalLine(x + dx, top, bottom);
+    }
+    mark_ = Mark{x, top, bottom, {true, true}, false};
+}
+
 void Renderer::placecursor(int col, int row) {
     eraseMark();
 
@@ -148,11 +195,8 @@ void Renderer::placecursor(int col, int row) {
     surface_.setBrushColor(White);
     fill(state_.findx(state_.maxWidth + 1, row), top, surface_.width(), top + lineHeight - 1);
 
+    drawMark(col, row);
     const int x = state_.findx(col, row);
-    for (int dx = 0; dx < CursorMarkWidth; ++dx) {
-        surface_.invertVerticalLine(x + dx, top, top + lineHeight - 1);
-    }
-    mark_ = Mark{x, top, top + lineHeight - 1, {true, true}, false};
 
     state_.curCol = col;
     state_.curRow = row;

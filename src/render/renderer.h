@@ -7,6 +7,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace quarnasc {
@@ -22,6 +23,9 @@ class Renderer {
     // painted, and each row is whitened right of the drawing. With followWidths, a cell whose
     // bold flag changed repaints the rest of its row too, since the cells after it move.
     void paint(const Change& change, bool followWidths = false);
+    // Paints afresh the part of the drawing that the surface holds: its cells, white right of
+    // the drawing and below it, and (with withCursor) the cursor mark when the cursor is there.
+    void paintArea(bool withCursor = true);
     // Paints the recorded cells within the drawing width, row by row, left to right.
     void paintCells(const std::vector<CellChange>& cells);
     // Repaints one cell from its own values.
@@ -47,9 +51,17 @@ class Renderer {
 
     // Whitens every row right of the drawing, over the full row height.
     void whitenBeyondWidth();
+    // The rows first..last (inclusive) that the surface holds, within the grid; empty when
+    // first > last.
+    std::pair<int, int> shownRows() const;
+    bool rowShown(int row) const;
     // Tells the mark that the rectangle is about to be painted over.
     void covering(int left, int top, int right, int bottom);
     void fill(int left, int top, int right, int bottom);
+    // Paints cell (col, row) with its left edge at x.
+    void paintCellAt(int col, int row, int x);
+    // Draws the cursor mark on cell (col, row) and remembers it.
+    void drawMark(int col, int row);
     void eraseMark();
 
     EditorState& state_;

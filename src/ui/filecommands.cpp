@@ -200,8 +200,18 @@ bool FileCommands::exportPicture(const EditorState& state, int scale) {
     if (name.isEmpty()) {
         return false;
     }
+    const QImage picture = renderDrawing(state, scale);
+    if (picture.isNull()) {
+        const QSize size = drawingPictureSize(state, scale);
+        showError(name, QString("the picture would be %1 x %2 pixels, more than %3 million; "
+                                "choose a smaller zoom")
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(MaxPicturePixels / 1000000));
+        return false;
+    }
     QImageWriter writer(name, "png");
-    if (!writer.write(renderDrawing(state, scale))) {
+    if (!writer.write(picture)) {
         showError(name, writer.errorString());
         return false;
     }

@@ -1,4 +1,6 @@
-// The main window's zoom: a view of the kept picture at 1x to 6x, about a point of the view.
+// The main window's view of the drawing: the picture holds what the view shows (all of a drawing
+// of moderate size) and is painted afresh from the cells when the view moves beyond it; the
+// zoom, 1x to 6x, about a point of the view.
 #include "ui/mainwindow.h"
 
 #include "ui/paintbox.h"
@@ -10,6 +12,61 @@
 #include <algorithm>
 
 namespace quarnasc {
+namespace {
+
+// A drawing whose picture has at most this many pixels is held whole, so that scrolling it never
+// paints; a larger one only around what the view shows.
+constexpr qint64 WholePicturePixels = qint64{4} * 1024 * 1024;
+// Around what the view shows, the picture holds this many more pixels on every side, so that
+// scrolling a little paints nothing.
+constexpr int ViewMargin = 512;
+
+} // namespace
+
+QSize Tform1::drawingSurfaceSize() const {
+    return QSize(state_.boldCharWidth * std::max(state_.maxWidth, DefaultColumns),
+                 state_.rows() * state_.lineHeight);
+}
+
+void Tform1::fitViewToChange(const Change& change) {
+    if (!change.wholeDrawing && change.sizeBefore == change.sizeAfter &&
+        change.widthBefore == change.widthAfter) {
+        return;
+    }
+    const QSize size = drawingSurfaceSize();
+    if (size == pbox->logicalSize()) {
+        return;
+    }
+    pbox->setLogicalSize(size);
+    pscrollbox->widget()->resize(PboxLeft + pbox->QWidget::width(), PboxTop + pbox->height());
+    refreshView(true);
+}
+
+void Tform1::refreshView(bool force) {
+    if (!renderer_) {
+        return;
+    }
+    ImageSurface& picture = pbox->picture();
+    const QRect whole(QPoint(0, 0), pbox->logicalSize());
+    QRect wanted = whole;
+    if (static_cast<qint64>(whole.width()) * whole.height() > WholePicturePixels) {
+        const int z = pbox->zoom();
+        const QWidget* viewport = pscrollbox->viewport();
+        const QPoint corner = pbox->mapFrom(viewport, QPoint(0, 0));
+        const QRect shown = QRect(QPoint(std::max(0, corner.x()) / z, std::max(0, corner.y()) / z),
+                                  viewport->size() / z + QSize(2, 2))
+                                .intersected(whole);
+        if (!force && QRect(picture.origin(), picture.size()).contains(shown)) {
+            return;
+        }
+        wanted =
+            shown.adjusted(-ViewMargin, -ViewMargin, ViewMargin, ViewMargin).intersected(whole);
+    } else if (!force && picture.origin() == QPoint(0, 0) && picture.size() == whole.size()) {
+        return;
+    }
+    picture.showArea(wanted.topLeft(), wanted.size());
+    renderer_->paintArea();
+}
 
 int Tform1::zoom() const {
     return pbox->zoom();

@@ -108,6 +108,9 @@ Tform1::Tform1(QWidget* parent) : QMainWindow(parent), files_(this) {
     showRowLengths();
     xascii->viewport()->installEventFilter(this);
     pscrollbox->viewport()->installEventFilter(this);
+    for (QScrollBar* bar : {pscrollbox->horizontalScrollBar(), pscrollbox->verticalScrollBar()}) {
+        connect(bar, &QScrollBar::valueChanged, this, [this] { refreshView(false); });
+    }
     connect(pbox, &PaintBox::mousePressed, this, &Tform1::placechar);
     connect(pbox, &PaintBox::mouseMoved, this, &Tform1::pboxMouseMove);
     connect(pbox, &PaintBox::mouseReleased, this, &Tform1::pboxMouseUp);
@@ -129,14 +132,11 @@ void Tform1::FormCreate() {
     recordAnchors();
 
     measureDrawingFont(state_);
-    pbox->createSurface(QSize(std::max(DesignSurfaceWidth, MaxColumns * state_.boldCharWidth),
-                              std::max(DesignSurfaceHeight, RowCount * state_.lineHeight)),
-                        drawingFont());
+    pbox->createSurface(drawingSurfaceSize(), drawingFont());
 
     pscrollbox->verticalScrollBar()->setSingleStep(state_.lineHeight);
     pscrollbox->resize(pscrollbox->width(), DesignScrollRows * state_.lineHeight);
-    pbox->setLogicalSize(
-        QSize(state_.boldCharWidth * state_.maxWidth, pbox->picture().size().height()));
+    pbox->setLogicalSize(drawingSurfaceSize());
     pscrollbox->widget()->resize(PboxLeft + pbox->QWidget::width(), PboxTop + pbox->height());
 
     setcolors();
@@ -147,6 +147,7 @@ void Tform1::FormCreate() {
     renderer_ = std::make_unique<Renderer>(state_, pbox->picture(), *scrollView_);
     editor_ = std::make_unique<Editor>(state_, *renderer_);
     showSampleColors();
+    refreshView(true);
     renderer_->placecursor(state_.curCol, state_.curRow);
 }
 
@@ -363,10 +364,11 @@ void Tform1::cutboxMouseDown() {
     hideSelection();
 }
 
-// The width goes back to 80 as a step of its own: hidden columns show again.
+// The width takes in every column of the grid again (80 for a drawing that was never wider), as
+// a step of its own: hidden columns show again.
 void Tform1::resetWidth() {
     hideSelection();
-    remember("Width", editor_->setWidth(MaxColumns));
+    remember("Width", editor_->setWidth(std::max(DefaultColumns, state_.Grid.columns())));
     showWidth();
 }
 
@@ -392,6 +394,7 @@ void Tform1::remember(const QString& name, Change change, bool typing) {
     const bool changed = change.changesDrawing();
     typingOpen_ = typing && changed;
     rowLengths_.update(state_, change, saveEncoding());
+    fitViewToChange(change);
     showRowLengths();
     showEncoding();
     if (!changed) {
@@ -425,6 +428,7 @@ void Tform1::applyFromHistory(const Change& change) {
     renderer_->repaint(state_.curCol, state_.curRow);
     const Change written = applyChange(state_, change);
     renderer_->paint(written, true);
+    fitViewToChange(written);
     rowLengths_.update(state_, written, saveEncoding());
     showEncoding();
     showWidth();
@@ -435,6 +439,8 @@ void Tform1::applyFromHistory(const Change& change) {
 bool Tform1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == centralWidget() && event->type() == QEvent::Resize) {
         FormResize();
+    } else if (watched == pscrollbox->viewport() && event->type() == QEvent::Resize) {
+        refreshView(false);
     } else if (watched == pscrollbox->viewport() && event->type() == QEvent::Wheel) {
         auto* wheel = static_cast<QWheelEvent*>(event);
         if (wheel->modifiers().testFlag(Qt::ControlModifier)) {

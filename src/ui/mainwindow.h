@@ -167,6 +167,15 @@ class Tform1 : public QMainWindow {
     void focusDrawing();
     // Shows the cursor row's saved length in the status bar and marks the rows over the budget.
     void showRowLengths();
+    // The drawing surface's size at zoom 1: at least 80 bold cells wide, every row high.
+    QSize drawingSurfaceSize() const;
+    // After a change of the drawing's size, width or whole drawing: the surface takes the
+    // drawing's size and shows it afresh.
+    void fitViewToChange(const Change& change);
+    // Makes the picture hold what the view shows of the drawing (with a margin, or all of a
+    // drawing of moderate size) and paints it from the cells; only when the view has moved out
+    // of what it holds, unless forced.
+    void refreshView(bool force);
     // Where the cursor cell's corner shows in the scroll box's view, if it shows there.
     std::optional<QPoint> cursorInView() const;
 

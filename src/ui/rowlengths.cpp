@@ -3,7 +3,10 @@
 
 #include "codetext/encoder.h"
 
+#include <QPaintEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace quarnasc {
 namespace {
@@ -18,24 +21,25 @@ std::size_t savedLength(const EditorState& state, int row, TextEncoding encoding
 } // namespace
 
 void RowLengths::update(const EditorState& state, const Change& change, TextEncoding encoding) {
-    if (change.wholeDrawing || change.widthBefore != change.widthAfter || encoding != encoding_) {
+    if (change.wholeDrawing || change.widthBefore != change.widthAfter ||
+        change.sizeBefore != change.sizeAfter || encoding != encoding_ || rows() != state.rows()) {
         updateAll(state, encoding);
         return;
     }
-    std::array<bool, RowCount> touched{};
+    int lastDone = -1;
     for (const CellChange& cell : change.cells) {
-        touched[static_cast<std::size_t>(cell.row)] = true;
-    }
-    for (int row = 0; row <= LastRow; ++row) {
-        if (touched[static_cast<std::size_t>(row)]) {
-            bytes_[static_cast<std::size_t>(row)] = savedLength(state, row, encoding);
+        // A change mostly writes its cells row by row: a row is measured once per run.
+        if (cell.row != lastDone && cell.row < rows()) {
+            bytes_[static_cast<std::size_t>(cell.row)] = savedLength(state, cell.row, encoding);
+            lastDone = cell.row;
         }
     }
 }
 
 void RowLengths::updateAll(const EditorState& state, TextEncoding encoding) {
     encoding_ = encoding;
-    for (int row = 0; row <= LastRow; ++row) {
+    bytes_.assign(static_cast<std::size_t>(state.rows()), 0);
+    for (int row = 0; row < state.rows(); ++row) {
         bytes_[static_cast<std::size_t>(row)] = savedLength(state, row, encoding);
     }
 }
@@ -45,17 +49,22 @@ RowMarks::RowMarks(QWidget* parent) : QWidget(parent) {
 }
 
 void RowMarks::showLengths(const RowLengths& lengths, std::size_t budget, int rowHeight) {
-    for (int row = 0; row <= LastRow; ++row) {
-        marked_[static_cast<std::size_t>(row)] = lengths.bytes(row) > budget;
-    }
+    lengths_ = &lengths;
+    budget_ = budget;
     rowHeight_ = rowHeight;
     update();
 }
 
-void RowMarks::paintEvent(QPaintEvent*) {
+void RowMarks::paintEvent(QPaintEvent* event) {
+    if (lengths_ == nullptr) {
+        return;
+    }
     QPainter painter(this);
-    for (int row = 0; row <= LastRow; ++row) {
-        if (marked_[static_cast<std::size_t>(row)]) {
+    const QRect shown = event->rect();
+    const int first = std::max(0, shown.top() / rowHeight_);
+    const int last = std::min(lengths_->rows() - 1, shown.bottom() / rowHeight_);
+    for (int row = first; row <= last; ++row) {
+        if (marked(row)) {
             painter.fillRect(QRect(0, row * rowHeight_, width(), rowHeight_ - 1), Qt::red);
         }
     }

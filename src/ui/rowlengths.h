@@ -8,8 +8,8 @@
 
 #include <QWidget>
 
-#include <array>
 #include <cstddef>
+#include <vector>
 
 namespace quarnasc {
 
@@ -19,10 +19,13 @@ class RowLengths {
     // row when the width, the encoding or the whole drawing changed).
     void update(const EditorState& state, const Change& change, TextEncoding encoding);
     void updateAll(const EditorState& state, TextEncoding encoding);
-    std::size_t bytes(int row) const { return bytes_[static_cast<std::size_t>(row)]; }
+    std::size_t bytes(int row) const {
+        return row >= 0 && row < rows() ? bytes_[static_cast<std::size_t>(row)] : 0;
+    }
+    int rows() const { return static_cast<int>(bytes_.size()); }
 
   private:
-    std::array<std::size_t, RowCount> bytes_{};
+    std::vector<std::size_t> bytes_;
     TextEncoding encoding_ = TextEncoding::Windows1252;
 };
 
@@ -34,13 +37,14 @@ class RowMarks : public QWidget {
   public:
     explicit RowMarks(QWidget* parent = nullptr);
     void showLengths(const RowLengths& lengths, std::size_t budget, int rowHeight);
-    bool marked(int row) const { return marked_[static_cast<std::size_t>(row)]; }
+    bool marked(int row) const { return lengths_ != nullptr && lengths_->bytes(row) > budget_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    std::array<bool, RowCount> marked_{};
+    const RowLengths* lengths_ = nullptr;
+    std::size_t budget_ = 0;
     int rowHeight_ = 1;
 };
 

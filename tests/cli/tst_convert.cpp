@@ -40,9 +40,9 @@ QJsonArray cellJson(const Cell& cell) {
 
 QByteArray drawingJson(const Grid& grid, int width) {
     QJsonArray rows;
-    for (int row = 0; row <= LastRow; ++row) {
+    for (int row = 0; row <= DefaultLastRow; ++row) {
         QJsonArray cells;
-        for (int col = 1; col <= MaxColumns; ++col) {
+        for (int col = 1; col <= DefaultColumns; ++col) {
             cells.append(cellJson(grid(col, row)));
         }
         rows.append(cells);
@@ -82,7 +82,7 @@ class TestConvert : public QObject {
         for (int col = 3; col < 80; ++col) {
             QCOMPARE(row0[col].toArray(), (QJsonArray{32, 1, 0, 0, 0}));
         }
-        for (int row = 1; row <= LastRow; ++row) {
+        for (int row = 1; row <= DefaultLastRow; ++row) {
             for (const QJsonValue& cell : rows[row].toArray()) {
                 QCOMPARE(cell.toArray(), (QJsonArray{32, 1, 0, 0, 0}));
             }
@@ -200,9 +200,9 @@ class TestConvert : public QObject {
 
     void encodeAndDumpRoundTripRandomDrawings() {
         std::mt19937 rng(4242);
-        std::uniform_int_distribution<int> widths(MinWidth, MaxColumns);
+        std::uniform_int_distribution<int> widths(MinWidth, DefaultColumns);
         for (int i = 0; i < 12; ++i) {
-            const int width = i == 0 ? MaxColumns : widths(rng);
+            const int width = i == 0 ? DefaultColumns : widths(rng);
             const Grid grid = randomReadableGrid(rng, width);
             const QByteArray json = drawingJson(grid, width);
             const Run encoded = convert({"encode", "-"}, json);
@@ -280,11 +280,11 @@ class TestConvert : public QObject {
         QTest::newRow("--width without a number")
             << QStringList{"encode", "-", "--width"} << oneCell << 2 << "usage:";
         QTest::newRow("--width 9")
-            << QStringList{"encode", "--width", "9", "-"} << oneCell << 2 << "10 to 80";
-        QTest::newRow("--width 81")
-            << QStringList{"encode", "--width", "81", "-"} << oneCell << 2 << "10 to 80";
+            << QStringList{"encode", "--width", "9", "-"} << oneCell << 2 << "10 to 1000";
+        QTest::newRow("--width 1001")
+            << QStringList{"encode", "--width", "1001", "-"} << oneCell << 2 << "10 to 1000";
         QTest::newRow("--width not a number")
-            << QStringList{"encode", "--width", "4x", "-"} << oneCell << 2 << "10 to 80";
+            << QStringList{"encode", "--width", "4x", "-"} << oneCell << 2 << "10 to 1000";
         QTest::newRow("missing file")
             << QStringList{"dump", "/nonexistent/art.txt"} << QByteArray() << 1
             << "quarnasc-convert: /nonexistent/art.txt: No such file or "
@@ -311,19 +311,22 @@ class TestConvert : public QObject {
         QTest::newRow("top level is not an object")
             << QStringList{"encode", "-"} << QByteArray("[]") << 2 << "top level";
         QTest::newRow("width in the document out of range")
-            << QStringList{"encode", "-"} << QByteArray(R"({"width":5})") << 2
-            << "top level: width 5 is out of range 10..80";
+            << QStringList{"encode", "-"} << QByteArray(R"({"width":5,"rows":[]})") << 2
+            << "top level: width 5 is out of range 10..1000";
+        QTest::newRow("height below the rows given")
+            << QStringList{"encode", "-"} << QByteArray(R"({"height":1,"rows":[[],[]]})") << 2
+            << "top level: \"height\" is 1 but \"rows\" holds 2 rows";
         QTest::newRow("rows is not an array")
             << QStringList{"encode", "-"} << QByteArray(R"({"rows":3})") << 2 << "rows:";
-        QTest::newRow("52 rows") << QStringList{"encode", "-"}
-                                 << QByteArray(R"({"rows":[)") + QByteArray("[],").repeated(51) +
-                                        "[]]}"
-                                 << 2 << "rows: 52 rows";
-        QTest::newRow("81 cells") << QStringList{"encode", "-"}
-                                  << QByteArray(R"({"rows":[[)") +
-                                         QByteArray("[32,1,0,0,0],").repeated(80) +
-                                         "[32,1,0,0,0]]]}"
-                                  << 2 << "rows[0]: 81 cells";
+        QTest::newRow("10001 rows")
+            << QStringList{"encode", "-"}
+            << QByteArray(R"({"rows":[)") + QByteArray("[],").repeated(10000) + "[]]}" << 2
+            << "rows: 10001 rows, at most 10000";
+        QTest::newRow("1001 cells")
+            << QStringList{"encode", "-"}
+            << QByteArray(R"({"rows":[[)") + QByteArray("[32,1,0,0,0],").repeated(1000) +
+                   "[32,1,0,0,0]]]}"
+            << 2 << "rows[0]: 1001 cells, at most 1000";
         QTest::newRow("cell of four values")
             << QStringList{"encode", "-"} << QByteArray(R"({"rows":[[[65,1,0,0]]]})") << 2
             << "rows[0][0] (row 0, column 1): a cell must be an array of 5 integers";
@@ -430,7 +433,7 @@ class TestConvert : public QObject {
     // the line would be 430 bytes, over the budget; the saved line is 272.
     void aRainbowRowFitsOneMessage() {
         QJsonArray cells;
-        for (int col = 0; col < MaxColumns; ++col) {
+        for (int col = 0; col < DefaultColumns; ++col) {
             cells.append(cellJson(Cell{static_cast<std::uint8_t>('A' + col % 26),
                                        static_cast<std::uint8_t>(col % 16), 1, 0, 0}));
         }
@@ -458,10 +461,10 @@ class TestConvert : public QObject {
         QCOMPARE(run.exitCode, 0);
         QImage picture;
         QVERIFY(picture.load(out));
-        QCOMPARE(picture.width() % (2 * MaxColumns), 0);
-        QCOMPARE(picture.height() % (2 * RowCount), 0);
-        const int cell = picture.width() / (2 * MaxColumns);
-        const int line = picture.height() / (2 * RowCount);
+        QCOMPARE(picture.width() % (2 * DefaultColumns), 0);
+        QCOMPARE(picture.height() % (2 * DefaultRows), 0);
+        const int cell = picture.width() / (2 * DefaultColumns);
+        const int line = picture.height() / (2 * DefaultRows);
         // The last pixel of a cell, below and right of its glyph.
         const auto corner = [&](int col, int row) {
             return picture.pixelColor((col * cell - 1) * 2, ((row + 1) * line - 1) * 2).rgb();

@@ -14,7 +14,7 @@ namespace {
 
 using Fixture = CoreFixture;
 
-QString rowText(const EditorState& state, int row, int from = 1, int to = MaxColumns) {
+QString rowText(const EditorState& state, int row, int from = 1, int to = DefaultColumns) {
     QString text;
     for (int col = from; col <= to; ++col) {
         text += QString::fromUcs4(&state.Grid(col, row).ch, 1);
@@ -136,8 +136,8 @@ class TestClipboard : public QObject {
     // 36,822 bytes in all, and none of them may be cut.
     void aFullyCodedDrawingCopiesWhole() {
         Fixture f;
-        for (int row = 0; row <= LastRow; ++row) {
-            for (int col = 1; col <= MaxColumns; ++col) {
+        for (int row = 0; row <= DefaultLastRow; ++row) {
+            for (int col = 1; col <= DefaultColumns; ++col) {
                 place(f.state.Grid, col, row,
                       col % 2 == 1 ? Cell{'x', 10, 11, 1, 1} : Cell{'y', 12, 13, 0, 0});
             }
@@ -145,7 +145,7 @@ class TestClipboard : public QObject {
         const std::string text = quarnasc::copyText(f.state, box(0, 0, 10000, 51 * 15));
         constexpr std::size_t BytesPerCell = 9;
         constexpr std::size_t LineEnd = 2;
-        QCOMPARE(text.size(), RowCount * (MaxColumns * BytesPerCell + LineEnd));
+        QCOMPARE(text.size(), DefaultRows * (DefaultColumns * BytesPerCell + LineEnd));
         QVERIFY(readDrawing(text) == f.state.Grid);
     }
 
@@ -239,8 +239,8 @@ class TestClipboard : public QObject {
     // cells the lines cover; lines are cut at the width and at row 50.
     void pasteBlockChangesOnlyTheCoveredCells() {
         Fixture f;
-        for (int row = 47; row <= LastRow; ++row) {
-            for (int col = 1; col <= MaxColumns; ++col) {
+        for (int row = 47; row <= DefaultLastRow; ++row) {
+            for (int col = 1; col <= DefaultColumns; ++col) {
                 place(f.state.Grid, col, row, ink('.', 6, 7));
             }
         }

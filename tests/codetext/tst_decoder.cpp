@@ -23,7 +23,7 @@ constexpr int Row = 4;
 // A grid whose row is full of a marker, so that untouched cells are visible.
 Grid markedGrid() {
     Grid grid;
-    for (int col = 1; col <= MaxColumns; ++col) {
+    for (int col = 1; col <= DefaultColumns; ++col) {
         place(grid, col, Row, Cell{'~', 9, 9, 1, 1});
     }
     return grid;
@@ -306,7 +306,7 @@ class TestDecoder : public QObject {
         const auto result = decodeline(grid, maxWidth, line, Row, 1);
         QCOMPARE(result, (DecodeResult{maxWidth + 1, 4, 5}));
         QCOMPARE(laidText(grid, 1, maxWidth + 1), QString(maxWidth, 'a'));
-        if (maxWidth < MaxColumns) {
+        if (maxWidth < DefaultColumns) {
             QCOMPARE(grid(maxWidth + 1, Row).ch, '~');
         }
     }

@@ -15,15 +15,17 @@ namespace {
 
 QString rowText(const Grid& grid, int row) {
     QString text;
-    for (int col = 1; col <= MaxColumns; ++col) {
-        text += QString::fromUcs4(&grid(col, row).ch, 1);
+    for (int col = 1; col <= DefaultColumns; ++col) {
+        // A reading has a row for each line it read: any row below is blank.
+        const char32_t ch = row < grid.rows() ? grid(col, row).ch : Space;
+        text += QString::fromUcs4(&ch, 1);
     }
     return text;
 }
 
 // text followed by spaces to 80 characters (code points, as cells count them).
 QString padded(const QString& text) {
-    return text + QString(MaxColumns - static_cast<int>(text.toUcs4().size()), ' ');
+    return text + QString(DefaultColumns - static_cast<int>(text.toUcs4().size()), ' ');
 }
 
 std::string numberedLines(int count, const char* lineEnd) {
@@ -55,16 +57,18 @@ class TestDrawingIo : public QObject {
         std::size_t savedBytes = 0;
         std::size_t ircBytes = 0;
         for (int i = 0; i < 200; ++i) {
-            const Grid grid = randomReadableGrid(rng, MaxColumns);
-            const std::string saved = writeDrawing(grid, MaxColumns, savedAs(grid, MaxColumns));
-            const std::string irc = writeDrawing(
-                grid, MaxColumns, savedAs(grid, MaxColumns, EncodeOptions{true, explicitColours}));
+            const Grid grid = randomReadableGrid(rng, DefaultColumns);
+            const std::string saved =
+                writeDrawing(grid, DefaultColumns, savedAs(grid, DefaultColumns));
+            const std::string irc =
+                writeDrawing(grid, DefaultColumns,
+                             savedAs(grid, DefaultColumns, EncodeOptions{true, explicitColours}));
             savedBytes += saved.size();
             ircBytes += irc.size();
             const Grid shown = readDrawing(saved);
             const Grid sent = readDrawing(irc);
-            for (int row = 0; row <= LastRow; ++row) {
-                for (int col = 1; col <= MaxColumns; ++col) {
+            for (int row = 0; row <= DefaultLastRow; ++row) {
+                for (int col = 1; col <= DefaultColumns; ++col) {
                     const Cell& a = shown(col, row);
                     const Cell& b = sent(col, row);
                     QVERIFY2(a.ch == b.ch && a.bg == b.bg && a.bold == b.bold &&
@@ -95,14 +99,14 @@ class TestDrawingIo : public QObject {
 
     void randomDrawingsComeBackExactly() {
         std::mt19937 rng(20261215);
-        std::uniform_int_distribution<int> widths(MinWidth, MaxColumns);
+        std::uniform_int_distribution<int> widths(MinWidth, DefaultColumns);
         for (int i = 0; i < 300; ++i) {
-            const int width = i % 3 == 0 ? MaxColumns : widths(rng);
+            const int width = i % 3 == 0 ? DefaultColumns : widths(rng);
             const Grid grid = randomReadableGrid(rng, width);
             const std::string text = writeDrawing(grid, width, savedAs(grid, width));
             const Grid back = readDrawing(text);
-            for (int row = 0; row <= LastRow; ++row) {
-                for (int col = 1; col <= MaxColumns; ++col) {
+            for (int row = 0; row <= DefaultLastRow; ++row) {
+                for (int col = 1; col <= DefaultColumns; ++col) {
                     if (!(back(col, row) == grid(col, row))) {
                         QFAIL(
                             qPrintable(QString("drawing %1 (width %2), cell %3,%4: %5 read back "
@@ -146,20 +150,20 @@ class TestDrawingIo : public QObject {
                                  "0,12\x02\r\n";
         const Grid grid = readDrawing(text);
         QCOMPARE(grid(3, 0), ink('C', 1, 4));
-        for (int col = 4; col <= MaxColumns; ++col) {
+        for (int col = 4; col <= DefaultColumns; ++col) {
             QCOMPARE(grid(col, 0), BlankCell);
         }
-        for (int col = 1; col <= MaxColumns; ++col) {
+        for (int col = 1; col <= DefaultColumns; ++col) {
             QCOMPARE(grid(col, 1), BlankCell);
         }
-        QCOMPARE(writeDrawing(grid, MaxColumns), std::string("\x03"
-                                                             "1,4ABC\x03"
-                                                             "1,0\r\n"));
+        QCOMPARE(writeDrawing(grid, DefaultColumns), std::string("\x03"
+                                                                 "1,4ABC\x03"
+                                                                 "1,0\r\n"));
     }
 
     void sixtyLinesFillRowsZeroToFifty() {
         const Grid grid = readDrawing(numberedLines(60, "\r\n"));
-        for (int row = 0; row <= LastRow; ++row) {
+        for (int row = 0; row <= DefaultLastRow; ++row) {
             QCOMPARE(rowText(grid, row), padded(QString("line %1").arg(row + 1)));
         }
     }
@@ -175,7 +179,7 @@ class TestDrawingIo : public QObject {
     void digitAfterAColourCodeComesBack() {
         Grid grid = gridWithRow(
             {{1, ink('5', 4)}, {2, ink('0', 2, 3)}, {3, ink('7', 2, 3)}, {4, ink('1', 12, 9)}});
-        QCOMPARE(readDrawing(writeDrawing(grid, MaxColumns)), grid);
+        QCOMPARE(readDrawing(writeDrawing(grid, DefaultColumns)), grid);
     }
 
     // Regression: blank rows wrote no line, so every row below a gap moved up on reading.
@@ -187,14 +191,14 @@ class TestDrawingIo : public QObject {
         place(grid, 2, 9, bold(ink(' ')));       // a blank row with a bold space: an empty line
         place(grid, 1, 12, ink('C'));
         place(grid, 1, 40, bold(ink(' '))); // below the last line: nothing
-        const std::string text = writeDrawing(grid, MaxColumns);
+        const std::string text = writeDrawing(grid, DefaultColumns);
         QCOMPARE(text, std::string("A\r\n\r\n\r\n\r\n\r\nB\r\n\r\n\r\n\r\n\r\n\r\n\r\nC\r\n"));
         const Grid back = readDrawing(text);
         QCOMPARE(rowText(back, 0), padded("A"));
         QCOMPARE(rowText(back, 5), padded("B"));
         QCOMPARE(back(3, 5), BlankCell);
         QCOMPARE(rowText(back, 12), padded("C"));
-        for (int row : {1, 4, 6, 9, 11, 13, LastRow}) {
+        for (int row : {1, 4, 6, 9, 11, 13, DefaultLastRow}) {
             QCOMPARE(rowText(back, row), padded(""));
         }
     }
@@ -204,14 +208,14 @@ class TestDrawingIo : public QObject {
         const Grid back = readDrawing("A\r\nB\r\n");
         QCOMPARE(rowText(back, 0), padded("A"));
         QCOMPARE(rowText(back, 1), padded("B"));
-        QCOMPARE(writeDrawing(back, MaxColumns), std::string("A\r\nB\r\n"));
+        QCOMPARE(writeDrawing(back, DefaultColumns), std::string("A\r\nB\r\n"));
     }
 
     // Lines below the last row lay nothing; those with something in them are counted.
     void linesBelowTheLastRowAreCounted() {
         Grid grid;
         GridWriter writer(grid);
-        DrawingReader reader(writer, MaxColumns);
+        DrawingReader reader(writer, DefaultColumns);
         QVERIFY(reader.feed(numberedLines(50, "\n")));
         QCOMPARE(reader.linesLaid(), 50);
         QVERIFY(reader.feed("line 51\nline 52\n\n"));
@@ -219,7 +223,7 @@ class TestDrawingIo : public QObject {
         QVERIFY(reader.feed("line 53\n"));
         reader.finish();
         QCOMPARE(reader.linesLaid(), 51);
-        QCOMPARE(rowText(grid, LastRow), padded("line 51"));
+        QCOMPARE(rowText(grid, DefaultLastRow), padded("line 51"));
         QCOMPARE(reader.report().rowsBelow, 2);
         QCOMPARE(reader.report().summary(), std::string("2 rows below row 50 not shown"));
     }
@@ -228,7 +232,7 @@ class TestDrawingIo : public QObject {
     void countingBelowTheLastRowStops() {
         Grid grid;
         GridWriter writer(grid);
-        DrawingReader reader(writer, MaxColumns);
+        DrawingReader reader(writer, DefaultColumns);
         reader.feed(numberedLines(51, "\n"));
         const std::string more = numberedLines(20000, "\n");
         QVERIFY(more.size() > RowsBelowCountingLimit);
@@ -247,7 +251,7 @@ class TestDrawingIo : public QObject {
         for (std::size_t chunkSize : {1u, 7u, 4096u}) {
             Grid grid;
             GridWriter writer(grid);
-            DrawingReader reader(writer, MaxColumns);
+            DrawingReader reader(writer, DefaultColumns);
             for (std::size_t at = 0; at < text.size(); at += chunkSize) {
                 reader.feed(std::string_view(text).substr(at, chunkSize));
             }
@@ -283,7 +287,7 @@ class TestDrawingIo : public QObject {
         QFETCH(QString, text);
         QFETCH(bool, utf8);
         QFETCH(QString, rows);
-        EncodingDetectingReader reader(MaxColumns);
+        EncodingDetectingReader reader;
         reader.feed(bytesFromHex(text.toLatin1().constData()));
         reader.finish();
         QCOMPARE(reader.encoding() == TextEncoding::Utf8, utf8);
@@ -303,8 +307,8 @@ class TestDrawingIo : public QObject {
         QCOMPARE(rowText(grid, 0), padded("▀▄█░▒▓"));
         QCOMPARE(grid(4, 0), ink(U'\u2591', 8, 1));
         QCOMPARE(rowText(grid, 2), padded(" ─│┌┐└┘"));
-        QCOMPARE(saveEncoding(grid, MaxColumns, EncodingChoice::Automatic), TextEncoding::Utf8);
-        QCOMPARE(writeDrawing(grid, MaxColumns, savedAs(grid, MaxColumns)), art);
+        QCOMPARE(saveEncoding(grid, DefaultColumns, EncodingChoice::Automatic), TextEncoding::Utf8);
+        QCOMPARE(writeDrawing(grid, DefaultColumns, savedAs(grid, DefaultColumns)), art);
     }
 
     // Every character of Windows-1252 keeps its byte: the whole upper half, read and saved.
@@ -318,9 +322,9 @@ class TestDrawingIo : public QObject {
         }
         const Grid grid = readDrawing(art);
         QCOMPARE(grid(1, 0).ch, U'\u20AC');
-        QCOMPARE(saveEncoding(grid, MaxColumns, EncodingChoice::Automatic),
+        QCOMPARE(saveEncoding(grid, DefaultColumns, EncodingChoice::Automatic),
                  TextEncoding::Windows1252);
-        QCOMPARE(hexOf(writeDrawing(grid, MaxColumns)), hexOf(art));
+        QCOMPARE(hexOf(writeDrawing(grid, DefaultColumns)), hexOf(art));
     }
 
     void readerLaysFromAGivenRowAndColumn() {

@@ -58,16 +58,18 @@ class TestDocument : public QObject {
         EditorState state = usedState();
         const Change change = newDrawing(state);
         QVERIFY(state.Grid == Grid{});
-        QCOMPARE(state.maxWidth, MaxColumns);
+        QCOMPARE(state.maxWidth, DefaultColumns);
         QCOMPARE((CursorPosition{state.curCol, state.curRow}), (CursorPosition{1, 0}));
         QCOMPARE(state.fgIndex, StartForeground);
         QCOMPARE(state.bgIndex, StartBackground);
         QVERIFY(change.wholeDrawing);
         QCOMPARE(change.widthBefore, 30);
-        QCOMPARE(change.cells.size(), static_cast<std::size_t>(MaxColumns * RowCount));
+        // The record holds what undo needs, hidden columns too.
+        applyChange(state, reversed(change));
+        QVERIFY(state.Grid == usedState().Grid);
     }
 
-    void openReadsInChunksUntilTheGridIsFull() {
+    void openReadsInChunksUntilTheLargestCanvasIsFull() {
         std::string text;
         for (int i = 0; i < 20000; ++i) {
             text += "\x03"
@@ -79,18 +81,22 @@ class TestDocument : public QObject {
         TextRead read;
         const Change change = openDrawing(state, source, read);
         QVERIFY(!read.error);
-        // 51 lines are about 700 bytes; the lines below are counted over a bounded stretch
-        // (their line ends uncounted), far less than the 300,000 bytes of the text.
-        QVERIFY(static_cast<std::size_t>(source.reads) < (700 + 2 * RowsBelowCountingLimit) / 100);
+        // 10,000 lines are about 150,000 bytes; the lines below are counted over a bounded
+        // stretch (their line ends uncounted), far less than the 310,000 bytes of the text.
+        QVERIFY(static_cast<std::size_t>(source.reads) <
+                (155000 + 2 * RowsBelowCountingLimit) / 100);
         QVERIFY(read.report.rowsBelowCapped);
-        QVERIFY(read.report.rowsBelow > 4000 && read.report.rowsBelow < 19000);
-        QCOMPARE(state.Grid(1, 50), (Cell{'l', 4, 2, 0, 0}));
+        QVERIFY(read.report.rowsBelow > 4000 && read.report.rowsBelow < MaxCanvasRows);
+        QCOMPARE(read.report.lastRow, MaxCanvasRows - 1);
+        QCOMPARE(state.rows(), MaxCanvasRows);
+        QCOMPARE(state.Grid(1, MaxCanvasRows - 1), (Cell{'l', 4, 2, 0, 0}));
         QCOMPARE(state.Grid(80, 50), BlankCell); // the old cell was cleared
-        QCOMPARE(state.maxWidth, MaxColumns);
+        QCOMPARE(state.maxWidth, DefaultColumns);
         QCOMPARE((CursorPosition{state.curCol, state.curRow}), (CursorPosition{1, 0}));
         QCOMPARE(state.fgIndex, StartForeground);
         QVERIFY(change.wholeDrawing);
-        QCOMPARE(change.cells.size(), static_cast<std::size_t>(MaxColumns * RowCount));
+        applyChange(state, reversed(change));
+        QVERIFY(state.Grid == usedState().Grid);
     }
 
     // The lines laid before the failure stay; the colours are kept.

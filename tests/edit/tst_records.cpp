@@ -28,7 +28,7 @@ enum class Action {
 struct Fixture : CoreFixture {
     Fixture() {
         GridWriter writer(state.Grid);
-        for (int col = 1; col <= MaxColumns; ++col) {
+        for (int col = 1; col <= DefaultColumns; ++col) {
             writer.set(col, 2, Cell{static_cast<std::uint8_t>('a' + col % 26), 3, 0, 0, 0});
         }
         writer.set(7, 2, Cell{'R', 5, 0, 0, 0}); // ends the mouse run that starts at column 4
@@ -147,6 +147,8 @@ class TestRecords : public QObject {
     // The width's limits record nothing, so that no empty step reaches the history.
     void aWidthAtItsLimitRecordsNoChange() {
         Fixture f;
+        QVERIFY(f.editor.setWidth(MaxWidth).changesDrawing());
+        QCOMPARE(f.state.Grid.columns(), MaxWidth);
         QVERIFY(!f.editor.widen().changesDrawing());
         while (f.state.maxWidth > MinWidth) {
             f.editor.narrow();

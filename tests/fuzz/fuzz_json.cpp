@@ -12,6 +12,15 @@
 
 using namespace quarnasc;
 
+namespace {
+
+// A cell outside a grid reads as blank, as the rows and columns a drawing does not have are.
+const Cell& cellOf(const Grid& grid, int col, int row) {
+    return grid.contains(col, row) ? grid(col, row) : BlankCell;
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view json(reinterpret_cast<const char*>(data), size);
     std::string error;
@@ -20,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(!error.empty());
         return 0;
     }
-    check(drawing->maxWidth >= MinWidth && drawing->maxWidth <= MaxColumns);
+    check(drawing->maxWidth >= MinWidth && drawing->maxWidth <= MaxWidth);
     // Saved in the encoding that Save chooses, a drawing reads back with every cell of its width
     // but the attributes of a blank tail, which are not written.
     const auto save = [](const Grid& grid, int width) {
@@ -29,16 +38,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return writeDrawing(grid, width, options);
     };
     const Grid read = readDrawing(save(drawing->grid, drawing->maxWidth));
-    for (int row = 0; row <= LastRow; ++row) {
+    for (int row = 0; row < drawing->grid.rows(); ++row) {
         for (int col = 1; col <= drawing->maxWidth; ++col) {
             const Cell& a = drawing->grid(col, row);
-            const Cell& b = read(col, row);
+            const Cell& b = cellOf(read, col, row);
             check(a == b || (a.ch == Space && a.bg == 0 && b == BlankCell));
         }
     }
-    check(readDrawing(save(read, MaxColumns)) == read);
-    for (int row = 0; row <= LastRow; ++row) {
-        for (int col = drawing->maxWidth + 1; col <= MaxColumns; ++col) {
+    check(readDrawing(save(read, read.columns())) == read);
+    for (int row = 0; row < drawing->grid.rows(); ++row) {
+        for (int col = drawing->maxWidth + 1; col <= drawing->grid.columns(); ++col) {
             check(drawing->grid(col, row) == BlankCell);
         }
     }

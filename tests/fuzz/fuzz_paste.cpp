@@ -28,14 +28,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     state.lineHeight = 15;
     // Something to paste over, beyond the width too.
     GridWriter setUp(state.Grid);
-    for (int row = 0; row <= LastRow; row += 3) {
-        for (int col = 1; col <= MaxColumns; col += 2) {
+    for (int row = 0; row <= DefaultLastRow; row += 3) {
+        for (int col = 1; col <= DefaultColumns; col += 2) {
             setUp.set(col, row, Cell{'#', 4, 2, 1, 0});
         }
     }
-    state.maxWidth = MinWidth + data[0] % (MaxColumns - MinWidth + 1);
+    state.maxWidth = MinWidth + data[0] % (DefaultColumns - MinWidth + 1);
     state.curCol = 1 + data[1] % state.maxWidth;
-    state.curRow = data[2] % RowCount;
+    state.curRow = data[2] % DefaultRows;
     const bool block = (data[0] & 0x80) != 0;
     const std::string text(reinterpret_cast<const char*>(data + 3), size - 3);
 
@@ -47,9 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         block ? pasteBlock(state, renderer, text) : pastedata(state, renderer, text);
 
     check(state.curCol >= 1 && state.curCol <= state.maxWidth);
-    check(state.curRow >= 0 && state.curRow <= LastRow);
-    for (int row = 0; row <= LastRow; ++row) {
-        for (int col = state.maxWidth + 1; col <= MaxColumns; ++col) {
+    check(state.curRow >= 0 && state.curRow <= DefaultLastRow);
+    for (int row = 0; row <= DefaultLastRow; ++row) {
+        for (int col = state.maxWidth + 1; col <= DefaultColumns; ++col) {
             check(state.Grid(col, row) == before(col, row));
         }
     }
@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // Copy of the whole drawing within its width reads back to the same cells.
-    const SelectionBox all{0, 0, 10000, RowCount * state.lineHeight, true};
+    const SelectionBox all{0, 0, 10000, DefaultRows * state.lineHeight, true};
     const std::string copied = copyText(state, all);
     EditorState pastedBack;
     pastedBack.charWidth = state.charWidth;
@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     pastedBack.maxWidth = state.maxWidth;
     Renderer backRenderer(pastedBack, surface, view);
     pasteBlock(pastedBack, backRenderer, copied);
-    for (int row = 0; row <= LastRow; ++row) {
+    for (int row = 0; row <= DefaultLastRow; ++row) {
         for (int col = 1; col <= state.maxWidth; ++col) {
             const Cell& a = state.Grid(col, row);
             const Cell& b = pastedBack.Grid(col, row);

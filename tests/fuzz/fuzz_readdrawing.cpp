@@ -15,8 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const Grid grid = readDrawing(text);
 
-    for (int row = 0; row <= LastRow; ++row) {
-        for (int col = 1; col <= MaxColumns; ++col) {
+    check(grid.columns() >= DefaultColumns && grid.columns() <= MaxCanvasColumns);
+    check(grid.rows() >= DefaultRows && grid.rows() <= MaxCanvasRows);
+    for (int row = 0; row < grid.rows(); ++row) {
+        for (int col = 1; col <= grid.columns(); ++col) {
             const Cell& cell = grid(col, row);
             check(cell.fg < 16 && cell.bg < 16 && cell.bold <= 1 && cell.underline <= 1);
             check(!isControlCharacter(cell.ch) && isScalarValue(cell.ch));
@@ -26,22 +28,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The same text in chunks of a size taken from the text lays the same drawing, read in the
     // same encoding.
     const std::size_t chunk = size == 0 ? 1 : 1 + data[0] % 13;
-    EncodingDetectingReader whole(MaxColumns);
+    EncodingDetectingReader whole;
     whole.feed(text);
     whole.finish();
-    EncodingDetectingReader reader(MaxColumns);
+    EncodingDetectingReader reader;
     for (std::size_t at = 0; at < size && reader.feed(text.substr(at, chunk)); at += chunk) {
     }
     reader.finish();
-    check(reader.grid() == grid && whole.grid() == grid);
+    check(reader.drawing() == grid && whole.drawing() == grid);
     check(reader.encoding() == whole.encoding());
 
     // Once saved, in the encoding that Save chooses, a drawing comes back exactly: saving what
     // was read and reading it again is stable from the first save on.
     const auto save = [](const Grid& drawing) {
         EncodeOptions options;
-        options.encoding = saveEncoding(drawing, MaxColumns, EncodingChoice::Automatic);
-        return writeDrawing(drawing, MaxColumns, options);
+        options.encoding = saveEncoding(drawing, drawing.columns(), EncodingChoice::Automatic);
+        return writeDrawing(drawing, drawing.columns(), options);
     };
     const Grid saved = readDrawing(save(grid));
     check(readDrawing(save(saved)) == saved);

@@ -12,7 +12,7 @@ using namespace quarnasc;
 namespace {
 
 // Metrics where a bold cell is wider than a plain one, so that bold shifts are visible.
-EditorState stateWithMetrics(int maxWidth = MaxColumns) {
+EditorState stateWithMetrics(int maxWidth = DefaultColumns) {
     EditorState state;
     state.charWidth = 8;
     state.boldCharWidth = 9;

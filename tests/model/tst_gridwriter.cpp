@@ -25,7 +25,7 @@ class TestGridWriter : public QObject {
         GridWriter writer(grid);
         writer.set(10, 7, Cell{'a', 2, 3, 0, 0});
         for (int i = 0; i < otherCells; ++i) {
-            writer.set(1 + i % MaxColumns, 20 + i / MaxColumns, Cell{'x', 1, 0, 0, 0});
+            writer.set(1 + i % DefaultColumns, 20 + i / DefaultColumns, Cell{'x', 1, 0, 0, 0});
         }
         writer.putchar(10, 7, 'b', 6, 7);
 
@@ -37,7 +37,7 @@ class TestGridWriter : public QObject {
         // putchar keeps the flags of the cell as it stands: those of the first write.
         QCOMPARE(first.after, (Cell{'b', 6, 7, 0, 0}));
         QCOMPARE(grid(10, 7), first.after);
-        QCOMPARE(writer.cells().back().col, 1 + (otherCells - 1) % MaxColumns);
+        QCOMPARE(writer.cells().back().col, 1 + (otherCells - 1) % DefaultColumns);
     }
 
     void cleargridBlanksTheDrawingWidth() {
@@ -45,19 +45,19 @@ class TestGridWriter : public QObject {
         for (int width : {80, 10}) {
             Grid grid;
             GridWriter setUp(grid);
-            for (int row = 0; row <= LastRow; ++row) {
-                for (int col = 1; col <= MaxColumns; ++col) {
+            for (int row = 0; row <= DefaultLastRow; ++row) {
+                for (int col = 1; col <= DefaultColumns; ++col) {
                     setUp.set(col, row, painted);
                 }
             }
             GridWriter writer(grid);
             writer.cleargrid(width);
-            for (int row = 0; row <= LastRow; ++row) {
-                for (int col = 1; col <= MaxColumns; ++col) {
+            for (int row = 0; row <= DefaultLastRow; ++row) {
+                for (int col = 1; col <= DefaultColumns; ++col) {
                     QCOMPARE(grid(col, row), col <= width ? BlankCell : painted);
                 }
             }
-            QCOMPARE(writer.cells().size(), static_cast<std::size_t>(width * RowCount));
+            QCOMPARE(writer.cells().size(), static_cast<std::size_t>(width * DefaultRows));
             QCOMPARE(writer.cells().back().before, painted);
         }
     }

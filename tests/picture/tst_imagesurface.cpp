@@ -40,7 +40,7 @@ Grid variedGrid() {
     GridWriter writer(grid);
     int i = 0;
     for (int row = 0; row <= 6; ++row) {
-        for (int col = 1; col <= MaxColumns; ++col, ++i) {
+        for (int col = 1; col <= DefaultColumns; ++col, ++i) {
             writer.set(
                 col, row,
                 Cell{Characters[static_cast<std::size_t>(i) % std::size(Characters)],
@@ -62,7 +62,7 @@ class TestImageSurface : public QObject {
         measureDrawingFont(state);
         state.Grid = variedGrid();
         ImageSurface surface;
-        surface.create(QSize(MaxColumns * state.boldCharWidth, RowCount * state.lineHeight),
+        surface.create(QSize(DefaultColumns * state.boldCharWidth, DefaultRows * state.lineHeight),
                        drawingFont());
         NullScrollView view;
         Renderer renderer(state, surface, view);
@@ -72,7 +72,7 @@ class TestImageSurface : public QObject {
                 renderer.redrawline(1, row);
             }
             for (int row = 0; row <= 6; ++row) {
-                for (int col = 1; col <= MaxColumns; ++col) {
+                for (int col = 1; col <= DefaultColumns; ++col) {
                     const int width = state.cellWidth(col, row);
                     const QImage expected = plainCell(state, state.Grid(col, row), width);
                     const QImage got = surface.image().copy(

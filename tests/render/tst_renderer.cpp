@@ -51,7 +51,8 @@ class RasterSurface : public Surface {
                     static_cast<std::uint8_t>(255 - p.blue)};
         }
     }
-    int width() const override { return MaxColumns * BoldCharWidth; }
+    int width() const override { return DefaultColumns * BoldCharWidth; }
+    PixelRect area() const override { return {0, 0, Width, Height}; }
 
     Rgb& at(int x, int y) { return pixels[static_cast<std::size_t>(y * Width + x)]; }
 
@@ -127,10 +128,12 @@ std::unique_ptr<Fixture> paintedAfresh(const EditorState& state) {
     auto fresh = std::make_unique<Fixture>();
     fresh->state.Grid = state.Grid;
     fresh->state.maxWidth = state.maxWidth;
-    for (int row = 0; row <= LastRow; ++row) {
+    for (int row = 0; row <= DefaultLastRow; ++row) {
         fresh->renderer.redrawline(1, row);
     }
-    fresh->renderer.paint(Change{{}, {}, {}, MaxColumns, fresh->state.maxWidth, false});
+    Change width;
+    width.widthAfter = fresh->state.maxWidth;
+    fresh->renderer.paint(width);
     fresh->renderer.placecursor(state.curCol, state.curRow);
     return fresh;
 }
@@ -171,7 +174,7 @@ class TestRenderer : public QObject {
         f.surface.setBrushColor(PaletteColors[4]);
         f.surface.fillRect(0, 0, RasterSurface::Width, RasterSurface::Height);
         ChangeRecorder record(f.state);
-        record.cleargrid(MaxColumns);
+        record.cleargrid(DefaultColumns);
         record.set(3, 50, Cell{'z', 2, 5, 0, 0});
         Change change = record.finish();
         change.wholeDrawing = true;
@@ -281,9 +284,9 @@ class TestRenderer : public QObject {
             } else if (what < 80) {
                 editor.keypressed(pick(rng) % 2 == 0 ? BackspaceKey : EnterKey);
             } else if (what < 90) {
-                editor.setWidth(MinWidth + pick(rng) % (MaxColumns - MinWidth + 1));
+                editor.setWidth(MinWidth + pick(rng) % (DefaultColumns - MinWidth + 1));
             } else {
-                const int row = pick(rng) % RowCount;
+                const int row = pick(rng) % DefaultRows;
                 editor.placechar(MouseButton::Left, pick(rng) * 6, row * LineHeight + 3);
             }
             // The mark placed again where the cursor is (a narrowing may have wiped it) against

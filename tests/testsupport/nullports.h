@@ -15,6 +15,7 @@ class NullSurface : public Surface {
     void clear() override {}
     void invertVerticalLine(int, int, int) override {}
     int width() const override { return 640; }
+    PixelRect area() const override { return {0, 0, 1 << 20, 1 << 24}; }
 
     int cellsPainted = 0;
 };

@@ -50,7 +50,7 @@ inline Grid randomReadableGrid(std::mt19937& rng, int width) {
     std::uniform_int_distribution<int> coin(0, 1);
     std::uniform_int_distribution<int> column(1, width);
     Grid grid;
-    for (int row = 0; row <= LastRow; ++row) {
+    for (int row = 0; row <= DefaultLastRow; ++row) {
         const int lastColumn = column(rng);
         for (int col = 1; col <= lastColumn; ++col) {
             Cell cell;

@@ -195,7 +195,7 @@ class TestEditing : public QObject {
         Tform1 form;
         EditorState& s = form.state();
         const int row = 6;
-        for (int col = 1; col <= MaxColumns; ++col) {
+        for (int col = 1; col <= DefaultColumns; ++col) {
             place(s.Grid, col, row,
                   Cell{static_cast<std::uint8_t>('A' + col % 26),
                        static_cast<std::uint8_t>(foregrounds.mid(col - 1, 1).toInt(nullptr, 16)), 9,
@@ -206,7 +206,7 @@ class TestEditing : public QObject {
         clickSwatch(form, 2, Qt::RightButton);
         QTest::mouseClick(child(form, "Label1"), Qt::LeftButton, {}, QPoint(3, 3));
         QTest::mouseClick(form.surface(), Qt::LeftButton, {}, cellPoint(form, clickCol, row));
-        for (int col = 1; col <= MaxColumns; ++col) {
+        for (int col = 1; col <= DefaultColumns; ++col) {
             Cell expected = before(col, row);
             if (col >= firstPainted && col <= lastPainted) {
                 expected = Cell{expected.ch, 4, 2, 1, 0};
@@ -287,8 +287,8 @@ class TestEditing : public QObject {
     void narrowingHidesAndWhitensTheDroppedColumn() {
         Tform1 form;
         EditorState& s = form.state();
-        for (int row = 0; row <= LastRow; ++row) {
-            for (int col = 1; col <= MaxColumns; ++col) {
+        for (int row = 0; row <= DefaultLastRow; ++row) {
+            for (int col = 1; col <= DefaultColumns; ++col) {
                 place(s.Grid, col, row, Cell{'#', 1, 4, static_cast<std::uint8_t>(col == 2), 0});
             }
             form.renderer().redrawline(1, row);
@@ -311,7 +311,7 @@ class TestEditing : public QObject {
         QTest::mouseClick(spin->upButton(), Qt::LeftButton);
         QCOMPARE(s.maxWidth, 80);
         QCOMPARE(edit->text(), QString("80"));
-        for (int row = 0; row <= LastRow; ++row) {
+        for (int row = 0; row <= DefaultLastRow; ++row) {
             QCOMPARE(s.Grid(80, row), (Cell{'#', 1, 4, 0, 0}));
             const int y = row * s.lineHeight + 1;
             QCOMPARE(image.pixel(s.findx(80, row) + 1, y), red);
@@ -321,8 +321,10 @@ class TestEditing : public QObject {
     void widthStopsAtItsBounds() {
         Tform1 form;
         auto* spin = child<SpinButton>(form, "SpinButton1");
+        // Wider than 80 the grid grows: the upper bound is the largest canvas's.
         QTest::mouseClick(spin->upButton(), Qt::LeftButton);
-        QCOMPARE(form.state().maxWidth, 80);
+        QCOMPARE(form.state().maxWidth, 81);
+        QCOMPARE(form.state().Grid.columns(), 81);
         for (int i = 0; i < 75; ++i) {
             QTest::mouseClick(spin->downButton(), Qt::LeftButton);
         }

@@ -138,7 +138,7 @@ class TestFiles : public QObject {
     void saveNewOpenRoundTrip() {
         Harness h;
         std::mt19937 rng(99);
-        h.form.state().Grid = randomReadableGrid(rng, MaxColumns);
+        h.form.state().Grid = randomReadableGrid(rng, DefaultColumns);
         const Grid drawn = h.form.state().Grid;
         h.saveName = dir.filePath("round.txt");
         h.trigger("Save1");
@@ -556,8 +556,10 @@ class TestFiles : public QObject {
         QCOMPARE(h.form.state().Grid(2, 0), (Cell{'B', 1, 5, 0, 0}));
         QCOMPARE(h.form.statusBar()->currentMessage(),
                  QString("1 colour mapped to the palette, 1 reverse code, 1 italic, "
-                         "strike-through or monospace code dropped, 20 rows below row 50 not "
-                         "shown"));
+                         "strike-through or monospace code dropped"));
+        // Every line is a row of the drawing: nothing below row 50 is left out.
+        QCOMPARE(h.form.state().rows(), 71);
+        QCOMPARE(h.form.state().Grid(1, 70), (Cell{'r', 1, 0, 0, 0}));
 
         QGuiApplication::clipboard()->setText(QString("x\x1b[201~"));
         h.trigger("Paste1");
@@ -712,7 +714,8 @@ class TestFiles : public QObject {
         QImage picture;
         QVERIFY(picture.load(h.desk->pictureName));
         const EditorState& s = h.form.state();
-        QCOMPARE(picture.size(), QSize(s.findx(MaxColumns + 1, 0), RowCount * s.lineHeight) * 3);
+        QCOMPARE(picture.size(),
+                 QSize(s.findx(DefaultColumns + 1, 0), DefaultRows * s.lineHeight) * 3);
         const auto corner = [&](int col) {
             return picture.pixel(s.findx(col + 1, 0) * 3 - 1, s.lineHeight * 3 - 1);
         };

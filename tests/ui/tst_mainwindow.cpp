@@ -54,8 +54,8 @@ class TestMainWindow : public QObject {
     void startupState() {
         Tform1 form;
         EditorState& s = form.state();
-        for (int row = 0; row <= LastRow; ++row) {
-            for (int col = 1; col <= MaxColumns; ++col) {
+        for (int row = 0; row <= DefaultLastRow; ++row) {
+            for (int col = 1; col <= DefaultColumns; ++col) {
                 QCOMPARE(s.Grid(col, row), BlankCell);
             }
         }
@@ -107,15 +107,16 @@ class TestMainWindow : public QObject {
         QCOMPARE(form.helpFile(), QCoreApplication::applicationDirPath() + "/vorle.hlp");
     }
 
-    // The picture holds all 51 rows and 80 bold cells; the image control is 80 bold cells wide.
+    // A new drawing's picture is held whole: all 51 rows and 80 bold cells, the size of the
+    // image control.
     void surfaceSizeAndFirstCursorMark() {
         Tform1 form;
         const EditorState& s = form.state();
         const PaintBox* pbox = form.surface();
         QCOMPARE(pbox->width(), 80 * s.boldCharWidth);
-        QVERIFY(pbox->image().width() >= std::max(1000, 80 * s.boldCharWidth));
-        QVERIFY(pbox->image().height() >= std::max(765, 51 * s.lineHeight));
-        QVERIFY(pbox->height() >= 51 * s.lineHeight);
+        QCOMPARE(pbox->image().width(), 80 * s.boldCharWidth);
+        QCOMPARE(pbox->image().height(), 51 * s.lineHeight);
+        QCOMPARE(pbox->height(), 51 * s.lineHeight);
         const QImage& image = pbox->image();
         for (int y = 0; y < s.lineHeight - 1; ++y) {
             QCOMPARE(image.pixel(0, y), qRgb(0, 0, 0));

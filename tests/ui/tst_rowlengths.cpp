@@ -19,7 +19,7 @@ class TestRowLengths : public QObject {
     void longRowsAreMarkedAndTheCursorRowMeasured() {
         // Every cell a new background: 80 full colour codes, far over 400 bytes.
         QString row;
-        for (int col = 0; col < MaxColumns; ++col) {
+        for (int col = 0; col < DefaultColumns; ++col) {
             row += QString("\x03%1,%2x").arg(col % 16).arg((col + 1) % 16);
         }
         QGuiApplication::clipboard()->setText(row + "\r\n");
@@ -28,7 +28,7 @@ class TestRowLengths : public QObject {
         QCOMPARE(label->text(), QString("Row 0: 0 bytes"));
         sendKeys(&form, "<Down*3>");
         child<QAction>(form, "Paste1")->trigger();
-        const auto saved = encoderow(form.state().Grid, MaxColumns, 3, 1, MaxColumns);
+        const auto saved = encoderow(form.state().Grid, DefaultColumns, 3, 1, DefaultColumns);
         QVERIFY(saved && saved->size() > IrcLineBudget);
         QVERIFY(form.rowMarks().marked(3));
         QVERIFY(!form.rowMarks().marked(2));

@@ -49,7 +49,7 @@ void perform(Tform1& form, const QString& script) {
 
 struct Snapshot {
     Grid grid;
-    int width = MaxColumns;
+    int width = DefaultColumns;
     CursorPosition cursor;
 
     explicit Snapshot(Tform1& form)
@@ -61,8 +61,8 @@ struct Snapshot {
 QImage freshPaint(const Snapshot& shot) {
     Tform1 fresh;
     ChangeRecorder record(fresh.state());
-    for (int row = 0; row <= LastRow; ++row) {
-        for (int col = 1; col <= MaxColumns; ++col) {
+    for (int row = 0; row <= DefaultLastRow; ++row) {
+        for (int col = 1; col <= DefaultColumns; ++col) {
             record.set(col, row, shot.grid(col, row));
         }
     }

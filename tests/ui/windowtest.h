@@ -20,7 +20,7 @@ template <typename T = QWidget> T* child(QObject& parent, const QString& name) {
 }
 
 // Characters of columns 1..count of a row.
-inline QString rowText(Tform1& form, int row, int count = MaxColumns) {
+inline QString rowText(Tform1& form, int row, int count = DefaultColumns) {
     QString text;
     for (int col = 1; col <= count; ++col) {
         text += QString::fromUcs4(&form.state().Grid(col, row).ch, 1);
