@@ -63,6 +63,12 @@ void DesktopFiles::showError(QWidget* parent, const QString& message) {
     QMessageBox::critical(parent, "QuarnAsc", message);
 }
 
+void DesktopFiles::showWarning(QWidget* parent, const QString& message) {
+    QMessageBox box(QMessageBox::Warning, "QuarnAsc", message, QMessageBox::Ok, parent);
+    box.setObjectName("OpenedInPartBox");
+    box.exec();
+}
+
 FileEnvironment::Answer DesktopFiles::askToSaveChanges(QWidget* parent, const QString& name) {
     QMessageBox box(QMessageBox::Warning, "QuarnAsc", QString("Save changes to %1?").arg(name),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
@@ -125,6 +131,35 @@ QString FileCommands::displayName() const {
     return drawingFile_.isEmpty() ? QString("Untitled") : QFileInfo(drawingFile_).fileName();
 }
 
+namespace {
+
+// What an Open that left text out says, and why the drawing forgets its file.
+QString partOpenedMessage(const QString& name, const ReadReport& report) {
+    QStringList parts;
+    if (report.linesCut > 0) {
+        parts << QString("%1 %2 cut at column %3")
+                     .arg(report.linesCut)
+                     .arg(report.linesCut == 1 ? "line" : "lines")
+                     .arg(MaxCanvasColumns);
+    }
+    if (report.rowsBelow > 0) {
+        parts << QString("%1%2 %3 below row %4")
+                     .arg(report.rowsBelowCapped ? "more than " : "")
+                     .arg(report.rowsBelow)
+                     .arg(report.rowsBelow == 1 ? "line" : "lines")
+                     .arg(report.lastRow);
+    }
+    return QString("%1: opened in part. A drawing holds at most %2 columns and %3 rows; left "
+                   "out: %4.\n\nThe drawing is no longer tied to the file: Save asks for a new "
+                   "name, so that the file keeps what was left out.")
+        .arg(name)
+        .arg(MaxCanvasColumns)
+        .arg(MaxCanvasRows)
+        .arg(parts.join(", "));
+}
+
+} // namespace
+
 void FileCommands::showError(const QString& name, const QString& reason) {
     environment_->showError(window_, QString("%1: %2").arg(name, reason));
 }
@@ -162,6 +197,15 @@ FileCommands::OpenResult FileCommands::openNamed(const QString& name, EditorStat
         drawingFile_.clear();
         showError(name, QString::fromStdString(*read.error));
         return OpenResult::ReadFailed;
+    }
+    if (read.report.leftTextOut()) {
+        // Saving the part over the file would destroy what was left out: the drawing forgets
+        // the file, so that Save asks for a name (starting in the file's folder).
+        drawingFile_.clear();
+        const QString message = partOpenedMessage(name, read.report);
+        rememberedFileName_ = info.absolutePath() + '/';
+        environment_->showWarning(window_, message);
+        return OpenResult::ReadInPart;
     }
     drawingFile_ = name;
     return OpenResult::Read;

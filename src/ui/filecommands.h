@@ -33,6 +33,8 @@ class FileEnvironment {
     // The name of a PNG picture to export to; empty when cancelled.
     virtual QString choosePictureFile(QWidget* parent) = 0;
     virtual void showError(QWidget* parent, const QString& message) = 0;
+    // Tells of something the user must know that is not a failure (a file opened in part).
+    virtual void showWarning(QWidget* parent, const QString& message) = 0;
     // "Save changes to NAME?", answered with Save, Discard or Cancel.
     virtual Answer askToSaveChanges(QWidget* parent, const QString& name) = 0;
     // The device that Open reads a named file from, not yet opened.
@@ -51,6 +53,7 @@ class DesktopFiles : public FileEnvironment {
     QString chooseSaveFile(QWidget* parent, const QString& remembered) override;
     QString choosePictureFile(QWidget* parent) override;
     void showError(QWidget* parent, const QString& message) override;
+    void showWarning(QWidget* parent, const QString& message) override;
     Answer askToSaveChanges(QWidget* parent, const QString& name) override;
     std::unique_ptr<QIODevice> fileToRead(const QString& name) override;
     bool writeLine(QSaveFile& file, const QByteArray& line, QString& error) override;
@@ -74,6 +77,7 @@ class FileCommands {
         Cancelled,  // no file was chosen
         NotOpened,  // the file was refused or could not be opened; the error was shown
         Read,       // the drawing was replaced by the file's
+        ReadInPart, // the drawing holds the part of the file that fits; the box told what not
         ReadFailed, // reading failed part-way; the error was shown
     };
     // Asks for a file (the remembered name is forgotten first) and opens it into state;

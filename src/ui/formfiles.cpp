@@ -20,7 +20,9 @@ void Tform1::newclick() {
         return;
     }
     hideSelection();
-    renderer_->paint(newDrawing(state_));
+    const Change change = newDrawing(state_);
+    renderer_->paint(change);
+    fitViewToChange(change);
     showWidth();
     resetState();
     files_.startNewDrawing();
@@ -64,20 +66,24 @@ void Tform1::finishOpen(FileCommands::OpenResult result, const Change& change) {
         // The lines read before the failure stay; the colours are not reset. The drawing
         // matches no file, so it counts as changed.
         renderer_->paint(change);
+        fitViewToChange(change);
         renderer_->placecursor(state_.curCol, state_.curRow);
         history_.clear();
         history_.resetClean();
         break;
     case FileCommands::OpenResult::Read:
+    case FileCommands::OpenResult::ReadInPart:
         renderer_->paint(change);
+        fitViewToChange(change);
         resetState();
         history_.clear();
         break;
     }
-    if (result == FileCommands::OpenResult::Read ||
-        result == FileCommands::OpenResult::ReadFailed) {
+    if (result != FileCommands::OpenResult::Cancelled &&
+        result != FileCommands::OpenResult::NotOpened) {
         showReadReport(files_.readReport());
     }
+    showWidth();
     showEncoding();
     rowLengths_.updateAll(state_, saveEncoding());
     showRowLengths();

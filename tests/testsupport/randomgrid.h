@@ -8,6 +8,7 @@
 #include "model/unicode.h"
 #include "model/windows1252.h"
 
+#include <algorithm>
 #include <array>
 #include <random>
 
@@ -44,14 +45,15 @@ inline EncodeOptions savedAs(const Grid& grid, int width, EncodeOptions options 
 }
 
 // Every row of columns 1..width holds a non-blank cell, and the cells after a row's last
-// non-blank one are blank cells, as a file gives them back.
-inline Grid randomReadableGrid(std::mt19937& rng, int width) {
+// non-blank one are blank cells, as a file gives them back. The grid has rows rows; wider than
+// 80, its first row reaches the width, so that the file it saves as opens at that size.
+inline Grid randomReadableGrid(std::mt19937& rng, int width, int rows = DefaultRows) {
     std::uniform_int_distribution<int> colour(0, 15);
     std::uniform_int_distribution<int> coin(0, 1);
     std::uniform_int_distribution<int> column(1, width);
-    Grid grid;
-    for (int row = 0; row <= DefaultLastRow; ++row) {
-        const int lastColumn = column(rng);
+    Grid grid(std::max(width, DefaultColumns), rows);
+    for (int row = 0; row < rows; ++row) {
+        const int lastColumn = row == 0 && width > DefaultColumns ? width : column(rng);
         for (int col = 1; col <= lastColumn; ++col) {
             Cell cell;
             cell.ch = randomCharacter(rng);

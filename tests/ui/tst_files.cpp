@@ -5,6 +5,7 @@
 #include "codetext/encoder.h"
 #include "keysequence.h"
 #include "randomgrid.h"
+#include "ui/colors.h"
 #include "ui/mainwindow.h"
 #include "ui/paintbox.h"
 #include "ui/shape.h"
@@ -22,6 +23,7 @@
 #include <QProcess>
 #include <QSaveFile>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -47,6 +49,7 @@ struct Desk : DesktopFiles {
     }
     QString choosePictureFile(QWidget*) override { return pictureName; }
     void showError(QWidget*, const QString& message) override { errors << message; }
+    void showWarning(QWidget*, const QString& message) override { warnings << message; }
     Answer askToSaveChanges(QWidget*, const QString& name) override {
         asked << name;
         return answer;
@@ -71,6 +74,7 @@ struct Desk : DesktopFiles {
     QString pictureName;
     QStringList offered;
     QStringList errors;
+    QStringList warnings;
     QStringList asked; // the names of the unsaved-changes questions
     Answer answer = Answer::Discard;
     std::function<std::unique_ptr<QIODevice>()> device;
@@ -154,6 +158,89 @@ class TestFiles : public QObject {
         QVERIFY(h.form.state().Grid == drawn);
         // Save offered the empty name of a fresh start; Open empties the name before asking.
         QCOMPARE(h.offered, (QStringList{QString(), QString()}));
+    }
+
+    // A drawing of any size opens whole, the cursor reaches its last cell with the view
+    // following, and Save writes the file back byte for byte.
+    void anySizeOpensWholeAndSavesBack_data() {
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("56 rows") << 80 << 56;
+        QTest::newRow("100 columns") << 100 << 51;
+        QTest::newRow("300 x 700, beyond the picture held whole") << 300 << 700;
+    }
+
+    void anySizeOpensWholeAndSavesBack() {
+        QFETCH(int, columns);
+        QFETCH(int, rows);
+        Harness h;
+        std::mt19937 rng(static_cast<unsigned>(columns * rows));
+        const Grid drawn = randomReadableGrid(rng, columns, rows);
+        const QByteArray bytes = QByteArray::fromStdString(
+            writeDrawing(drawn, drawn.columns(), savedAs(drawn, drawn.columns())));
+        h.openName = dir.filePath("large.txt");
+        writeAll(h.openName, bytes);
+        h.trigger("open1");
+        const EditorState& s = h.form.state();
+        QCOMPARE(h.desk->warnings, QStringList{});
+        QCOMPARE(s.maxWidth, columns);
+        QCOMPARE(s.rows(), rows);
+        QVERIFY(s.Grid == drawn);
+        QCOMPARE(child<QLineEdit>(h.form, "maxedit")->text(), QString::number(columns));
+
+        h.form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&h.form));
+        sendKeys(&h.form, "<End>");
+        while (s.curRow < rows - 1) {
+            sendKeys(&h.form, "<PgDn>");
+        }
+        QCOMPARE((CursorPosition{s.curCol, s.curRow}), (CursorPosition{columns, rows - 1}));
+        // The cursor cell shows in the view, painted from the cells with its mark.
+        auto* box = child<QScrollArea>(h.form, "pscrollbox");
+        PaintBox* pbox = h.form.surface();
+        const QPoint corner(s.findx(s.curCol, s.curRow), s.curRow * s.lineHeight);
+        QVERIFY(box->viewport()->rect().contains(pbox->mapTo(box->viewport(), corner)));
+        QImage shown(1, 1, QImage::Format_RGB32);
+        pbox->render(&shown, QPoint(), QRegion(QRect(corner, QSize(1, 1))));
+        const Cell& last = s.Grid(s.curCol, s.curRow);
+        const QRgb under = toQColor(s.colors[last.bg]).rgb();
+        QCOMPARE(shown.pixel(0, 0), ~under | 0xFF000000u);
+
+        h.trigger("Save1");
+        QCOMPARE(h.errors, QStringList{});
+        QCOMPARE(readAll(h.openName), bytes);
+    }
+
+    // Text beyond the largest canvas is left out with a box that says what, and the drawing
+    // forgets its file, so that Save asks for a name and the file keeps it all.
+    void openBeyondTheLimits_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("leftOut");
+        QTest::newRow("a line of 1001 characters")
+            << QByteArray(1001, 'x') + "\r\n"
+            << QString("left out: 1 line cut at column 1000.");
+        QTest::newRow("10001 lines")
+            << QByteArray("y\r\n").repeated(10001) << QString("left out: 1 line below row 9999.");
+    }
+
+    void openBeyondTheLimits() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, leftOut);
+        Harness h;
+        h.openName = dir.filePath("huge.txt");
+        writeAll(h.openName, bytes);
+        h.trigger("open1");
+        QCOMPARE(h.desk->warnings.size(), 1);
+        QVERIFY2(h.desk->warnings.front().contains(leftOut), qPrintable(h.desk->warnings.front()));
+        QVERIFY2(h.desk->warnings.front().startsWith(h.openName + ": opened in part."),
+                 qPrintable(h.desk->warnings.front()));
+        QCOMPARE(h.form.drawingFile(), QString());
+        const int dialogs = static_cast<int>(h.offered.size());
+        h.saveName.clear(); // the dialog is cancelled
+        h.trigger("Save1");
+        QCOMPARE(h.offered.size(), dialogs + 1);
+        QCOMPARE(h.offered.back(), QFileInfo(h.openName).absolutePath() + '/');
+        QCOMPARE(readAll(h.openName), bytes);
     }
 
     void openLaysLines_data() {
