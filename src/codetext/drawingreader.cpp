@@ -72,7 +72,7 @@ bool DrawingReader::endLine() {
 
 struct EncodingDetectingReader::Reading {
     explicit Reading(TextEncoding encoding)
-        : grid(MaxCanvasColumns, 1), writer(grid, GridWriter::Record::Unrecorded),
+        : grid(DefaultColumns, 1), writer(grid, GridWriter::Record::Growing),
           reader(writer, MaxCanvasColumns) {
         reader.setEncoding(encoding);
         reader.setGrowing(true);
@@ -155,7 +155,7 @@ Grid EncodingDetectingReader::drawing() const {
     GridWriter writer(drawing, GridWriter::Record::Unrecorded);
     const Grid& read = grid();
     for (int row = 0; row < std::min(size.rows, read.rows()); ++row) {
-        for (int col = 1; col <= size.columns; ++col) {
+        for (int col = 1; col <= std::min(size.columns, read.columns()); ++col) {
             writer.set(col, row, read(col, row));
         }
     }

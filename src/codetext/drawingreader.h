@@ -93,8 +93,8 @@ class EncodingDetectingReader : private LineSink {
     void finish();
 
     TextEncoding encoding() const;
-    // The drawing and the report of the reading in that encoding. The grid is as wide as the
-    // largest canvas and has a row for every line read.
+    // The drawing and the report of the reading in that encoding. The grid is at least as wide
+    // as the widest line and has a row for every line read.
     const Grid& grid() const;
     // The columns and rows the text needs: its widest line and its number of lines.
     CanvasSize size() const;

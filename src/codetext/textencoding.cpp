@@ -4,6 +4,7 @@
 #include "model/unicode.h"
 #include "model/windows1252.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace quarnasc {
@@ -57,7 +58,39 @@ std::optional<std::string> windows1252Lacks(const Grid& grid, int maxWidth) {
     return text;
 }
 
-TextEncoding saveEncoding(const Grid& grid, int maxWidth, EncodingChoice choice) {
+EncodingFacts rowEncodingFacts(const Grid& grid, int maxWidth, int row) {
+    EncodingFacts facts;
+    // Codes and line ends are ASCII, so the saved text reads as UTF-8 exactly when the
+    // characters of each row do, taken in runs between the cells that are ASCII.
+    Utf8Check check;
+    std::string run;
+    const auto endRun = [&] {
+        check.feed(run);
+        check.feed("\n");
+        run.clear();
+    };
+    const int columns = std::min(maxWidth, grid.columns());
+    for (int col = 1; col <= columns; ++col) {
+        const char32_t ch = grid(col, row).ch;
+        if (ch < 0x80) {
+            if (!run.empty()) {
+                endRun();
+            }
+            continue;
+        }
+        facts.nonAscii = true;
+        if (!byteOf(ch)) {
+            facts.outsideWindows1252 = true;
+            return facts;
+        }
+        appendCharacter(run, ch, TextEncoding::Windows1252);
+    }
+    endRun();
+    facts.readsAsUtf8 = check.valid();
+    return facts;
+}
+
+TextEncoding EncodingTally::encoding(EncodingChoice choice) const {
     switch (choice) {
     case EncodingChoice::Windows1252:
         return TextEncoding::Windows1252;
@@ -66,29 +99,27 @@ TextEncoding saveEncoding(const Grid& grid, int maxWidth, EncodingChoice choice)
     case EncodingChoice::Automatic:
         break;
     }
-    if (firstCellOutsideWindows1252(grid, maxWidth)) {
+    if (outsideRows > 0) {
         return TextEncoding::Utf8;
     }
-    // Codes and line ends are ASCII, so the saved text reads as UTF-8 exactly when the
-    // characters of each row do, taken in runs between the cells that are ASCII.
-    Utf8Check check;
-    std::string run;
-    for (int row = 0; row < grid.rows(); ++row) {
-        for (int col = 1; col <= maxWidth; ++col) {
-            const char32_t ch = grid(col, row).ch;
-            if (ch < 0x80) {
-                check.feed(run);
-                check.feed("\n");
-                run.clear();
-            } else {
-                appendCharacter(run, ch, TextEncoding::Windows1252);
-            }
+    return nonAsciiRows > 0 && brokenRows == 0 ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+}
+
+void EncodingTally::add(const EncodingFacts& facts, int sign) {
+    outsideRows += facts.outsideWindows1252 ? sign : 0;
+    nonAsciiRows += facts.nonAscii ? sign : 0;
+    brokenRows += facts.nonAscii && !facts.outsideWindows1252 && !facts.readsAsUtf8 ? sign : 0;
+}
+
+TextEncoding saveEncoding(const Grid& grid, int maxWidth, EncodingChoice choice) {
+    EncodingTally tally;
+    for (int row = 0; row < grid.rows() && (choice == EncodingChoice::Automatic); ++row) {
+        tally.add(rowEncodingFacts(grid, maxWidth, row), 1);
+        if (tally.outsideRows > 0) {
+            break;
         }
-        check.feed(run);
-        check.feed("\n");
-        run.clear();
     }
-    return check.valid() && check.sawNonAscii() ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+    return tally.encoding(choice);
 }
 
 } // namespace quarnasc

@@ -42,6 +42,27 @@ inline EncodingChoice choiceAfterReading(std::optional<TextEncoding> encoding) {
     return encoding == TextEncoding::Utf8 ? EncodingChoice::Utf8 : EncodingChoice::Automatic;
 }
 
+// What one row of a drawing (columns 1..maxWidth) tells about the encoding that holds it.
+struct EncodingFacts {
+    bool outsideWindows1252 = false; // a character Windows-1252 has no byte for
+    bool nonAscii = false;           // a character beyond ASCII
+    // Its Windows-1252 bytes (once every character has one) read as valid UTF-8.
+    bool readsAsUtf8 = true;
+};
+EncodingFacts rowEncodingFacts(const Grid& grid, int maxWidth, int row);
+
+// The rows' facts added up, which decide the encoding: kept row by row, so that a change
+// re-reads only the rows it touched.
+struct EncodingTally {
+    int outsideRows = 0;
+    int nonAsciiRows = 0;
+    int brokenRows = 0; // rows beyond ASCII whose bytes do not read as UTF-8
+
+    // sign 1 adds a row's facts, -1 takes them away.
+    void add(const EncodingFacts& facts, int sign);
+    TextEncoding encoding(EncodingChoice choice) const;
+};
+
 // The encoding that Save writes the drawing in for choice. Automatic gives Windows-1252 when
 // every character has a byte there, unless those bytes would read as UTF-8 when opened (such
 // as "Ã©", whose bytes are the UTF-8 of "é"): then UTF-8, so that the drawing comes back as it

@@ -47,8 +47,9 @@ Change openDrawing(EditorState& state, ChunkSource& source, TextRead& read) {
     }
     // The reading was laid aside; the drawing takes its cells through the record.
     const int rows = std::min(state.rows(), reader.grid().rows());
+    const int columns = std::min(state.maxWidth, reader.grid().columns());
     for (int row = 0; row < rows; ++row) {
-        for (int col = 1; col <= state.maxWidth; ++col) {
+        for (int col = 1; col <= columns; ++col) {
             if (reader.grid()(col, row) != BlankCell) {
                 record.set(col, row, reader.grid()(col, row));
             }

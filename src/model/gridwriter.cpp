@@ -73,6 +73,10 @@ int& GridWriter::slot(int col, int row) {
 }
 
 void GridWriter::set(int col, int row, const Cell& cell) {
+    if (growing_ && col > grid_.columns()) {
+        // Doubling keeps a long line's growth linear.
+        grid_.resize(std::min(MaxCanvasColumns, std::max(col, 2 * grid_.columns())), grid_.rows());
+    }
     if (recorded_) {
         entryFor(col, row).after = cell;
     }
@@ -102,7 +106,8 @@ void GridWriter::cleargrid(int maxWidth) {
 void GridWriter::resize(int columns, int rows) {
     columns = std::clamp(columns, 1, MaxCanvasColumns);
     rows = std::clamp(rows, 1, MaxCanvasRows);
-    for (int row = 0; row < grid_.rows(); ++row) {
+    const bool shrinks = columns < grid_.columns() || rows < grid_.rows();
+    for (int row = 0; shrinks && row < grid_.rows(); ++row) {
         const int firstGone = row < rows ? columns + 1 : 1;
         for (int col = firstGone; col <= grid_.columns(); ++col) {
             if (grid_(col, row) != BlankCell) {

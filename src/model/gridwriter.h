@@ -13,10 +13,11 @@ namespace quarnasc {
 class GridWriter {
   public:
     // Keeps a record of every cell written, unless Unrecorded: a scratch grid whose record
-    // nobody reads.
-    enum class Record { Kept, Unrecorded };
+    // nobody reads. A Growing scratch grid takes more columns, up to the largest canvas, when a
+    // cell is written beyond its last one.
+    enum class Record { Kept, Unrecorded, Growing };
     explicit GridWriter(Grid& grid, Record record = Record::Kept)
-        : grid_(grid), recorded_(record == Record::Kept) {}
+        : grid_(grid), recorded_(record == Record::Kept), growing_(record == Record::Growing) {}
     GridWriter(const GridWriter&) = delete;
     GridWriter& operator=(const GridWriter&) = delete;
 
@@ -46,6 +47,7 @@ class GridWriter {
 
     Grid& grid_;
     bool recorded_;
+    bool growing_;
     std::vector<CellChange> cells_;
     // Index into cells_ of each cell written (-1: not written), per row and made for a row on
     // its first write once the record grows past a few cells, so that long records stay

@@ -28,9 +28,7 @@ void Tform1::newclick() {
     files_.startNewDrawing();
     history_.clear();
     statusBar()->clearMessage();
-    showEncoding();
-    rowLengths_.updateAll(state_, saveEncoding());
-    showRowLengths();
+    followWholeDrawing();
     updateTitle();
 }
 
@@ -84,9 +82,7 @@ void Tform1::finishOpen(FileCommands::OpenResult result, const Change& change) {
         showReadReport(files_.readReport());
     }
     showWidth();
-    showEncoding();
-    rowLengths_.updateAll(state_, saveEncoding());
-    showRowLengths();
+    followWholeDrawing();
     updateTitle();
     focusDrawing();
 }
@@ -149,9 +145,7 @@ void Tform1::dropEvent(QDropEvent* event) {
 
 void Tform1::setEncodingChoice(EncodingChoice choice) {
     files_.setEncodingChoice(choice);
-    showEncoding();
-    rowLengths_.updateAll(state_, saveEncoding());
-    showRowLengths();
+    followWholeDrawing();
 }
 
 void Tform1::showEncoding() {

@@ -103,9 +103,7 @@ Tform1::Tform1(QWidget* parent) : QMainWindow(parent), files_(this) {
     rowMarks_ = new RowMarks(pscrollbox->widget());
     rowMarks_->setObjectName("RowMarks");
     setZoom(MinZoom);
-    showEncoding();
-    rowLengths_.updateAll(state_, saveEncoding());
-    showRowLengths();
+    followWholeDrawing();
     xascii->viewport()->installEventFilter(this);
     pscrollbox->viewport()->installEventFilter(this);
     for (QScrollBar* bar : {pscrollbox->horizontalScrollBar(), pscrollbox->verticalScrollBar()}) {
@@ -393,10 +391,7 @@ void Tform1::remember(const QString& name, Change change, bool typing) {
     const bool continuesTyping = typing && typingOpen_;
     const bool changed = change.changesDrawing();
     typingOpen_ = typing && changed;
-    rowLengths_.update(state_, change, saveEncoding());
-    fitViewToChange(change);
-    showRowLengths();
-    showEncoding();
+    followChange(change);
     if (!changed) {
         return;
     }
@@ -428,11 +423,24 @@ void Tform1::applyFromHistory(const Change& change) {
     renderer_->repaint(state_.curCol, state_.curRow);
     const Change written = applyChange(state_, change);
     renderer_->paint(written, true);
-    fitViewToChange(written);
-    rowLengths_.update(state_, written, saveEncoding());
-    showEncoding();
     showWidth();
+    followChange(written);
     renderer_->placecursor(state_.curCol, state_.curRow);
+    showRowLengths();
+}
+
+void Tform1::followChange(const Change& change) {
+    encodingTracker_.update(state_.Grid, state_.maxWidth, change);
+    rowLengths_.update(state_, change, saveEncoding());
+    fitViewToChange(change);
+    showRowLengths();
+    showEncoding();
+}
+
+void Tform1::followWholeDrawing() {
+    encodingTracker_.updateAll(state_.Grid, state_.maxWidth);
+    rowLengths_.updateAll(state_, saveEncoding());
+    showEncoding();
     showRowLengths();
 }
 

@@ -7,6 +7,7 @@
 
 #include "clipboard/clipboard.h"
 #include "codetext/encoder.h"
+#include "codetext/encodingtracker.h"
 #include "edit/editor.h"
 #include "model/editorstate.h"
 #include "render/renderer.h"
@@ -71,7 +72,7 @@ class Tform1 : public QMainWindow {
     // What Save asks for, and the encoding it writes with it.
     EncodingChoice encodingChoice() const { return files_.encodingChoice(); }
     void setEncodingChoice(EncodingChoice choice);
-    TextEncoding saveEncoding() const { return files_.saveEncoding(state_); }
+    TextEncoding saveEncoding() const { return encodingTracker_.encoding(encodingChoice()); }
     // Opens a named file as Open does, without the dialog (the start-up argument, a drop).
     void openFile(const QString& name);
     // The zoom of the drawing, MinZoom..MaxZoom: a view of the picture, which stays at 1x.
@@ -158,6 +159,11 @@ class Tform1 : public QMainWindow {
     void showEncoding();
     // Shows what an Open did and starts a fresh history after a complete read.
     void finishOpen(FileCommands::OpenResult result, const Change& change);
+    // Brings what is derived from the drawing (the encoding Save picks, the row lengths, the
+    // view's size) up to date after change, from its record.
+    void followChange(const Change& change);
+    // The same after the whole drawing was replaced.
+    void followWholeDrawing();
     // Puts a change on the history as one step named name; a typed character continues the
     // typing step before it when nothing else came between them.
     void remember(const QString& name, Change change, bool typing = false);
@@ -217,6 +223,7 @@ class Tform1 : public QMainWindow {
     SelectionBox selection_;
     QUndoStack history_;
     RowLengths rowLengths_;
+    EncodingTracker encodingTracker_;
     std::size_t lineBudget_ = IrcLineBudget;
     bool typingOpen_ = false;
     FileCommands files_;

@@ -3,6 +3,7 @@
 #include "cellwrites.h"
 #include "codetext/drawingreader.h"
 #include "codetext/encoder.h"
+#include "codetext/encodingtracker.h"
 #include "model/editorstate.h"
 #include "placedcells.h"
 #include "randomgrid.h"
@@ -42,6 +43,32 @@ class TestDrawingIo : public QObject {
     Q_OBJECT
 
   private slots:
+    // The encoding kept from change records is the one a full read of the drawing gives, after
+    // every edit: characters Windows-1252 lacks come and go, and runs whose bytes would read as
+    // UTF-8 ("Ã©") are made and broken.
+    void theTrackedEncodingFollowsEveryChange() {
+        static constexpr std::array<char32_t, 7> Characters = {'a',    0xC3,  0xA9, 0xE9,
+                                                               0x2588, Space, '5'};
+        std::mt19937 rng(7);
+        std::uniform_int_distribution<int> pick(0, static_cast<int>(Characters.size()) - 1);
+        std::uniform_int_distribution<int> column(1, 12);
+        std::uniform_int_distribution<int> row(0, 3);
+        EditorState state;
+        EncodingTracker tracker;
+        tracker.updateAll(state.Grid, state.maxWidth);
+        for (int step = 0; step < 3000; ++step) {
+            ChangeRecorder record(state);
+            if (step % 500 == 499) {
+                state.maxWidth = state.maxWidth == DefaultColumns ? 10 : DefaultColumns;
+            } else {
+                record.set(column(rng), row(rng), Cell{Characters[pick(rng)], 1, 0, 0, 0});
+            }
+            tracker.update(state.Grid, state.maxWidth, record.finish());
+            QCOMPARE(tracker.encoding(EncodingChoice::Automatic),
+                     saveEncoding(state.Grid, state.maxWidth, EncodingChoice::Automatic));
+        }
+    }
+
     // Text for IRC shows every cell as the saved drawing does: the same character, background,
     // bold and underline, and the same foreground wherever one shows. With explicit colours
     // every line starts with a colour code that carries both colours.
