@@ -1,0 +1,159 @@
+// Canvas commands as one rebuild of the cells: each cell of the new drawing is taken from a cell
+// of the old one or is blank, and only the cells that differ are written.
+#include "document/canvas.h"
+
+#include "model/gridwriter.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace quarnasc {
+namespace {
+
+// Gives the drawing a size and, for each of its cells, the cell of the old drawing it takes
+// (source returns false for a blank one); the cursor goes to cursor, held within the drawing.
+// The old drawing is columns 1..maxWidth; its hidden columns go.
+Change rebuild(EditorState& state, int columns, int rows,
+               const std::function<bool(int col, int row, int& fromCol, int& fromRow)>& source,
+               CursorPosition cursor) {
+    columns = std::clamp(columns, 1, MaxCanvasColumns);
+    rows = std::clamp(rows, 1, MaxCanvasRows);
+    const Grid old = state.Grid;
+    const int oldWidth = state.maxWidth;
+    ChangeRecorder record(state);
+    record.resize(std::max(columns, old.columns()), std::max(rows, old.rows()));
+    for (int row = 0; row < rows; ++row) {
+        for (int col = 1; col <= columns; ++col) {
+            int fromCol = 0;
+            int fromRow = 0;
+            const bool taken = source(col, row, fromCol, fromRow) && fromCol >= 1 &&
+                               fromCol <= oldWidth && fromRow >= 0 && fromRow < old.rows();
+            const Cell& cell = taken ? old(fromCol, fromRow) : BlankCell;
+            if (state.Grid(col, row) != cell) {
+                record.set(col, row, cell);
+            }
+        }
+    }
+    // Cells beyond the new size are recorded as they go.
+    record.resize(columns, rows);
+    state.maxWidth = columns;
+    state.curCol = std::clamp(cursor.col, 1, columns);
+    state.curRow = std::clamp(cursor.row, 0, rows - 1);
+    return record.finish();
+}
+
+// Where the old drawing's first cell lands along one side: 0 for the start, half the growth
+// for the middle, all of it for the end.
+int offsetFor(int grown, int where) {
+    return where == 0 ? 0 : where == 1 ? grown / 2 : grown;
+}
+
+} // namespace
+
+Change resizeCanvas(EditorState& state, int columns, int rows, Anchor anchor) {
+    columns = std::clamp(columns, 1, MaxCanvasColumns);
+    rows = std::clamp(rows, 1, MaxCanvasRows);
+    const int index = static_cast<int>(anchor);
+    const int dx = offsetFor(columns - state.maxWidth, index % 3);
+    const int dy = offsetFor(rows - state.rows(), index / 3);
+    return rebuild(state, columns, rows,
+                   [&](int col, int row, int& fromCol, int& fromRow) {
+                       fromCol = col - dx;
+                       fromRow = row - dy;
+                       return true;
+                   },
+                   {state.curCol + dx, state.curRow + dy});
+}
+
+Change setHeight(EditorState& state, int rows) {
+    if (std::clamp(rows, 1, MaxCanvasRows) == state.rows()) {
+        return ChangeRecorder(state).finish();
+    }
+    // Only the rows change: hidden columns keep their cells.
+    ChangeRecorder record(state);
+    record.resize(state.Grid.columns(), rows);
+    state.curRow = std::min(state.curRow, state.lastRow());
+    return record.finish();
+}
+
+Change insertRow(EditorState& state) {
+    const int at = state.curRow;
+    const int rows = std::min(state.rows() + 1, MaxCanvasRows);
+    return rebuild(state, state.maxWidth, rows,
+                   [at](int col, int row, int& fromCol, int& fromRow) {
+                       fromCol = col;
+                       fromRow = row < at ? row : row - 1;
+                       return row != at;
+                   },
+                   {state.curCol, at});
+}
+
+Change deleteRow(EditorState& state) {
+    if (state.rows() == 1) {
+        return ChangeRecorder(state).finish();
+    }
+    const int at = state.curRow;
+    return rebuild(state, state.maxWidth, state.rows() - 1,
+                   [at](int col, int row, int& fromCol, int& fromRow) {
+                       fromCol = col;
+                       fromRow = row < at ? row : row + 1;
+                       return true;
+                   },
+                   {state.curCol, at});
+}
+
+Change insertColumn(EditorState& state) {
+    const int at = state.curCol;
+    return rebuild(state, std::min(state.maxWidth + 1, MaxCanvasColumns), state.rows(),
+                   [at](int col, int row, int& fromCol, int& fromRow) {
+                       fromCol = col < at ? col : col - 1;
+                       fromRow = row;
+                       return col != at;
+                   },
+                   {at, state.curRow});
+}
+
+Change deleteColumn(EditorState& state) {
+    if (state.maxWidth == 1) {
+        return ChangeRecorder(state).finish();
+    }
+    const int at = state.curCol;
+    return rebuild(state, state.maxWidth - 1, state.rows(),
+                   [at](int col, int row, int& fromCol, int& fromRow) {
+                       fromCol = col < at ? col : col + 1;
+                       fromRow = row;
+                       return true;
+                   },
+                   {at, state.curRow});
+}
+
+Change cropCanvas(EditorState& state, const CellRange& range) {
+    return rebuild(state, range.last - range.first + 1, range.bottom - range.top + 1,
+                   [&range](int col, int row, int& fromCol, int& fromRow) {
+                       fromCol = col + range.first - 1;
+                       fromRow = row + range.top;
+                       return true;
+                   },
+                   {1, 0});
+}
+
+std::optional<CellRange> drawnCells(const EditorState& state) {
+    std::optional<CellRange> range;
+    for (int row = 0; row < state.rows(); ++row) {
+        for (int col = 1; col <= state.maxWidth; ++col) {
+            const Cell& cell = state.Grid(col, row);
+            if (cell.ch == Space && cell.bg == 0 && cell.underline == 0) {
+                continue;
+            }
+            if (!range) {
+                range = CellRange{col, col, row, row};
+            }
+            range->first = std::min(range->first, col);
+            range->last = std::max(range->last, col);
+            range->bottom = row;
+        }
+    }
+    return range;
+}
+
+} // namespace quarnasc
