@@ -21,21 +21,33 @@ SelectionBox selectionFromRelease(const EditorState& state, const SelectionBox& 
     return box;
 }
 
-std::string copyText(const EditorState& state, const SelectionBox& box) {
+std::optional<CellRange> selectedCells(const EditorState& state, const SelectionBox& box) {
     const int firstRow = std::max(state.getycoord(box.top), 0);
     const int lastRow = std::min(state.getycoord(box.top + box.height - 1), state.lastRow());
     if (box.width <= 0 || box.height <= 0 || firstRow > state.lastRow()) {
-        return {};
+        return std::nullopt;
     }
     const int firstCol = box.left <= 0 ? 1 : state.Getxcoord(box.left, firstRow) + 1;
     const int lastCol = state.Getxcoord(box.left + box.width, lastRow);
+    if (firstCol > lastCol || firstRow > lastRow) {
+        return std::nullopt;
+    }
+    return CellRange{firstCol, lastCol, firstRow, lastRow};
+}
+
+std::string copyText(const EditorState& state, const SelectionBox& box) {
+    const auto range = selectedCells(state, box);
+    if (!range) {
+        return {};
+    }
     EncodeOptions options;
     options.encoding = TextEncoding::Utf8;
     std::string text;
     // A blank row writes its empty line once a row below it writes one.
     std::size_t kept = 0;
-    for (int row = firstRow; row <= lastRow; ++row) {
-        if (auto line = encoderow(state.Grid, state.maxWidth, row, firstCol, lastCol, options)) {
+    for (int row = range->top; row <= range->bottom; ++row) {
+        if (auto line =
+                encoderow(state.Grid, state.maxWidth, row, range->first, range->last, options)) {
             text += *line;
             kept = text.size() + 2;
         }

@@ -38,6 +38,9 @@ struct SelectionBox {
 SelectionBox selectionFromRelease(const EditorState& state, const SelectionBox& before, int x,
                                   int y);
 
+// The cells the box covers, within the drawing; nothing when it covers none.
+std::optional<CellRange> selectedCells(const EditorState& state, const SelectionBox& box);
+
 // The text, in UTF-8, that Copy puts on the clipboard for the box: a CR LF terminated line for
 // every row of the box that is not blank over its columns, and an empty one for every blank row
 // above the last of those, so that the rows paste back where they were. Rows below the grid are

@@ -13,16 +13,6 @@ namespace quarnasc {
 // left, centre or right, and at the top, middle or bottom, of the new one.
 enum class Anchor { TopLeft, Top, TopRight, Left, Centre, Right, BottomLeft, Bottom, BottomRight };
 
-// Columns first..last and rows top..bottom, inclusive.
-struct CellRange {
-    int first = 1;
-    int last = 1;
-    int top = 0;
-    int bottom = 0;
-
-    bool operator==(const CellRange&) const = default;
-};
-
 // The drawing becomes columns x rows (held within the largest canvas), its cells laid as anchor
 // says; what falls outside goes (hidden columns too). The cursor stays on its cell where that
 // cell stays, else comes within the drawing.

@@ -25,6 +25,16 @@ struct CursorPosition {
     bool operator==(const CursorPosition&) const = default;
 };
 
+// Columns first..last and rows top..bottom, inclusive.
+struct CellRange {
+    int first = 1;
+    int last = 1;
+    int top = 0;
+    int bottom = 0;
+
+    bool operator==(const CellRange&) const = default;
+};
+
 // A canvas size: columns by rows.
 struct CanvasSize {
     int columns = DefaultColumns;

@@ -88,12 +88,12 @@ void Tform1::buildControls() {
     Label4->setFont(underlinedFont);
     Label4->hide();
 
-    maxedit = place(new QLineEdit("80", client), "maxedit", {344, 20, 25, 23});
+    // Wide enough for four digits: the width goes up to 1000.
+    maxedit = place(new QLineEdit("80", client), "maxedit", {344, 20, 33, 23});
     maxedit->setReadOnly(true);
     maxedit->setToolTip("Maximum Width of Drawing");
-    // One pixel right of the design, which overlapped the width box by one pixel.
-    SpinButton1 = place(new SpinButton(client), "SpinButton1", {369, 20, 15, 21});
-    Label6 = place(new QLabel("Max Width", client), "Label6", {384, 24, 72, 15});
+    SpinButton1 = place(new SpinButton(client), "SpinButton1", {377, 20, 15, 21});
+    Label6 = place(new QLabel("Max Width", client), "Label6", {392, 24, 64, 15});
 
     CheckBox1 = place(new QCheckBox("Junk Filter", client), "CheckBox1", {520, 22, 105, 17});
     CheckBox1->setLayoutDirection(Qt::RightToLeft);
@@ -201,6 +201,21 @@ void Tform1::buildMenu() {
     Copy1 = item(edit, "Copy", "Copy1", &Tform1::Copy1Click, QKeySequence(Qt::CTRL | Qt::Key_C));
     item(edit, "Paste &Block", "PasteBlock1", &Tform1::PasteBlock1Click,
          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+
+    QMenu* canvas = bar->addMenu("&Canvas");
+    canvas->setObjectName("Canvas1");
+    canvas->menuAction()->setObjectName("Canvas1Action");
+    item(canvas, "&Size...", "CanvasSize1", &Tform1::CanvasSize1Click);
+    canvas->addSeparator();
+    item(canvas, "Insert &Row", "InsertRow1", &Tform1::InsertRow1Click);
+    item(canvas, "&Delete Row", "DeleteRow1", &Tform1::DeleteRow1Click);
+    item(canvas, "Insert &Column", "InsertColumn1", &Tform1::InsertColumn1Click);
+    item(canvas, "D&elete Column", "DeleteColumn1", &Tform1::DeleteColumn1Click);
+    canvas->addSeparator();
+    CropToSelection1 =
+        item(canvas, "Crop to Se&lection", "CropToSelection1", &Tform1::CropToSelection1Click);
+    CropToSelection1->setEnabled(false);
+    item(canvas, "&Trim Blank Margins", "TrimMargins1", &Tform1::TrimMargins1Click);
 
     QMenu* view = bar->addMenu("&View");
     view->setObjectName("View1");

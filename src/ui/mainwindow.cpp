@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -81,6 +82,28 @@ Tform1::Tform1(QWidget* parent) : QMainWindow(parent), files_(this) {
     encodingLabel_ = new QLabel(this);
     encodingLabel_->setObjectName("EncodingLabel");
     encodingLabel_->setToolTip("The encoding that Save writes (File > Encoding)");
+    // The drawing's height beside what the status bar says of its rows: the toolbar has no room
+    // left at the window's smallest width.
+    auto* height = new QWidget(this);
+    height->setObjectName("HeightControl");
+    auto* heightLayout = new QHBoxLayout(height);
+    heightLayout->setContentsMargins(0, 0, 0, 0);
+    heightLayout->setSpacing(0);
+    auto* heightCaption = new QLabel("Rows ", height);
+    heightCaption->setObjectName("HeightLabel");
+    heightedit = new QLineEdit(QString::number(state_.rows()), height);
+    heightedit->setObjectName("heightedit");
+    heightedit->setReadOnly(true);
+    heightedit->setFocusPolicy(Qt::NoFocus);
+    heightedit->setFixedWidth(44);
+    heightedit->setToolTip("Rows of the Drawing");
+    SpinButton2 = new SpinButton(height);
+    SpinButton2->setObjectName("SpinButton2");
+    SpinButton2->setFixedSize(15, 21);
+    heightLayout->addWidget(heightCaption);
+    heightLayout->addWidget(heightedit);
+    heightLayout->addWidget(SpinButton2);
+    statusBar()->addPermanentWidget(height);
     statusBar()->addPermanentWidget(encodingLabel_);
     statusBar()->addPermanentWidget(rowBytesLabel_);
     statusBar()->addPermanentWidget(zoomLabel_);
@@ -116,6 +139,8 @@ Tform1::Tform1(QWidget* parent) : QMainWindow(parent), files_(this) {
     editor_->setPasteCommand([this] { return pasteFromClipboard(); });
     connect(SpinButton1, &SpinButton::downClicked, this, &Tform1::SpinButton1DownClick);
     connect(SpinButton1, &SpinButton::upClicked, this, &Tform1::SpinButton1UpClick);
+    connect(SpinButton2, &SpinButton::downClicked, this, &Tform1::SpinButton2DownClick);
+    connect(SpinButton2, &SpinButton::upClicked, this, &Tform1::SpinButton2UpClick);
     connect(CheckBox1, &QCheckBox::toggled, this, &Tform1::CheckBox1Click);
 }
 
@@ -275,6 +300,7 @@ void Tform1::SpinButton1UpClick() {
 
 void Tform1::showWidth() {
     maxedit->setText(QString::number(state_.maxWidth));
+    showHeight();
 }
 
 void Tform1::fillExtendedList() {
@@ -350,12 +376,14 @@ void Tform1::showSelection() {
                         std::max(0, selection_.width) * z, std::max(0, selection_.height) * z);
     cutbox->setVisible(selection_.shown);
     Copy1->setEnabled(selection_.shown);
+    CropToSelection1->setEnabled(selection_.shown);
 }
 
 void Tform1::hideSelection() {
     selection_.shown = false;
     cutbox->hide();
     Copy1->setEnabled(false);
+    CropToSelection1->setEnabled(false);
 }
 
 void Tform1::cutboxMouseDown() {

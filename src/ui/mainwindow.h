@@ -8,6 +8,7 @@
 #include "clipboard/clipboard.h"
 #include "codetext/encoder.h"
 #include "codetext/encodingtracker.h"
+#include "document/canvas.h"
 #include "edit/editor.h"
 #include "model/editorstate.h"
 #include "render/renderer.h"
@@ -21,6 +22,7 @@
 #include <QUndoStack>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -108,6 +110,17 @@ class Tform1 : public QMainWindow {
     void SaveForIrc1Click();
     void ExportPng1Click();
     void PasteBlock1Click();
+    void CanvasSize1Click();
+    // Canvas > Size... without its dialog.
+    void resizeCanvasTo(int columns, int rows, Anchor anchor);
+    void InsertRow1Click();
+    void DeleteRow1Click();
+    void InsertColumn1Click();
+    void DeleteColumn1Click();
+    void CropToSelection1Click();
+    void TrimMargins1Click();
+    void SpinButton2DownClick();
+    void SpinButton2UpClick();
     void zoomIn();
     void zoomOut();
     void actualSize();
@@ -152,6 +165,9 @@ class Tform1 : public QMainWindow {
     void showSelection();
     void hideSelection();
     void showWidth();
+    void showHeight();
+    // Runs a canvas command as one step of the history and paints what it did.
+    void canvasCommand(const QString& name, const std::function<Change()>& command);
     Change pasteFromClipboard();
     // Says in the status bar what a read could not keep as it was; clears it when nothing.
     void showReadReport(const ReadReport& report);
@@ -202,6 +218,8 @@ class Tform1 : public QMainWindow {
     QLabel* Label4 = nullptr;                   // "UND": the cell under the pointer is underlined
     QLineEdit* maxedit = nullptr;               // the drawing width, read-only
     SpinButton* SpinButton1 = nullptr;          // arrows that narrow and widen the drawing
+    QLineEdit* heightedit = nullptr;            // the drawing's rows, read-only
+    SpinButton* SpinButton2 = nullptr;          // arrows that take rows away and add them
     QLabel* Label6 = nullptr;                   // "Max Width", the caption of the width
     QCheckBox* CheckBox1 = nullptr;             // "Junk Filter" of the character list
     QScrollArea* pscrollbox = nullptr;          // the scroll box around the drawing
@@ -210,6 +228,7 @@ class Tform1 : public QMainWindow {
     QListWidget* xascii = nullptr;              // the extended character list
     QMenu* popup1 = nullptr;                    // the drawing's unused context menu
     QAction* Copy1 = nullptr;                   // Edit > Copy, enabled with a selection
+    QAction* CropToSelection1 = nullptr;        // Canvas > Crop to Selection, likewise
     QAction* IrcExplicit1 = nullptr;            // whether text for IRC states both colours
     std::array<QAction*, 3> encodingActions_{}; // File > Encoding, by EncodingChoice
     QLabel* zoomLabel_ = nullptr;               // the zoom, in the status bar

@@ -2,6 +2,7 @@
 // the scroll box behind the cursor, About and Help.
 #include "bytes.h"
 #include "cellwrites.h"
+#include "ui/canvassizedialog.h"
 #include "ui/helpviewer.h"
 #include "ui/mainwindow.h"
 #include "ui/paintbox.h"
@@ -20,9 +21,11 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace quarnasc;
@@ -51,6 +54,22 @@ class TestMainWindow : public QObject {
     Q_OBJECT
 
   private slots:
+    // The size dialog starts at the drawing's size with the top-left anchor; a click on
+    // another place moves the mark there.
+    void canvasSizeDialog() {
+        CanvasSizeDialog dialog(120, 64);
+        QCOMPARE(dialog.columns(), 120);
+        QCOMPARE(dialog.rows(), 64);
+        QCOMPARE(dialog.anchor(), Anchor::TopLeft);
+        QTest::mouseClick(child<QToolButton>(dialog, "Anchor7"), Qt::LeftButton);
+        QCOMPARE(dialog.anchor(), Anchor::Bottom);
+        QVERIFY(child<QToolButton>(dialog, "Anchor7")->isChecked());
+        QVERIFY(!child<QToolButton>(dialog, "Anchor0")->isChecked());
+        QVERIFY(child<QToolButton>(dialog, "Anchor0")->text().isEmpty());
+        child<QSpinBox>(dialog, "CanvasWidth")->setValue(5000);
+        QCOMPARE(dialog.columns(), MaxCanvasColumns);
+    }
+
     void startupState() {
         Tform1 form;
         EditorState& s = form.state();
@@ -333,7 +352,7 @@ class TestMainWindow : public QObject {
                      QRect(8 + (k - 1) * swatch, 0, swatch, 17));
         }
         // Nothing else moves, and the drawing image keeps its size.
-        QCOMPARE(child(form, "maxedit")->geometry(), QRect(344, 20, 25, 23));
+        QCOMPARE(child(form, "maxedit")->geometry(), QRect(344, 20, 33, 23)); // four digits
         QCOMPARE(child(form, "Shape19")->geometry(), QRect(184, 20, 39, 17));
         QCOMPARE(form.surface()->width(), 80 * form.state().boldCharWidth);
     }

@@ -20,7 +20,9 @@ namespace {
 
 // Runs a script of steps separated by '|': key sequences as sendKeys writes them, or one of
 // "paste", "block", "narrow", "widen", "list" (a click on the character list's first item),
-// "swatch N" (a left click on swatch N), "click C R" (a left click on cell C of row R).
+// "swatch N" (a left click on swatch N), "click C R" (a left click on cell C of row R), "menu
+// NAME" (the menu item NAME), "taller" and "shorter" (the height arrows), "size C R A" (Canvas
+// > Size... to C columns and R rows, anchor number A).
 void perform(Tform1& form, const QString& script) {
     for (const QString& step : script.split('|', Qt::SkipEmptyParts)) {
         const QStringList words = step.split(' ');
@@ -36,6 +38,15 @@ void perform(Tform1& form, const QString& script) {
             auto* list = child<QListWidget>(form, "xascii");
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                               list->visualItemRect(list->item(0)).center());
+        } else if (words[0] == "menu") {
+            child<QAction>(form, words[1])->trigger();
+        } else if (step == "taller") {
+            QTest::mouseClick(child<SpinButton>(form, "SpinButton2")->upButton(), Qt::LeftButton);
+        } else if (step == "shorter") {
+            QTest::mouseClick(child<SpinButton>(form, "SpinButton2")->downButton(), Qt::LeftButton);
+        } else if (words[0] == "size") {
+            form.resizeCanvasTo(words[1].toInt(), words[2].toInt(),
+                                static_cast<Anchor>(words[3].toInt()));
         } else if (words[0] == "swatch") {
             QTest::mouseClick(child(form, "Shape" + words[1]), Qt::LeftButton, {}, QPoint(5, 5));
         } else if (words[0] == "click") {
@@ -60,9 +71,10 @@ struct Snapshot {
 // The surface of a new window that was given the drawing whole and the cursor placed.
 QImage freshPaint(const Snapshot& shot) {
     Tform1 fresh;
+    fresh.resizeCanvasTo(shot.grid.columns(), shot.grid.rows(), Anchor::TopLeft);
     ChangeRecorder record(fresh.state());
-    for (int row = 0; row <= DefaultLastRow; ++row) {
-        for (int col = 1; col <= DefaultColumns; ++col) {
+    for (int row = 0; row < shot.grid.rows(); ++row) {
+        for (int col = 1; col <= shot.grid.columns(); ++col) {
             record.set(col, row, shot.grid(col, row));
         }
     }
@@ -128,6 +140,21 @@ class TestUndo : public QObject {
                                                        << "list" << 1 << "&Undo Character";
         QTest::newRow("narrow, then type") << "<End>q"
                                            << "narrow|zz" << 2 << "&Undo Typing";
+        QTest::newRow("a row inserted at the cursor")
+            << "ab<Down>cd<Up>"
+            << "menu InsertRow1" << 1 << "&Undo Insert Row";
+        QTest::newRow("a column deleted at the cursor")
+            << "abc<Down>def<Home><Right>"
+            << "menu DeleteColumn1" << 1 << "&Undo Delete Column";
+        QTest::newRow("a row more") << "x"
+                                    << "taller" << 1 << "&Undo Height";
+        QTest::newRow("a row less, with something in it") << "<PgDn><PgDn><PgDn>x"
+                                                          << "shorter" << 1 << "&Undo Height";
+        QTest::newRow("blank margins trimmed") << "<Down><Right>ab<Down>c"
+                                               << "menu TrimMargins1" << 1 << "&Undo Trim Margins";
+        QTest::newRow("a larger canvas about the centre")
+            << "<End>q<Down>r"
+            << "size 100 60 4" << 1 << "&Undo Canvas Size";
     }
 
     void eachActionIsOneStep() {

@@ -1,0 +1,74 @@
+// The size dialog: two number fields and a three-by-three grid of anchor buttons, the chosen
+// one marked with a dot.
+#include "ui/canvassizedialog.h"
+
+#include <QButtonGroup>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace quarnasc {
+
+CanvasSizeDialog::CanvasSizeDialog(int columns, int rows, QWidget* parent) : QDialog(parent) {
+    setObjectName("CanvasSizeBox");
+    setWindowTitle("Canvas Size");
+    width_ = new QSpinBox(this);
+    width_->setObjectName("CanvasWidth");
+    width_->setRange(1, MaxCanvasColumns);
+    width_->setValue(columns);
+    width_->setSuffix(" columns");
+    height_ = new QSpinBox(this);
+    height_->setObjectName("CanvasHeight");
+    height_->setRange(1, MaxCanvasRows);
+    height_->setValue(rows);
+    height_->setSuffix(" rows");
+
+    auto* places = new QGridLayout;
+    auto* group = new QButtonGroup(this);
+    for (int i = 0; i < 9; ++i) {
+        auto* button = new QToolButton(this);
+        button->setObjectName(QString("Anchor%1").arg(i));
+        button->setCheckable(true);
+        button->setFixedSize(24, 24);
+        button->setToolTip("Keep the drawing at this side");
+        group->addButton(button, i);
+        places->addWidget(button, i / 3, i % 3);
+        anchors_[static_cast<std::size_t>(i)] = button;
+    }
+    connect(group, &QButtonGroup::idClicked, this,
+            [this](int id) { setAnchor(static_cast<Anchor>(id)); });
+    setAnchor(Anchor::TopLeft);
+
+    auto* form = new QFormLayout;
+    form->addRow("&Width:", width_);
+    form->addRow("&Height:", height_);
+    form->addRow("Anchor:", places);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+}
+
+int CanvasSizeDialog::columns() const {
+    return width_->value();
+}
+
+int CanvasSizeDialog::rows() const {
+    return height_->value();
+}
+
+void CanvasSizeDialog::setAnchor(Anchor anchor) {
+    anchor_ = anchor;
+    for (std::size_t i = 0; i < anchors_.size(); ++i) {
+        const bool chosen = static_cast<std::size_t>(anchor) == i;
+        anchors_[i]->setChecked(chosen);
+        anchors_[i]->setText(chosen ? QString(QChar(0x25CF)) : QString());
+    }
+}
+
+} // namespace quarnasc
