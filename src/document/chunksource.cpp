@@ -1,6 +1,7 @@
 // The chunked read loop.
 #include "document/chunksource.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace quarnasc {
@@ -9,6 +10,13 @@ namespace {
 constexpr std::size_t ChunkSize = 64 * 1024;
 
 } // namespace
+
+long long TextChunkSource::read(char* buffer, std::size_t size) {
+    const std::size_t n = std::min(size, text_.size());
+    std::copy_n(text_.data(), n, buffer);
+    text_.remove_prefix(n);
+    return static_cast<long long>(n);
+}
 
 std::optional<std::string> readChunks(ChunkSource& source,
                                       const std::function<bool(std::string_view)>& consume) {

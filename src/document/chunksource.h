@@ -18,6 +18,17 @@ class ChunkSource {
     virtual std::string errorText() const = 0;
 };
 
+// Text already in memory (the clipboard's), handed out in chunks.
+class TextChunkSource : public ChunkSource {
+  public:
+    explicit TextChunkSource(std::string_view text) : text_(text) {}
+    long long read(char* buffer, std::size_t size) override;
+    std::string errorText() const override { return {}; }
+
+  private:
+    std::string_view text_;
+};
+
 // Hands source to consume in chunks until consume returns false or the input ends; memory stays
 // flat whatever the input's size. Returns the source's reason when reading fails.
 std::optional<std::string> readChunks(ChunkSource& source,

@@ -160,6 +160,10 @@ QString partOpenedMessage(const QString& name, const ReadReport& report) {
 
 } // namespace
 
+void FileCommands::showWarning(const QString& message) {
+    environment_->showWarning(window_, message);
+}
+
 void FileCommands::showError(const QString& name, const QString& reason) {
     environment_->showError(window_, QString("%1: %2").arg(name, reason));
 }

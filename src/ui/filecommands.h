@@ -110,6 +110,8 @@ class FileCommands {
     bool saveForIrc(const EditorState& state, bool explicitColours);
     // Asks for a name and writes the drawing there as a PNG picture, each pixel scale x scale.
     bool exportPicture(const EditorState& state, int scale);
+    // Tells the user in the warning box.
+    void showWarning(const QString& message);
     // Whether the command that would drop unsaved changes may go on: asks to save them when
     // modified; false when the user cancels or the save fails or is cancelled.
     bool mayDiscard(const EditorState& state, bool modified);

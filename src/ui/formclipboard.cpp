@@ -2,6 +2,8 @@
 // from the clipboard's text, and the status line that says what a read could not keep.
 #include "ui/mainwindow.h"
 
+#include "document/document.h"
+
 #include <QAction>
 #include <QStatusBar>
 
@@ -20,6 +22,43 @@ void Tform1::Copy1Click() {
 
 void Tform1::pastedata() {
     remember("Paste", pasteFromClipboard());
+}
+
+// A new drawing sized to the clipboard's art, as Open sizes one to a file; like New, it asks
+// first about unsaved changes. It is unsaved work from the start.
+void Tform1::PasteNew1Click() {
+    if (!files_.mayDiscard(state_, isModified())) {
+        focusDrawing();
+        return;
+    }
+    Change change;
+    TextRead read;
+    if (!clipboard_.withText([&](std::string_view text) {
+            TextChunkSource source(text);
+            change = openDrawing(state_, source, read);
+        })) {
+        focusDrawing();
+        return;
+    }
+    hideSelection();
+    renderer_->paint(change);
+    fitViewToChange(change);
+    showWidth();
+    resetState();
+    files_.startNewDrawing();
+    history_.clear();
+    history_.resetClean();
+    showReadReport(read.report);
+    if (read.report.leftTextOut()) {
+        files_.showWarning(QString("The clipboard's art is larger than a drawing holds (%1 x %2); "
+                                   "%3")
+                               .arg(MaxCanvasColumns)
+                               .arg(MaxCanvasRows)
+                               .arg(QString::fromStdString(read.report.summary())));
+    }
+    followWholeDrawing();
+    updateTitle();
+    focusDrawing();
 }
 
 void Tform1::PasteBlock1Click() {

@@ -201,6 +201,8 @@ void Tform1::buildMenu() {
     Copy1 = item(edit, "Copy", "Copy1", &Tform1::Copy1Click, QKeySequence(Qt::CTRL | Qt::Key_C));
     item(edit, "Paste &Block", "PasteBlock1", &Tform1::PasteBlock1Click,
          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    item(edit, "Paste as &New Drawing", "PasteNew1", &Tform1::PasteNew1Click,
+         QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V));
 
     QMenu* canvas = bar->addMenu("&Canvas");
     canvas->setObjectName("Canvas1");

@@ -110,6 +110,7 @@ class Tform1 : public QMainWindow {
     void SaveForIrc1Click();
     void ExportPng1Click();
     void PasteBlock1Click();
+    void PasteNew1Click();
     void CanvasSize1Click();
     // Canvas > Size... without its dialog.
     void resizeCanvasTo(int columns, int rows, Anchor anchor);

@@ -567,6 +567,34 @@ class TestFiles : public QObject {
         QCOMPARE(h.form.state().fgIndex, 1);
     }
 
+    // Art larger than the drawing pastes whole into a new drawing of its size, unsaved work
+    // with no file; plain Paste lays only what fits and says what fell outside.
+    void pasteAsNewDrawingTakesTheArtsSize() {
+        Harness h;
+        std::mt19937 rng(120);
+        const Grid art = randomReadableGrid(rng, 120, 60);
+        const QString text = QString::fromStdString(writeDrawing(art, art.columns(), [] {
+            EncodeOptions options;
+            options.encoding = TextEncoding::Utf8;
+            return options;
+        }()));
+        QGuiApplication::clipboard()->setText(text);
+        h.trigger("Paste1");
+        QCOMPARE(h.form.state().maxWidth, DefaultColumns);
+        QVERIFY(h.form.statusBar()->currentMessage().contains("cut at the drawing's width"));
+        QVERIFY(h.form.statusBar()->currentMessage().contains("rows below row 50 not shown"));
+
+        h.desk->answer = FileEnvironment::Answer::Discard;
+        h.trigger("PasteNew1");
+        QCOMPARE(h.desk->asked.size(), 1); // the paste above was unsaved
+        QCOMPARE(h.form.state().maxWidth, 120);
+        QCOMPARE(h.form.state().rows(), 60);
+        QVERIFY(h.form.state().Grid == art);
+        QCOMPARE(h.form.drawingFile(), QString());
+        QVERIFY(h.form.isModified());
+        QCOMPARE(h.desk->warnings, QStringList{});
+    }
+
     // Block characters pasted, saved and opened again: UTF-8 on the disk, the same cells back.
     void blockCharactersPasteSaveAndOpen() {
         Harness h;
