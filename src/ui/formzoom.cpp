@@ -86,6 +86,7 @@ void Tform1::setZoom(int zoom, std::optional<QPoint> anchor) {
     scrollView_->setZoom(zoom);
     pscrollbox->widget()->resize(PboxLeft + pbox->QWidget::width(), PboxTop + pbox->height());
     vertical->setSingleStep(state_.lineHeight * zoom);
+    horizontal->setSingleStep(state_.charWidth * zoom);
     horizontal->setValue(static_cast<int>(PboxLeft + x * zoom - at.x()));
     vertical->setValue(static_cast<int>(PboxTop + y * zoom - at.y()));
     showSelection();

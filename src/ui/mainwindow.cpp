@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
@@ -484,6 +485,16 @@ bool Tform1::eventFilter(QObject* watched, QEvent* event) {
             if (steps != 0) {
                 setZoom(zoom() + steps, wheel->position().toPoint());
             }
+            return true;
+        }
+        if (wheel->modifiers().testFlag(Qt::ShiftModifier)) {
+            // Shift turns the wheel sideways, as in drawing programs: a wide canvas scrolls
+            // across without the scroll bar.
+            QScrollBar* across = pscrollbox->horizontalScrollBar();
+            const int delta = wheel->angleDelta().y() != 0 ? wheel->angleDelta().y()
+                                                           : wheel->angleDelta().x();
+            across->setValue(across->value() - delta * QApplication::wheelScrollLines() *
+                                                   across->singleStep() / 120);
             return true;
         }
     } else if (watched == xascii->viewport() && event->type() == QEvent::MouseButtonPress) {

@@ -92,6 +92,25 @@ class TestZoom : public QObject {
                                 .arg(now.y())));
     }
 
+    // Shift+wheel scrolls sideways, a wheel step down moving right; the zoom stays.
+    void shiftWheelScrollsAcross() {
+        Tform1 form;
+        form.resizeCanvasTo(300, 51, Anchor::TopLeft);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto* box = child<QScrollArea>(form, "pscrollbox");
+        QScrollBar* across = box->horizontalScrollBar();
+        across->setValue(100);
+        const QPoint pointer(150, 100);
+        QWheelEvent wheel(pointer, box->viewport()->mapToGlobal(pointer), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::ShiftModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(box->viewport(), &wheel);
+        QCOMPARE(across->value(),
+                 100 + QApplication::wheelScrollLines() * form.state().charWidth);
+        QCOMPARE(box->verticalScrollBar()->value(), 0);
+        QCOMPARE(form.zoom(), 1);
+    }
+
     // The keys and the menu zoom about the cursor while it is in view.
     void theMenuZoomsAboutTheCursor() {
         Tform1 form;
