@@ -6,11 +6,11 @@
 
 namespace quarnasc {
 
-inline Grid fullyCodedGrid() {
-    Grid grid;
-    GridWriter writer(grid);
-    for (int row = 0; row <= DefaultLastRow; ++row) {
-        for (int col = 1; col <= DefaultColumns; ++col) {
+inline Grid fullyCodedGrid(int columns = DefaultColumns, int rows = DefaultRows) {
+    Grid grid(columns, rows);
+    GridWriter writer(grid, GridWriter::Record::Unrecorded);
+    for (int row = 0; row < rows; ++row) {
+        for (int col = 1; col <= columns; ++col) {
             writer.set(col, row,
                        Cell{static_cast<char32_t>('A' + (col + row) % 26),
                             static_cast<std::uint8_t>((col + row) % 16),

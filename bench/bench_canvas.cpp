@@ -1,0 +1,284 @@
+// Large canvases in the real window (offscreen), each a ratio in one run:
+//   keystroke: a typed character and a Left key in the window (the key events through the
+//              handlers, the history record, the status bar and the repaint of the view) on a
+//              1000 x 10000 drawing, against the same on 80 x 51;
+//   open:      Open of a 1000 x 1000 fully coded drawing in the window to its first painted
+//              frame, against reading the file and decoding it into a drawing without painting;
+//   scroll:    a screen of scrolling down at 1x (the view painted), against painting the same
+//              visible cells with plain QPainter calls (fillRect, setPen, drawText per cell);
+//   memory:    resident memory of the editor with an empty 1000 x 10000 drawing, against the
+//              80 x 51 editor's plus 1.25 x the cells' own size (each in a process of its own).
+#include "benchdrawing.h"
+#include "codetext/drawingreader.h"
+#include "codetext/encoder.h"
+#include "picture/drawingpicture.h"
+#include "ui/mainwindow.h"
+#include "ui/paintbox.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+using namespace quarnasc;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+double seconds(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+double median(std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+void report(const char* what, double product, double baseline, const char* goal) {
+    std::printf("%-46s product %10.2f us   baseline %10.2f us   ratio %5.2f (goal %s)\n", what,
+                product * 1e6, baseline * 1e6, product / baseline, goal);
+}
+
+// Delivers what the window has pending, paint events included.
+void settle() {
+    QApplication::processEvents();
+    QApplication::processEvents();
+}
+
+void key(QWidget* target, int code, const QString& text = {}) {
+    QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &release);
+}
+
+// A shown window with a blank drawing of the given size, the cursor in its middle.
+struct Window {
+    Window(int columns, int rows) {
+        if (columns != DefaultColumns || rows != DefaultRows) {
+            form.resizeCanvasTo(columns, rows, Anchor::TopLeft);
+        }
+        form.show();
+        settle();
+        form.history().clear();
+    }
+    Tform1 form;
+};
+
+// Seconds per typed character and Left key, median of rounds.
+double keystroke(int columns, int rows) {
+    Window window(columns, rows);
+    QWidget* target = window.form.surface();
+    for (int i = 0; i < 40; ++i) {
+        key(target, Qt::Key_PageDown);
+    }
+    settle();
+    constexpr int Keys = 200;
+    std::vector<double> rounds;
+    for (int round = 0; round < 15; ++round) {
+        const auto start = Clock::now();
+        for (int i = 0; i < Keys; ++i) {
+            key(target, Qt::Key_X, "x");
+            key(target, Qt::Key_Left);
+            settle();
+        }
+        rounds.push_back(seconds(Clock::now() - start) / Keys);
+    }
+    return median(rounds);
+}
+
+void benchKeystroke() {
+    const double small = keystroke(DefaultColumns, DefaultRows);
+    const double large = keystroke(MaxCanvasColumns, MaxCanvasRows);
+    report("keystroke: 1000 x 10000 vs 80 x 51", large, small, "<= 1.1");
+}
+
+void benchOpen(const QString& folder) {
+    const Grid grid = fullyCodedGrid(1000, 1000);
+    EncodeOptions options;
+    const std::string text = writeDrawing(grid, grid.columns(), options);
+    const std::string path = (folder + "/large.txt").toStdString();
+    std::ofstream(path, std::ios::binary) << text;
+
+    std::vector<double> baseline;
+    std::vector<double> product;
+    for (int round = 0; round < 5; ++round) {
+        auto start = Clock::now();
+        std::ifstream file(path, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(file)),
+                                std::istreambuf_iterator<char>());
+        const Grid read = readDrawing(bytes);
+        baseline.push_back(seconds(Clock::now() - start));
+        if (!(read == grid)) {
+            std::fprintf(stderr, "the drawing did not read back\n");
+            std::exit(1);
+        }
+
+        Window window(DefaultColumns, DefaultRows);
+        start = Clock::now();
+        window.form.openFile(QString::fromStdString(path));
+        window.form.surface()->repaint();
+        product.push_back(seconds(Clock::now() - start));
+    }
+    report("open 1000 x 1000 to its first frame vs reading", median(product), median(baseline),
+           "<= 2");
+}
+
+void benchScroll() {
+    Window window(MaxCanvasColumns, 2000);
+    Tform1& form = window.form;
+    {
+        // Every cell coded, so that the view has something to paint.
+        const Grid grid = fullyCodedGrid(MaxCanvasColumns, 2000);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("scroll.txt");
+        std::ofstream(path.toStdString(), std::ios::binary)
+            << writeDrawing(grid, grid.columns(), EncodeOptions{});
+        form.openFile(path);
+        settle();
+    }
+    auto* box = form.findChild<QScrollArea*>("pscrollbox");
+    QScrollBar* down = box->verticalScrollBar();
+    const QSize view = box->viewport()->size();
+    const EditorState& state = form.state();
+    const int rowsShown = view.height() / state.lineHeight + 1;
+    const int columnsShown = view.width() / state.charWidth + 1;
+
+    constexpr int Screens = 60;
+    std::vector<double> product;
+    for (int round = 0; round < 5; ++round) {
+        down->setValue(0);
+        settle();
+        const auto start = Clock::now();
+        for (int i = 0; i < Screens; ++i) {
+            down->setValue(down->value() + down->pageStep());
+            settle();
+        }
+        product.push_back(seconds(Clock::now() - start) / Screens);
+    }
+
+    // The same cells painted plainly into a picture of the view's size, one call set per cell.
+    QImage plain(view, QImage::Format_RGB32);
+    const QFont font = drawingFont();
+    std::vector<double> baseline;
+    for (int round = 0; round < 5; ++round) {
+        const auto start = Clock::now();
+        for (int i = 0; i < Screens; ++i) {
+            QPainter painter(&plain);
+            painter.setFont(font);
+            const int firstRow = i * rowsShown % 1500;
+            for (int row = 0; row < rowsShown; ++row) {
+                for (int col = 1; col <= columnsShown; ++col) {
+                    const Cell& cell = state.Grid(col, firstRow + row);
+                    const QRect cellBox(QPoint((col - 1) * state.charWidth, row * state.lineHeight),
+                                    QSize(state.charWidth, state.lineHeight));
+                    const Rgb bg = state.colors[cell.bg];
+                    const Rgb fg = state.colors[cell.fg];
+                    painter.fillRect(cellBox, QColor(bg.red, bg.green, bg.blue));
+                    painter.setPen(QColor(fg.red, fg.green, fg.blue));
+                    painter.drawText(cellBox.bottomLeft() - QPoint(0, 3),
+                                     QString::fromUcs4(&cell.ch, 1));
+                }
+            }
+        }
+        baseline.push_back(seconds(Clock::now() - start) / Screens);
+    }
+    report("scroll one screen vs plain QPainter of its cells", median(product), median(baseline),
+           "<= 0.5");
+}
+
+long residentKiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) {
+            return std::stol(line.substr(6));
+        }
+    }
+    return 0;
+}
+
+// Child mode: a shown editor with an empty drawing of the given size; prints its RSS in KiB.
+int residentChild(int argc, char** argv, int columns, int rows) {
+    QApplication application(argc, argv);
+    Window window(columns, rows);
+    settle();
+    std::printf("%ld\n", residentKiB());
+    return 0;
+}
+
+long runResident(const char* self, const char* size) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) {
+        std::exit(1);
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(pipeEnds[1], STDOUT_FILENO);
+        execl(self, self, "resident", size, static_cast<char*>(nullptr));
+        std::_Exit(127);
+    }
+    close(pipeEnds[1]);
+    char buffer[64] = {};
+    const auto got = read(pipeEnds[0], buffer, sizeof buffer - 1);
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (got <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "%s resident %s failed\n", self, size);
+        std::exit(1);
+    }
+    return std::atol(buffer);
+}
+
+void benchMemory(const char* self) {
+    std::vector<long> small;
+    std::vector<long> large;
+    for (int i = 0; i < 5; ++i) {
+        small.push_back(runResident(self, "small"));
+        large.push_back(runResident(self, "large"));
+    }
+    std::sort(small.begin(), small.end());
+    std::sort(large.begin(), large.end());
+    const double cellsKiB =
+        static_cast<double>(MaxCanvasColumns) * MaxCanvasRows * sizeof(Cell) / 1024.0;
+    const double allowed = static_cast<double>(small[2]) + 1.25 * cellsKiB;
+    std::printf("%-46s editor %8.1f MB   80 x 51 %8.1f MB + 1.25 x cells %6.1f MB = %8.1f MB   "
+                "ratio %5.2f (goal <= 1)\n",
+                "memory: empty 1000 x 10000", large[2] / 1024.0, small[2] / 1024.0,
+                cellsKiB / 1024.0, allowed / 1024.0, static_cast<double>(large[2]) / allowed);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    if (argc == 3 && std::strcmp(argv[1], "resident") == 0) {
+        const bool large = std::strcmp(argv[2], "large") == 0;
+        return residentChild(argc, argv, large ? MaxCanvasColumns : DefaultColumns,
+                             large ? MaxCanvasRows : DefaultRows);
+    }
+    QApplication application(argc, argv);
+    QTemporaryDir folder;
+    benchKeystroke();
+    benchOpen(folder.path());
+    benchScroll();
+    benchMemory(argv[0]);
+    return 0;
+}
