@@ -67,6 +67,59 @@ void ImageSurface::showArea(const QPoint& origin, const QSize& size) {
     clear();
 }
 
+std::vector<QRect> ImageSurface::moveArea(const QPoint& origin) {
+    const QRect before(origin_, image_.size());
+    const QRect after(origin, image_.size());
+    const QRect kept = before.intersected(after);
+    if (kept.isEmpty()) {
+        showArea(origin, image_.size());
+        return {after};
+    }
+    const QPoint shift = origin - origin_; // a kept pixel moves by -shift in the picture
+    const int width = image_.width();
+    // Rows in an order that reads each source row before it is written over.
+    const int firstRow = kept.top() - origin.y();
+    const int lastRow = kept.bottom() - origin.y();
+    const int step = shift.y() >= 0 ? 1 : -1;
+    std::vector<bool> white(static_cast<std::size_t>(image_.height()), true);
+    for (int y = step > 0 ? firstRow : lastRow; y >= firstRow && y <= lastRow; y += step) {
+        const int from = y + shift.y();
+        white[static_cast<std::size_t>(y)] = whiteUnwritten_[static_cast<std::size_t>(from)];
+        if (white[static_cast<std::size_t>(y)]) {
+            continue;
+        }
+        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        const auto* source = reinterpret_cast<const QRgb*>(image_.constScanLine(from));
+        const int left = kept.left() - origin.x();
+        std::memmove(line + left, source + left + shift.x(),
+                     static_cast<std::size_t>(kept.width()) * sizeof(QRgb));
+        std::fill(line, line + left, qRgb(255, 255, 255));
+        std::fill(line + left + kept.width(), line + width, qRgb(255, 255, 255));
+    }
+    whiteUnwritten_ = std::move(white);
+    origin_ = origin;
+    changed(QRect(QPoint(0, 0), image_.size()));
+    // What came in: the bands above and below the kept part, and those left and right of it.
+    std::vector<QRect> exposed;
+    if (after.top() < kept.top()) {
+        exposed.emplace_back(QPoint(after.left(), after.top()),
+                             QPoint(after.right(), kept.top() - 1));
+    }
+    if (after.bottom() > kept.bottom()) {
+        exposed.emplace_back(QPoint(after.left(), kept.bottom() + 1),
+                             QPoint(after.right(), after.bottom()));
+    }
+    if (after.left() < kept.left()) {
+        exposed.emplace_back(QPoint(after.left(), kept.top()),
+                             QPoint(kept.left() - 1, kept.bottom()));
+    }
+    if (after.right() > kept.right()) {
+        exposed.emplace_back(QPoint(kept.right() + 1, kept.top()),
+                             QPoint(after.right(), kept.bottom()));
+    }
+    return exposed;
+}
+
 PixelRect ImageSurface::area() const {
     return PixelRect{origin_.x(), origin_.y(), origin_.x() + image_.width(),
                      origin_.y() + image_.height()};

@@ -42,6 +42,10 @@ class ImageSurface : public Surface {
     // (the glyphs and font are kept): what the window shows of a large canvas.
     void showArea(const QPoint& origin, const QSize& size);
     QPoint origin() const { return origin_; }
+    // Moves the part held to the same size at origin, keeping the pixels of the part both
+    // share; what comes into it is white. Returns the rectangles of the drawing that came in,
+    // for painting.
+    std::vector<QRect> moveArea(const QPoint& origin);
     // The whole picture, every row filled in.
     const QImage& image() const;
     QSize size() const { return image_.size(); }

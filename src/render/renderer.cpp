@@ -89,23 +89,42 @@ void Renderer::repaint(int col, int row) {
     paintCellAt(col, row, state_.findx(col, row));
 }
 
-void Renderer::paintArea(bool withCursor) {
-    mark_.reset();
-    surface_.clear();
-    const PixelRect area = surface_.area();
-    const auto [first, last] = shownRows();
+void Renderer::paintCellsIn(int first, int last, int left, int right) {
     for (int row = first; row <= last; ++row) {
         int x = 0;
-        for (int col = 1; col <= state_.maxWidth && x < area.right; ++col) {
+        for (int col = 1; col <= state_.maxWidth && x < right; ++col) {
             const int width = state_.cellWidth(col, row);
-            // A blank cell paints nothing but white, which the cleared surface already is.
-            if (x + width > area.left && state_.Grid(col, row) != BlankCell) {
+            // A blank cell paints nothing but white, which the surface already is.
+            if (x + width > left && state_.Grid(col, row) != BlankCell) {
                 paintCellAt(col, row, x);
             }
             x += width;
         }
     }
+}
+
+void Renderer::paintArea(bool withCursor) {
+    mark_.reset();
+    surface_.clear();
+    const PixelRect area = surface_.area();
+    const auto [first, last] = shownRows();
+    paintCellsIn(first, last, area.left, area.right);
     if (withCursor && rowShown(state_.curRow)) {
+        drawMark(state_.curCol, state_.curRow);
+    }
+}
+
+void Renderer::paintRect(const PixelRect& rect) {
+    const auto [shownFirst, shownLast] = shownRows();
+    const int first = std::max(shownFirst, rect.top / state_.lineHeight);
+    const int last = std::min(shownLast, (rect.bottom - 1) / state_.lineHeight);
+    // The mark's pixels there are gone with the rest.
+    covering(rect.left, rect.top, rect.right, rect.bottom);
+    paintCellsIn(first, last, rect.left, rect.right);
+    if (state_.curRow >= first && state_.curRow <= last) {
+        // Painted whole and marked afresh: whatever the cell showed of an old mark goes.
+        mark_.reset();
+        repaint(state_.curCol, state_.curRow);
         drawMark(state_.curCol, state_.curRow);
     }
 }

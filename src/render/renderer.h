@@ -26,6 +26,9 @@ class Renderer {
     // Paints afresh the part of the drawing that the surface holds: its cells, white right of
     // the drawing and below it, and (with withCursor) the cursor mark when the cursor is there.
     void paintArea(bool withCursor = true);
+    // Paints the cells of a part of the surface that is white (it just came into view), and
+    // the cursor mark when its cell is there.
+    void paintRect(const PixelRect& rect);
     // Paints the recorded cells within the drawing width, row by row, left to right.
     void paintCells(const std::vector<CellChange>& cells);
     // Repaints one cell from its own values.
@@ -58,6 +61,9 @@ class Renderer {
     // Tells the mark that the rectangle is about to be painted over.
     void covering(int left, int top, int right, int bottom);
     void fill(int left, int top, int right, int bottom);
+    // Paints the cells that are not blank in rows first..last and pixels left..right (right
+    // excluded), on a surface that is white there.
+    void paintCellsIn(int first, int last, int left, int right);
     // Paints cell (col, row) with its left edge at x.
     void paintCellAt(int col, int row, int x);
     // Draws the cursor mark on cell (col, row) and remembers it.

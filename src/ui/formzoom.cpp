@@ -18,8 +18,9 @@ namespace {
 // paints; a larger one only around what the view shows.
 constexpr qint64 WholePicturePixels = qint64{4} * 1024 * 1024;
 // Around what the view shows, the picture holds this many more pixels on every side, so that
-// scrolling a little paints nothing.
-constexpr int ViewMargin = 512;
+// scrolling by a row or a cell paints nothing; further scrolling moves the pixels it keeps and
+// paints only what comes into view.
+constexpr int ViewMargin = 32;
 
 } // namespace
 
@@ -56,11 +57,19 @@ void Tform1::refreshView(bool force) {
         const QRect shown = QRect(QPoint(std::max(0, corner.x()) / z, std::max(0, corner.y()) / z),
                                   viewport->size() / z + QSize(2, 2))
                                 .intersected(whole);
-        if (!force && QRect(picture.origin(), picture.size()).contains(shown)) {
+        const QRect held(picture.origin(), picture.size());
+        if (!force && held.contains(shown)) {
             return;
         }
         wanted =
             shown.adjusted(-ViewMargin, -ViewMargin, ViewMargin, ViewMargin).intersected(whole);
+        if (!force && wanted.size() == held.size()) {
+            for (const QRect& exposed : picture.moveArea(wanted.topLeft())) {
+                renderer_->paintRect(PixelRect{exposed.left(), exposed.top(), exposed.right() + 1,
+                                               exposed.bottom() + 1});
+            }
+            return;
+        }
     } else if (!force && picture.origin() == QPoint(0, 0) && picture.size() == whole.size()) {
         return;
     }

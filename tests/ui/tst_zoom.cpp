@@ -1,6 +1,9 @@
 // Zoom is a view of the picture: at every zoom a click lands on the cell it shows, the cursor
 // is scrolled into view, the selection box covers its cells, and the picture stays at 1x.
+#include "codetext/encoder.h"
 #include "keysequence.h"
+#include "picture/drawingpicture.h"
+#include "randomgrid.h"
 #include "ui/mainwindow.h"
 #include "ui/paintbox.h"
 #include "ui/placement.h"
@@ -10,6 +13,7 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace quarnasc;
@@ -92,6 +96,56 @@ class TestZoom : public QObject {
                                 .arg(now.y())));
     }
 
+    // A drawing too large to hold whole is painted as the view moves, by small steps (the
+    // pixels kept move and what comes in is painted) and by leaps: what the picture holds is
+    // always what the drawing shows there, with the cursor's mark.
+    void aLargeDrawingShowsWhatItHoldsWhereverTheViewGoes() {
+        std::mt19937 rng(5);
+        const Grid drawn = randomReadableGrid(rng, 400, 600);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("large.txt");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(
+            writeDrawing(drawn, drawn.columns(), savedAs(drawn, drawn.columns()))));
+        file.close();
+        Tform1 form;
+        form.openFile(path);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        sendKeys(&form, "<Down*3><Right*5>");
+        const QImage whole = renderDrawing(form.state(), 1);
+        auto* box = child<QScrollArea>(form, "pscrollbox");
+        const QList<QPoint> positions = {{0, 0},      {1000, 1000}, {1000, 1040}, {1050, 1040},
+                                         {1010, 990}, {1000, 1300}, {2000, 3000}, {1990, 2980},
+                                         {0, 0},      {0, 15},      {2950, 8100}, {3000, 8000}};
+        // After a move the cursor goes on a cell, which brings it back into view: its old mark
+        // must leave no trace wherever the picture's pixels went meanwhile.
+        const auto check = [&](const QString& where) {
+            const ImageSurface& picture = form.surface()->picture();
+            QImage expected = whole.copy(QRect(picture.origin(), picture.size()));
+            const EditorState& s = form.state();
+            const QPoint mark =
+                QPoint(s.findx(s.curCol, s.curRow), s.curRow * s.lineHeight) - picture.origin();
+            for (int dx = 0; dx < 2; ++dx) {
+                for (int dy = 0; dy < s.lineHeight - 1; ++dy) {
+                    const QPoint p = mark + QPoint(dx, dy);
+                    if (expected.rect().contains(p)) {
+                        expected.setPixel(p, ~expected.pixel(p) | 0xFF000000u);
+                    }
+                }
+            }
+            QVERIFY2(form.surface()->image() == expected, qPrintable(where));
+        };
+        for (const QPoint& at : positions) {
+            box->horizontalScrollBar()->setValue(at.x());
+            box->verticalScrollBar()->setValue(at.y());
+            check(QString("at %1,%2").arg(at.x()).arg(at.y()));
+            sendKeys(&form, at.y() % 2 == 0 ? "<Right>" : "<Down>");
+            check(QString("the cursor moved after %1,%2").arg(at.x()).arg(at.y()));
+        }
+    }
+
     // Shift+wheel scrolls sideways, a wheel step down moving right; the zoom stays.
     void shiftWheelScrollsAcross() {
         Tform1 form;
@@ -105,8 +159,7 @@ class TestZoom : public QObject {
         QWheelEvent wheel(pointer, box->viewport()->mapToGlobal(pointer), QPoint(), QPoint(0, -120),
                           Qt::NoButton, Qt::ShiftModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(box->viewport(), &wheel);
-        QCOMPARE(across->value(),
-                 100 + QApplication::wheelScrollLines() * form.state().charWidth);
+        QCOMPARE(across->value(), 100 + QApplication::wheelScrollLines() * form.state().charWidth);
         QCOMPARE(box->verticalScrollBar()->value(), 0);
         QCOMPARE(form.zoom(), 1);
     }
