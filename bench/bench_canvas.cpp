@@ -30,7 +30,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -118,9 +117,10 @@ void benchOpen(const QString& folder) {
     std::vector<double> product;
     for (int round = 0; round < 5; ++round) {
         auto start = Clock::now();
-        std::ifstream file(path, std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(file)),
-                                std::istreambuf_iterator<char>());
+        std::ifstream file(path, std::ios::binary | std::ios::ate);
+        std::string bytes(static_cast<std::size_t>(file.tellg()), '\0');
+        file.seekg(0);
+        file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         const Grid read = readDrawing(bytes);
         baseline.push_back(seconds(Clock::now() - start));
         if (!(read == grid)) {
@@ -185,7 +185,7 @@ void benchScroll() {
                 for (int col = 1; col <= columnsShown; ++col) {
                     const Cell& cell = state.Grid(col, firstRow + row);
                     const QRect cellBox(QPoint((col - 1) * state.charWidth, row * state.lineHeight),
-                                    QSize(state.charWidth, state.lineHeight));
+                                        QSize(state.charWidth, state.lineHeight));
                     const Rgb bg = state.colors[cell.bg];
                     const Rgb fg = state.colors[cell.fg];
                     painter.fillRect(cellBox, QColor(bg.red, bg.green, bg.blue));

@@ -33,31 +33,35 @@ Change newDrawing(EditorState& state) {
 }
 
 Change openDrawing(EditorState& state, ChunkSource& source, TextRead& read) {
-    ChangeRecorder record(state);
+    Change change;
+    change.wholeDrawing = true;
+    change.cursorBefore = {state.curCol, state.curRow};
+    change.widthBefore = state.maxWidth;
+    change.sizeBefore = {state.Grid.columns(), state.Grid.rows()};
+    change.gridBefore = std::make_shared<const Grid>(state.Grid);
+
     EncodingDetectingReader reader;
     read.error = readChunks(source, [&](std::string_view chunk) { return reader.feed(chunk); });
     if (!read.error) {
         reader.finish();
     }
-    clearDrawing(state, record, drawingSizeFor(reader.size()));
+    // The reading was laid aside; the drawing takes it whole, and the record keeps both grids.
+    auto drawn = std::make_shared<const Grid>(reader.drawing());
+    GridWriter(state.Grid, GridWriter::Record::Unrecorded).replaceAll(*drawn);
+    state.maxWidth = drawn->columns();
     state.curCol = StartColumn;
     state.curRow = StartRow;
     if (!read.error) {
         state.resetCursorAndColours();
     }
-    // The reading was laid aside; the drawing takes its cells through the record.
-    const int rows = std::min(state.rows(), reader.grid().rows());
-    const int columns = std::min(state.maxWidth, reader.grid().columns());
-    for (int row = 0; row < rows; ++row) {
-        for (int col = 1; col <= columns; ++col) {
-            if (reader.grid()(col, row) != BlankCell) {
-                record.set(col, row, reader.grid()(col, row));
-            }
-        }
-    }
     read.encoding = reader.encoding();
     read.report = reader.report();
-    return finishWhole(record);
+
+    change.gridAfter = std::move(drawn);
+    change.cursorAfter = {state.curCol, state.curRow};
+    change.widthAfter = state.maxWidth;
+    change.sizeAfter = {state.Grid.columns(), state.Grid.rows()};
+    return change;
 }
 
 } // namespace quarnasc

@@ -5,6 +5,7 @@
 
 #include "model/cell.h"
 
+#include <memory>
 #include <vector>
 
 namespace quarnasc {
@@ -55,9 +56,15 @@ struct Change {
     CanvasSize sizeAfter;
     // A new drawing replaced the old one: the whole surface is painted afresh.
     bool wholeDrawing = false;
+    // A drawing replaced whole (Open) may keep both grids instead of its cells: two copies of
+    // the grid, 8 bytes a cell each, where a record of every cell would take 24 and its index
+    // more. Then cells is empty.
+    std::shared_ptr<const Grid> gridBefore;
+    std::shared_ptr<const Grid> gridAfter;
 
     bool changesDrawing() const {
-        return !cells.empty() || widthBefore != widthAfter || sizeBefore != sizeAfter;
+        return !cells.empty() || widthBefore != widthAfter || sizeBefore != sizeAfter ||
+               gridAfter != nullptr;
     }
 };
 

@@ -150,10 +150,28 @@ Change reversed(const Change& change) {
     std::swap(back.cursorBefore, back.cursorAfter);
     std::swap(back.widthBefore, back.widthAfter);
     std::swap(back.sizeBefore, back.sizeAfter);
+    std::swap(back.gridBefore, back.gridAfter);
     return back;
 }
 
 Change applyChange(EditorState& state, const Change& change) {
+    if (change.gridAfter) {
+        Change written;
+        written.wholeDrawing = true;
+        written.cursorBefore = {state.curCol, state.curRow};
+        written.widthBefore = state.maxWidth;
+        written.sizeBefore = {state.Grid.columns(), state.Grid.rows()};
+        written.gridBefore = std::make_shared<const Grid>(state.Grid);
+        written.gridAfter = change.gridAfter;
+        GridWriter(state.Grid, GridWriter::Record::Unrecorded).replaceAll(*change.gridAfter);
+        state.maxWidth = change.widthAfter;
+        state.curCol = change.cursorAfter.col;
+        state.curRow = change.cursorAfter.row;
+        written.cursorAfter = change.cursorAfter;
+        written.widthAfter = change.widthAfter;
+        written.sizeAfter = {state.Grid.columns(), state.Grid.rows()};
+        return written;
+    }
     ChangeRecorder record(state);
     // Large enough for both sizes while the cells are written; cells beyond the final size are
     // blank after the change, so the final resize drops nothing that the record does not hold.

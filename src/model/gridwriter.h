@@ -30,6 +30,8 @@ class GridWriter {
     void putchar(int col, int row, char32_t ch, std::uint8_t fg, std::uint8_t bg);
     // Blanks columns 1..maxWidth of every row.
     void cleargrid(int maxWidth);
+    // Replaces every cell and the size at once, unrecorded: the caller keeps both grids.
+    void replaceAll(const Grid& grid) { grid_ = grid; }
     // Gives the grid a new size (within the canvas limits), keeping the cells that still fit
     // where they are. Cells that go and are not blank are recorded as blanked first, so that
     // undo brings them back.
@@ -75,8 +77,8 @@ class ChangeRecorder : public GridWriter {
 // The same change run backwards, which is what undo applies.
 Change reversed(const Change& change);
 
-// Writes the "after" side of a change into state: its grid size, its cells, its width and its
-// cursor, whatever they are now. Returns the record of those writes.
+// Writes the "after" side of a change into state: its grid size, its cells (or its whole grid),
+// its width and its cursor, whatever they are now. Returns the record of those writes.
 Change applyChange(EditorState& state, const Change& change);
 
 } // namespace quarnasc
