@@ -285,6 +285,61 @@ class TestWindowX11 : public QObject {
         QTRY_COMPARE_WITH_TIMEOUT(contents(path), QByteArray("Qyz\r\n"), 10000);
     }
 
+    // Art larger than 80 x 51 opens whole: the cursor reaches the last cell of a 56-row or a
+    // 100-column file, and Ctrl+S writes the file back with every cell and the one typed.
+    void largerArtOpensWholeAndSavesBack_data() {
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("56 rows") << 80 << 56;
+        QTest::newRow("100 columns") << 100 << 51;
+    }
+
+    void largerArtOpensWholeAndSavesBack() {
+        QFETCH(int, columns);
+        QFETCH(int, rows);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("large.txt");
+        QByteArray art;
+        for (int row = 0; row < rows; ++row) {
+            art += QByteArray(columns, static_cast<char>('a' + row % 26)) + "\r\n";
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(art);
+        file.close();
+        RunningEditor editor({path});
+        QVERIFY(editor.swatch.has_value());
+        editor.activate();
+        keys({"End", "Next", "Next", "Next"});
+        type("Z");
+        keys({"ctrl+s"});
+        QByteArray expected = art;
+        expected[expected.size() - 3] = 'Z'; // the last cell, before the last line's CR LF
+        QTRY_COMPARE_WITH_TIMEOUT(contents(path), expected, 10000);
+    }
+
+    // A file past the largest canvas opens in part with a box that says so; Save then asks for
+    // a name, and the file keeps all of its text.
+    void artPastTheLimitsOpensInPartAndSaveAsks() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("wide.txt");
+        const QByteArray art = QByteArray(1200, 'w') + "\r\n";
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(art);
+        file.close();
+        RunningEditor editor({path});
+        QTRY_VERIFY_WITH_TIMEOUT(windowShown("^QuarnAsc$"), 10000);
+        keys({"Return"});
+        QTRY_VERIFY_WITH_TIMEOUT(!windowShown("^QuarnAsc$"), 10000);
+        editor.activate();
+        keys({"ctrl+s"});
+        QTRY_VERIFY_WITH_TIMEOUT(windowShown("^Save As$"), 10000);
+        keys({"Escape"});
+        QTRY_VERIFY_WITH_TIMEOUT(!windowShown("^Save As$"), 10000);
+        QCOMPARE(contents(path), art);
+    }
+
     // At 3x a click lands on the cell it shows; the zoom is kept for the next run.
     void aClickAtThreeTimesLandsOnItsCell() {
         QTemporaryDir dir;
