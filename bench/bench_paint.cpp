@@ -85,7 +85,7 @@ void benchKeystroke() {
     WindowPicture window;
     EditorState& state = window.state;
     Renderer& renderer = window.renderer;
-    Editor editor(state, renderer);
+    Editor editor(state);
     renderer.placecursor(1, 0);
     constexpr int Keys = 4000;
     std::vector<double> product;
@@ -94,7 +94,7 @@ void benchKeystroke() {
             renderer.placecursor(1, 0);
         }
         const auto start = Clock::now();
-        editor.keypressed(static_cast<char32_t>('a' + i % 26));
+        renderer.show(editor.keypressed(static_cast<char32_t>('a' + i % 26)));
         product.push_back(seconds(Clock::now() - start));
     }
 
@@ -230,7 +230,7 @@ void benchPaste() {
         const long before = statusKiB("VmRSS:");
         const auto start = Clock::now();
         clipboard.withText(
-            [&](std::string_view pasted) { pastedata(state, window.renderer, pasted); });
+            [&](std::string_view pasted) { window.renderer.show(pastedata(state, pasted)); });
         product.push_back(seconds(Clock::now() - start));
         productPeak = std::max(productPeak, statusKiB("VmHWM:") - before);
     }

@@ -58,13 +58,11 @@ std::string copyText(const EditorState& state, const SelectionBox& box) {
     return text;
 }
 
-Change pastedata(EditorState& state, Renderer& renderer, std::string_view text,
-                 ReadReport* report) {
+Change pastedata(EditorState& state, std::string_view text, ReadReport* report) {
     ChangeRecorder record(state);
     if (text.empty()) {
         return record.finish();
     }
-    renderer.placecursor(state.curCol, state.curRow);
 
     DrawingReader reader(record, state.maxWidth, state.curRow, state.curCol);
     reader.setEncoding(TextEncoding::Utf8);
@@ -78,7 +76,6 @@ Change pastedata(EditorState& state, Renderer& renderer, std::string_view text,
     if (report != nullptr) {
         *report = reader.report();
     }
-    renderer.paintCells(record.cells());
     if (reader.linesLaid() == 0) {
         return record.finish();
     }
@@ -89,15 +86,16 @@ Change pastedata(EditorState& state, Renderer& renderer, std::string_view text,
         --lastCharacter;
     }
     if (lastCharacter < state.maxWidth) {
-        renderer.placecursor(lastCharacter + 1, lastPasted);
+        state.curCol = lastCharacter + 1;
+        state.curRow = lastPasted;
     } else {
-        renderer.placecursor(1, std::min(lastPasted + 1, state.lastRow()));
+        state.curCol = 1;
+        state.curRow = std::min(lastPasted + 1, state.lastRow());
     }
     return record.finish();
 }
 
-Change pasteBlock(EditorState& state, Renderer& renderer, std::string_view text,
-                  ReadReport* report) {
+Change pasteBlock(EditorState& state, std::string_view text, ReadReport* report) {
     ChangeRecorder record(state);
     DrawingReader reader(record, state.maxWidth, state.curRow, state.curCol);
     reader.setEncoding(TextEncoding::Utf8);
@@ -107,8 +105,6 @@ Change pasteBlock(EditorState& state, Renderer& renderer, std::string_view text,
     if (report != nullptr) {
         *report = reader.report();
     }
-    renderer.paintCells(record.cells());
-    renderer.placecursor(state.curCol, state.curRow);
     return record.finish();
 }
 

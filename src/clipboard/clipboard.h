@@ -3,8 +3,8 @@
 #pragma once
 
 #include "codetext/readreport.h"
+#include "model/change.h"
 #include "model/editorstate.h"
-#include "render/renderer.h"
 
 #include <functional>
 #include <optional>
@@ -48,20 +48,18 @@ std::optional<CellRange> selectedCells(const EditorState& state, const Selection
 std::string copyText(const EditorState& state, const SelectionBox& box);
 
 // Lays text into the drawing at the cursor: the first line from the cursor cell, each further
-// line from column 1 of the next row, through row 50; the rest of each pasted row becomes
+// line from column 1 of the next row, through the last row; the rest of each pasted row becomes
 // spaces in the colours at its line's end. The cursor goes after the last character pasted.
-// The current colours stay as they were. A text without a line changes nothing. Reading stops
-// once the rows are full, so a text of any size costs little more than its first lines. The text is
-// UTF-8; what it had that the drawing could not hold as it was goes to report. Returns what the
-// paste changed.
-Change pastedata(EditorState& state, Renderer& renderer, std::string_view text,
-                 ReadReport* report = nullptr);
+// Nothing is painted: the caller shows the change. The current colours stay as they were. A text
+// without a line changes nothing. Reading stops once the rows are full, so a text of any size costs
+// little more than its first lines. The text is UTF-8; what it had that the drawing could not hold
+// as it was goes to report. Returns what the paste changed.
+Change pastedata(EditorState& state, std::string_view text, ReadReport* report = nullptr);
 
 // Lays each line of text at the cursor column, row under row from the cursor row, and changes
-// only the cells the lines cover: nothing past a line's end, maxWidth or row 50. The cursor
+// only the cells the lines cover: nothing past a line's end, maxWidth or the last row. The cursor
 // stays where it was. The text is UTF-8, reported as for pastedata. Returns what the paste
 // changed.
-Change pasteBlock(EditorState& state, Renderer& renderer, std::string_view text,
-                  ReadReport* report = nullptr);
+Change pasteBlock(EditorState& state, std::string_view text, ReadReport* report = nullptr);
 
 } // namespace quarnasc

@@ -18,11 +18,7 @@ bool isStorable(char32_t character) {
 
 } // namespace
 
-Editor::Editor(EditorState& state, Renderer& renderer) : state_(state), renderer_(renderer) {}
-
-void Editor::repaintCursorCell() {
-    renderer_.repaint(state_.curCol, state_.curRow);
-}
+Editor::Editor(EditorState& state) : state_(state) {}
 
 void Editor::advance() {
     if (state_.curCol == state_.maxWidth) {
@@ -33,14 +29,12 @@ void Editor::advance() {
     } else {
         ++state_.curCol;
     }
-    renderer_.placecursor(state_.curCol, state_.curRow);
 }
 
 Change Editor::keypressed(char32_t key) {
     ChangeRecorder record(state_);
     switch (key) {
     case BackspaceKey:
-        repaintCursorCell();
         if (state_.curCol == 1) {
             state_.curCol = state_.maxWidth;
             if (state_.curRow > 0) {
@@ -49,22 +43,13 @@ Change Editor::keypressed(char32_t key) {
         } else {
             --state_.curCol;
         }
-        renderer_.placecursor(state_.curCol, state_.curRow);
         return record.finish();
     case EnterKey:
-        repaintCursorCell();
         state_.curCol = 1;
         if (state_.curRow < state_.lastRow()) {
             ++state_.curRow;
         }
-        renderer_.placecursor(state_.curCol, state_.curRow);
         return record.finish();
-    case PasteKey: {
-        Change pasted = paste_ ? paste_() : record.finish();
-        renderer_.placecursor(state_.curCol, state_.curRow);
-        pasted.cursorAfter = {state_.curCol, state_.curRow};
-        return pasted;
-    }
     default:
         break;
     }
@@ -83,7 +68,6 @@ void Editor::typeCharacter(char32_t key, ChangeRecorder& record) {
         }
     }
     record.set(state_.curCol, row, typed);
-    renderer_.paintCells(record.cells());
     advance();
 }
 
@@ -104,8 +88,6 @@ std::optional<Change> Editor::keydown(int key) {
         }
         record.putchar(state_.maxWidth, row, Space, state_.Grid(state_.maxWidth, row).fg,
                        state_.Grid(state_.maxWidth, row).bg);
-        renderer_.paintCells(record.cells());
-        renderer_.placecursor(state_.curCol, row);
         return record.finish();
     }
     default:
@@ -115,10 +97,8 @@ std::optional<Change> Editor::keydown(int key) {
     if (!target) {
         return std::nullopt;
     }
-    repaintCursorCell();
     state_.curCol = target->col;
     state_.curRow = target->row;
-    renderer_.placecursor(state_.curCol, state_.curRow);
     return record.finish();
 }
 
@@ -189,8 +169,8 @@ Change Editor::placechar(MouseButton button, int x, int y) {
             col, row,
             Cell{cell.ch, state_.fgIndex, state_.bgIndex, state_.boldOn, state_.underlineOn});
     }
-    renderer_.paintCells(record.cells());
-    renderer_.placecursor(clicked, row);
+    state_.curCol = clicked;
+    state_.curRow = row;
     return record.finish();
 }
 
@@ -216,9 +196,7 @@ Change Editor::setWidth(int width) {
     state_.maxWidth = width;
     // Only the stored position: the white fill wipes a mark in a dropped column.
     state_.curCol = std::min(state_.curCol, state_.maxWidth);
-    Change change = record.finish();
-    renderer_.paint(change);
-    return change;
+    return record.finish();
 }
 
 Change Editor::narrow() {

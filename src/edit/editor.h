@@ -4,10 +4,8 @@
 #include "model/change.h"
 #include "model/editorstate.h"
 #include "model/gridwriter.h"
-#include "render/renderer.h"
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 
 namespace quarnasc {
@@ -39,24 +37,23 @@ struct HoverLabels {
     bool underline = false;
 };
 
-// Each operation writes the model through a change recorder, paints what it recorded, and
-// returns the record.
+// Each operation writes the model through a change recorder and returns the record, the cursor
+// where it goes included; it paints nothing. Whoever runs it shows the change (Renderer::show).
 class Editor {
   public:
-    Editor(EditorState& state, Renderer& renderer);
+    explicit Editor(EditorState& state);
 
-    // The paste command that Ctrl+V runs; it returns what the paste changed.
-    void setPasteCommand(std::function<Change()> paste) { paste_ = std::move(paste); }
-
-    // A typed character: Backspace and Enter move the cursor, Ctrl+V pastes, any other control
-    // character is ignored, and every other character is stored at the cursor.
+    // A typed character: Backspace and Enter move the cursor, any other control character
+    // (Ctrl+V among them, which the window runs as Paste) is ignored, and every other character
+    // is stored at the cursor.
     Change keypressed(char32_t key);
     // A key without a character; nothing when the key is not used, so that it goes on to the
     // control that has the focus.
     std::optional<Change> keydown(int key);
     // The Insert key and the "OVR" label.
     void toggleOverwrite();
-    // A press on the drawing at pixel (x, y): the left button repaints a run of cells.
+    // A press on the drawing at pixel (x, y): the left button repaints a run of cells and puts
+    // the cursor on the cell pressed.
     Change placechar(MouseButton button, int x, int y);
     // The look of the cell under pixel (x, y); off the grid, neither label shows.
     HoverLabels hoverLabelsAt(int x, int y) const;
@@ -76,15 +73,12 @@ class Editor {
 
     // Where a cursor key moves the cursor, or nothing for any other key.
     std::optional<Position> cursorTarget(int key) const;
-    void repaintCursorCell();
     void advance();
     void typeCharacter(char32_t key, ChangeRecorder& record);
     // The row that pixel y falls in, or -1 when it is outside the drawing's rows.
     int rowAt(int y) const;
 
     EditorState& state_;
-    Renderer& renderer_;
-    std::function<Change()> paste_;
 };
 
 } // namespace quarnasc

@@ -46,9 +46,10 @@ void Renderer::eraseMark() {
         return;
     }
     if (mark_->unknown) {
-        // Part of a column was painted over: only painting the cell again is sure.
+        // Part of a column was painted over: only painting its cell again is sure.
+        const Mark gone = *mark_;
         mark_.reset();
-        repaint(state_.curCol, state_.curRow);
+        repaint(gone.col, gone.row);
         return;
     }
     for (int dx = 0; dx < CursorMarkWidth; ++dx) {
@@ -129,6 +130,13 @@ void Renderer::paintRect(const PixelRect& rect) {
     }
 }
 
+void Renderer::show(const Change& change, bool placeCursor) {
+    paint(change, true);
+    if (placeCursor) {
+        placecursor(state_.curCol, state_.curRow);
+    }
+}
+
 void Renderer::paint(const Change& change, bool followWidths) {
     if (change.wholeDrawing || change.sizeBefore != change.sizeAfter) {
         paintArea();
@@ -202,7 +210,7 @@ void Renderer::drawMark(int col, int row) {
     for (int dx = 0; dx < CursorMarkWidth; ++dx) {
         surface_.invertVerticalLine(x + dx, top, bottom);
     }
-    mark_ = Mark{x, top, bottom, {true, true}, false};
+    mark_ = Mark{col, row, x, top, bottom, {true, true}, false};
 }
 
 void Renderer::placecursor(int col, int row) {

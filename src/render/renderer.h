@@ -18,6 +18,10 @@ class Renderer {
   public:
     Renderer(EditorState& state, Surface& surface, ScrollView& view);
 
+    // Shows a change on the surface: the cells it wrote (and the rest of a row whose widths
+    // moved), then, with placeCursor, the cursor where the change left it, scrolled into view.
+    // Every change to the drawing is shown through here.
+    void show(const Change& change, bool placeCursor = true);
     // Paints what a change did: a whole drawing clears the surface first; every recorded cell
     // within the drawing width is painted; columns that a wider drawing takes in again are
     // painted, and each row is whitened right of the drawing. With followWidths, a cell whose
@@ -44,6 +48,8 @@ class Renderer {
     // painted over a column erases it there. Erasing the mark inverts what still shows again,
     // which gives back the pixels under it without painting its cell.
     struct Mark {
+        int col = 1;
+        int row = 0;
         int x = 0;
         int top = 0;
         int bottom = 0;

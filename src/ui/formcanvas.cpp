@@ -13,13 +13,7 @@ namespace quarnasc {
 void Tform1::canvasCommand(const QString& name, const std::function<Change()>& command) {
     typingOpen_ = false;
     hideSelection();
-    // The mark goes first, from where it is; the cursor is placed again at the end.
-    renderer_->repaint(state_.curCol, state_.curRow);
-    Change change = command();
-    renderer_->paint(change, true);
-    showWidth();
-    remember(name, std::move(change));
-    renderer_->placecursor(state_.curCol, state_.curRow);
+    apply(name, command());
     focusDrawing();
 }
 
@@ -73,7 +67,10 @@ void Tform1::SpinButton2UpClick() {
 }
 
 void Tform1::showHeight() {
-    heightedit->setText(QString::number(state_.rows()));
+    const QString rows = QString::number(state_.rows());
+    if (heightedit->text() != rows) {
+        heightedit->setText(rows);
+    }
 }
 
 } // namespace quarnasc

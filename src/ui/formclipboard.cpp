@@ -21,7 +21,8 @@ void Tform1::Copy1Click() {
 }
 
 void Tform1::pastedata() {
-    remember("Paste", pasteFromClipboard());
+    typingOpen_ = false;
+    apply("Paste", pasteFromClipboard());
 }
 
 // A new drawing sized to the clipboard's art, as Open sizes one to a file; like New, it asks
@@ -41,9 +42,7 @@ void Tform1::PasteNew1Click() {
         return;
     }
     hideSelection();
-    renderer_->paint(change);
-    fitViewToChange(change);
-    showWidth();
+    showChange(change, false);
     resetState();
     files_.startNewDrawing();
     history_.clear();
@@ -64,10 +63,9 @@ void Tform1::PasteNew1Click() {
 void Tform1::PasteBlock1Click() {
     ReadReport report;
     Change change;
-    if (clipboard_.withText([&](std::string_view text) {
-            change = quarnasc::pasteBlock(state_, *renderer_, text, &report);
-        })) {
-        remember("Paste Block", std::move(change));
+    if (clipboard_.withText(
+            [&](std::string_view text) { change = quarnasc::pasteBlock(state_, text, &report); })) {
+        apply("Paste Block", std::move(change));
         showReadReport(report);
     }
 }
@@ -75,9 +73,8 @@ void Tform1::PasteBlock1Click() {
 Change Tform1::pasteFromClipboard() {
     ReadReport report;
     Change change;
-    if (clipboard_.withText([&](std::string_view text) {
-            change = quarnasc::pastedata(state_, *renderer_, text, &report);
-        })) {
+    if (clipboard_.withText(
+            [&](std::string_view text) { change = quarnasc::pastedata(state_, text, &report); })) {
         showReadReport(report);
         return change;
     }

@@ -21,9 +21,7 @@ void Tform1::newclick() {
     }
     hideSelection();
     const Change change = newDrawing(state_);
-    renderer_->paint(change);
-    fitViewToChange(change);
-    showWidth();
+    showChange(change, false);
     resetState();
     files_.startNewDrawing();
     history_.clear();
@@ -63,16 +61,13 @@ void Tform1::finishOpen(FileCommands::OpenResult result, const Change& change) {
     case FileCommands::OpenResult::ReadFailed:
         // The lines read before the failure stay; the colours are not reset. The drawing
         // matches no file, so it counts as changed.
-        renderer_->paint(change);
-        fitViewToChange(change);
-        renderer_->placecursor(state_.curCol, state_.curRow);
+        showChange(change, true);
         history_.clear();
         history_.resetClean();
         break;
     case FileCommands::OpenResult::Read:
     case FileCommands::OpenResult::ReadInPart:
-        renderer_->paint(change);
-        fitViewToChange(change);
+        showChange(change, false);
         resetState();
         history_.clear();
         break;

@@ -19,8 +19,8 @@
 #include "ui/spinbutton.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
@@ -137,7 +137,6 @@ Tform1::Tform1(QWidget* parent) : QMainWindow(parent), files_(this) {
     connect(pbox, &PaintBox::mouseMoved, this, &Tform1::pboxMouseMove);
     connect(pbox, &PaintBox::mouseReleased, this, &Tform1::pboxMouseUp);
     connect(cutbox, &Shape::mousePressed, this, &Tform1::cutboxMouseDown);
-    editor_->setPasteCommand([this] { return pasteFromClipboard(); });
     connect(SpinButton1, &SpinButton::downClicked, this, &Tform1::SpinButton1DownClick);
     connect(SpinButton1, &SpinButton::upClicked, this, &Tform1::SpinButton1UpClick);
     connect(SpinButton2, &SpinButton::downClicked, this, &Tform1::SpinButton2DownClick);
@@ -169,7 +168,7 @@ void Tform1::FormCreate() {
 
     scrollView_ = std::make_unique<ScrollBoxView>(*pscrollbox);
     renderer_ = std::make_unique<Renderer>(state_, pbox->picture(), *scrollView_);
-    editor_ = std::make_unique<Editor>(state_, *renderer_);
+    editor_ = std::make_unique<Editor>(state_);
     showSampleColors();
     refreshView(true);
     renderer_->placecursor(state_.curCol, state_.curRow);
@@ -237,23 +236,24 @@ void Tform1::showOverwrite() {
 }
 
 void Tform1::keypressed(char32_t key) {
-    Change change = editor_->keypressed(key);
     if (key == PasteKey) {
-        remember("Paste", std::move(change));
-    } else {
-        remember("Typing", std::move(change), key != BackspaceKey && key != EnterKey);
+        // Ctrl+V is the Paste command however it comes.
+        pastedata();
+        return;
     }
+    apply("Typing", editor_->keypressed(key), key != BackspaceKey && key != EnterKey);
 }
 
 bool Tform1::keydown(int key) {
     std::optional<Change> change = editor_->keydown(key);
     if (key == InsertKey) {
         showOverwrite();
+        return change.has_value();
     }
     if (!change) {
         return false;
     }
-    remember("Delete", std::move(*change));
+    apply("Delete", std::move(*change));
     return true;
 }
 
@@ -280,7 +280,9 @@ void Tform1::placechar(Qt::MouseButton button, QPoint position) {
     const MouseButton which = button == Qt::LeftButton    ? MouseButton::Left
                               : button == Qt::RightButton ? MouseButton::Right
                                                           : MouseButton::Middle;
-    remember("Paint", editor_->placechar(which, position.x(), position.y()));
+    // Only the left button paints and places the cursor.
+    apply("Paint", editor_->placechar(which, position.x(), position.y()), false,
+          which == MouseButton::Left);
 }
 
 void Tform1::pboxMouseMove(QPoint position) {
@@ -290,17 +292,21 @@ void Tform1::pboxMouseMove(QPoint position) {
 }
 
 void Tform1::SpinButton1DownClick() {
-    remember("Width", editor_->narrow());
+    apply("Width", editor_->narrow(), false, false);
     showWidth();
 }
 
 void Tform1::SpinButton1UpClick() {
-    remember("Width", editor_->widen());
+    apply("Width", editor_->widen(), false, false);
     showWidth();
 }
 
 void Tform1::showWidth() {
-    maxedit->setText(QString::number(state_.maxWidth));
+    // Set only when it changed: setting the text moves the field's own cursor.
+    const QString width = QString::number(state_.maxWidth);
+    if (maxedit->text() != width) {
+        maxedit->setText(width);
+    }
     showHeight();
 }
 
@@ -343,7 +349,7 @@ void Tform1::xasciiclick(QPoint position) {
     if (item == nullptr || item->text().isEmpty()) {
         return;
     }
-    remember("Character", editor_->keypressed(item->text().toUcs4().constFirst()));
+    apply("Character", editor_->keypressed(item->text().toUcs4().constFirst()));
 }
 
 void Tform1::Help1Click() {
@@ -395,7 +401,8 @@ void Tform1::cutboxMouseDown() {
 // a step of its own: hidden columns show again.
 void Tform1::resetWidth() {
     hideSelection();
-    remember("Width", editor_->setWidth(std::max(DefaultColumns, state_.Grid.columns())));
+    apply("Width", editor_->setWidth(std::max(DefaultColumns, state_.Grid.columns())), false,
+          false);
     showWidth();
 }
 
@@ -445,17 +452,27 @@ void Tform1::showRowLengths() {
     rowMarks_->showLengths(rowLengths_, lineBudget_, state_.lineHeight * pbox->zoom());
 }
 
+void Tform1::apply(const QString& name, Change change, bool typing, bool placeCursor) {
+    showChange(change, placeCursor);
+    remember(name, std::move(change), typing);
+}
+
+void Tform1::showChange(const Change& change, bool placeCursor) {
+    renderer_->paint(change, true);
+    // The view takes a new size before the cursor is scrolled into it.
+    fitViewToChange(change);
+    showWidth();
+    if (placeCursor) {
+        renderer_->placecursor(state_.curCol, state_.curRow);
+    }
+}
+
 void Tform1::applyFromHistory(const Change& change) {
     typingOpen_ = false;
     hideSelection();
-    // The mark goes first, from where it is; the cursor is placed again at the end.
-    renderer_->repaint(state_.curCol, state_.curRow);
     const Change written = applyChange(state_, change);
-    renderer_->paint(written, true);
-    showWidth();
+    showChange(written, true);
     followChange(written);
-    renderer_->placecursor(state_.curCol, state_.curRow);
-    showRowLengths();
 }
 
 void Tform1::followChange(const Change& change) {
@@ -491,10 +508,10 @@ bool Tform1::eventFilter(QObject* watched, QEvent* event) {
             // Shift turns the wheel sideways, as in drawing programs: a wide canvas scrolls
             // across without the scroll bar.
             QScrollBar* across = pscrollbox->horizontalScrollBar();
-            const int delta = wheel->angleDelta().y() != 0 ? wheel->angleDelta().y()
-                                                           : wheel->angleDelta().x();
-            across->setValue(across->value() - delta * QApplication::wheelScrollLines() *
-                                                   across->singleStep() / 120);
+            const int delta =
+                wheel->angleDelta().y() != 0 ? wheel->angleDelta().y() : wheel->angleDelta().x();
+            across->setValue(across->value() -
+                             delta * QApplication::wheelScrollLines() * across->singleStep() / 120);
             return true;
         }
     } else if (watched == xascii->viewport() && event->type() == QEvent::MouseButtonPress) {

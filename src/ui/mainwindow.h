@@ -181,6 +181,11 @@ class Tform1 : public QMainWindow {
     void followChange(const Change& change);
     // The same after the whole drawing was replaced.
     void followWholeDrawing();
+    // The one way a change reaches the window: it is shown (its cells painted, the view fitted
+    // to the drawing's size, with placeCursor the cursor placed and scrolled into view) and put
+    // on the history as a step named name. The operations themselves paint nothing.
+    void apply(const QString& name, Change change, bool typing = false, bool placeCursor = true);
+    void showChange(const Change& change, bool placeCursor);
     // Puts a change on the history as one step named name; a typed character continues the
     // typing step before it when nothing else came between them.
     void remember(const QString& name, Change change, bool typing = false);

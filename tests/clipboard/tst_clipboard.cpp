@@ -157,9 +157,8 @@ class TestClipboard : public QObject {
         place(f.state.Grid, 40, 2, bold(ink('q', 3, 3)));
         f.state.curCol = 10;
         f.state.curRow = 2;
-        quarnasc::pastedata(f.state, f.renderer,
-                            "ABC\r\n\x03"
-                            "4,2DE");
+        quarnasc::pastedata(f.state, "ABC\r\n\x03"
+                                     "4,2DE");
         QCOMPARE(rowText(f.state, 2, 1, 14), QString("kkkkkkkkkABC  "));
         QCOMPARE(f.state.Grid(9, 2), ink('k', 6, 7));
         QCOMPARE(f.state.Grid(13, 2), BlankCell);
@@ -217,7 +216,7 @@ class TestClipboard : public QObject {
         f.state.curCol = startCol;
         f.state.curRow = startRow;
         const Grid before = f.state.Grid;
-        quarnasc::pastedata(f.state, f.renderer, text.toStdString());
+        quarnasc::pastedata(f.state, text.toStdString());
         QCOMPARE(f.state.curCol, col);
         QCOMPARE(f.state.curRow, row);
         if (lastRowLaid < 0) {
@@ -230,8 +229,9 @@ class TestClipboard : public QObject {
     void emptyTextChangesNothing() {
         Fixture f;
         f.state.curCol = 4;
-        quarnasc::pastedata(f.state, f.renderer, "");
-        QCOMPARE(f.surface.cellsPainted, 0);
+        const Change change = quarnasc::pastedata(f.state, "");
+        QVERIFY(!change.changesDrawing());
+        QCOMPARE(change.cursorAfter, change.cursorBefore);
         QCOMPARE(f.state.curCol, 4);
     }
 
@@ -247,9 +247,8 @@ class TestClipboard : public QObject {
         f.state.maxWidth = 20;
         f.state.curCol = 18;
         f.state.curRow = 48;
-        const Change change = quarnasc::pasteBlock(f.state, f.renderer,
-                                                   "\x03"
-                                                   "4,2AB\r\nC\r\nDEFG\r\nlost");
+        const Change change = quarnasc::pasteBlock(f.state, "\x03"
+                                                            "4,2AB\r\nC\r\nDEFG\r\nlost");
         QCOMPARE(rowText(f.state, 47, 16, 21), QString("......"));
         QCOMPARE(rowText(f.state, 48, 16, 21), QString("..AB.."));
         QCOMPARE(f.state.Grid(18, 48), ink('A', 4, 2));
@@ -274,7 +273,7 @@ class TestClipboard : public QObject {
         const std::string text = quarnasc::copyText(f.state, box(0, 150, 32, 45));
         Fixture g;
         g.state.curRow = 20;
-        quarnasc::pastedata(g.state, g.renderer, text);
+        quarnasc::pastedata(g.state, text);
         for (int col = 1; col <= 4; ++col) {
             QCOMPARE(g.state.Grid(col, 20), f.state.Grid(col, 10));
             QCOMPARE(g.state.Grid(col, 21), BlankCell);

@@ -35,7 +35,7 @@ struct Fixture : CoreFixture {
         state.curCol = 4;
         state.curRow = 2;
     }
-    Editor editor{state, renderer};
+    Editor editor{state};
 };
 
 // What comes before the action and is not part of its record.
@@ -71,9 +71,8 @@ Change run(Fixture& f, Action action) {
     case Action::Widen:
         return f.editor.widen();
     case Action::Paste:
-        return pastedata(f.state, f.renderer,
-                         "PQ\r\n\x03"
-                         "4,2xy");
+        return pastedata(f.state, "PQ\r\n\x03"
+                                  "4,2xy");
     case Action::RightPress:
         return f.editor.placechar(MouseButton::Right, 30, 30);
     }

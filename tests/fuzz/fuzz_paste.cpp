@@ -43,8 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     NullScrollView view;
     Renderer renderer(state, surface, view);
     const Grid before = state.Grid;
-    const Change change =
-        block ? pasteBlock(state, renderer, text) : pastedata(state, renderer, text);
+    const Change change = block ? pasteBlock(state, text) : pastedata(state, text);
+    renderer.show(change);
 
     check(state.curCol >= 1 && state.curCol <= state.maxWidth);
     check(state.curRow >= 0 && state.curRow <= DefaultLastRow);
@@ -66,8 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     pastedBack.boldCharWidth = state.boldCharWidth;
     pastedBack.lineHeight = state.lineHeight;
     pastedBack.maxWidth = state.maxWidth;
-    Renderer backRenderer(pastedBack, surface, view);
-    pasteBlock(pastedBack, backRenderer, copied);
+    pasteBlock(pastedBack, copied);
     for (int row = 0; row <= DefaultLastRow; ++row) {
         for (int col = 1; col <= state.maxWidth; ++col) {
             const Cell& a = state.Grid(col, row);

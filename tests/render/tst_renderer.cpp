@@ -271,23 +271,27 @@ class TestRenderer : public QObject {
         Fixture f;
         std::mt19937 rng(7);
         std::uniform_int_distribution<int> pick(0, 99);
-        Editor editor(f.state, f.renderer);
+        Editor editor(f.state);
         f.renderer.placecursor(1, 0);
         for (int step = 0; step < 1000; ++step) {
             const int what = pick(rng);
             if (what < 40) {
                 f.state.bgIndex = static_cast<std::uint8_t>(pick(rng) % 16);
-                editor.keypressed(static_cast<char32_t>('a' + pick(rng) % 26));
+                f.renderer.show(editor.keypressed(static_cast<char32_t>('a' + pick(rng) % 26)));
             } else if (what < 70) {
-                editor.keydown(std::array{LeftKey, RightKey, UpKey, DownKey, HomeKey, EndKey,
-                                          DeleteKey}[static_cast<std::size_t>(pick(rng) % 7)]);
+                f.renderer.show(*editor.keydown(
+                    std::array{LeftKey, RightKey, UpKey, DownKey, HomeKey, EndKey,
+                               DeleteKey}[static_cast<std::size_t>(pick(rng) % 7)]));
             } else if (what < 80) {
-                editor.keypressed(pick(rng) % 2 == 0 ? BackspaceKey : EnterKey);
+                f.renderer.show(editor.keypressed(pick(rng) % 2 == 0 ? BackspaceKey : EnterKey));
             } else if (what < 90) {
-                editor.setWidth(MinWidth + pick(rng) % (DefaultColumns - MinWidth + 1));
+                // A narrowing only pulls the cursor back; its mark is not placed.
+                f.renderer.show(
+                    editor.setWidth(MinWidth + pick(rng) % (DefaultColumns - MinWidth + 1)), false);
             } else {
                 const int row = pick(rng) % DefaultRows;
-                editor.placechar(MouseButton::Left, pick(rng) * 6, row * LineHeight + 3);
+                f.renderer.show(
+                    editor.placechar(MouseButton::Left, pick(rng) * 6, row * LineHeight + 3));
             }
             // The mark placed again where the cursor is (a narrowing may have wiped it) against
             // the same drawing painted afresh with its mark there.

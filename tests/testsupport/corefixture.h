@@ -1,9 +1,8 @@
-// An editor state with explicit metrics (bold cells wider than plain ones) and a renderer that
-// paints nowhere, for tests of the core's operations.
+// An editor state with explicit metrics (bold cells wider than plain ones), for tests of the
+// core's operations, which paint nothing.
 #pragma once
 
-#include "nullports.h"
-#include "render/renderer.h"
+#include "model/editorstate.h"
 
 namespace quarnasc {
 
@@ -14,9 +13,6 @@ struct CoreFixture {
         state.lineHeight = 15;
     }
     EditorState state;
-    NullSurface surface;
-    NullScrollView view;
-    Renderer renderer{state, surface, view};
 };
 
 } // namespace quarnasc
