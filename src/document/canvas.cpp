@@ -1,11 +1,13 @@
 // Canvas commands as one rebuild of the cells: each cell of the new drawing is taken from a cell
-// of the old one or is blank, and only the cells that differ are written.
+// of the old one or is blank; the record holds the cells that differ, or both grids when most
+// of them do.
 #include "document/canvas.h"
 
 #include "model/gridwriter.h"
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 namespace quarnasc {
 namespace {
@@ -18,28 +20,62 @@ Change rebuild(EditorState& state, int columns, int rows,
                CursorPosition cursor) {
     columns = std::clamp(columns, 1, MaxCanvasColumns);
     rows = std::clamp(rows, 1, MaxCanvasRows);
-    const Grid old = state.Grid;
+    const Grid& old = state.Grid;
     const int oldWidth = state.maxWidth;
-    ChangeRecorder record(state);
-    record.resize(std::max(columns, old.columns()), std::max(rows, old.rows()));
-    for (int row = 0; row < rows; ++row) {
-        for (int col = 1; col <= columns; ++col) {
-            int fromCol = 0;
-            int fromRow = 0;
-            const bool taken = source(col, row, fromCol, fromRow) && fromCol >= 1 &&
-                               fromCol <= oldWidth && fromRow >= 0 && fromRow < old.rows();
-            const Cell& cell = taken ? old(fromCol, fromRow) : BlankCell;
-            if (state.Grid(col, row) != cell) {
-                record.set(col, row, cell);
+    auto next = std::make_shared<Grid>(columns, rows);
+    std::size_t differing = 0;
+    {
+        GridWriter writer(*next, GridWriter::Record::Unrecorded);
+        for (int row = 0; row < rows; ++row) {
+            for (int col = 1; col <= columns; ++col) {
+                int fromCol = 0;
+                int fromRow = 0;
+                const bool taken = source(col, row, fromCol, fromRow) && fromCol >= 1 &&
+                                   fromCol <= oldWidth && fromRow >= 0 && fromRow < old.rows();
+                const Cell& cell = taken ? old(fromCol, fromRow) : BlankCell;
+                writer.set(col, row, cell);
+                const Cell& was = old.contains(col, row) ? old(col, row) : BlankCell;
+                differing += was != cell ? 1 : 0;
             }
         }
     }
-    // Cells beyond the new size are recorded as they go.
-    record.resize(columns, rows);
+    // A shift of most of the drawing is kept as the two grids (8 bytes a cell each) rather than
+    // as a record of every cell (24 bytes and more): whichever is smaller.
+    const std::size_t gridCells = static_cast<std::size_t>(old.columns()) * old.rows() +
+                                  static_cast<std::size_t>(columns) * rows;
+    const bool snapshot = differing * 3 > gridCells;
+    ChangeRecorder record(state);
+    Change change;
+    if (snapshot) {
+        change.wholeDrawing = true;
+        change.cursorBefore = {state.curCol, state.curRow};
+        change.widthBefore = state.maxWidth;
+        change.sizeBefore = {old.columns(), old.rows()};
+        change.gridBefore = std::make_shared<const Grid>(old);
+        GridWriter(state.Grid, GridWriter::Record::Unrecorded).replaceAll(*next);
+    } else {
+        record.resize(std::max(columns, old.columns()), std::max(rows, old.rows()));
+        for (int row = 0; row < rows; ++row) {
+            for (int col = 1; col <= columns; ++col) {
+                if (state.Grid(col, row) != (*next)(col, row)) {
+                    record.set(col, row, (*next)(col, row));
+                }
+            }
+        }
+        // Cells beyond the new size are recorded as they go.
+        record.resize(columns, rows);
+    }
     state.maxWidth = columns;
     state.curCol = std::clamp(cursor.col, 1, columns);
     state.curRow = std::clamp(cursor.row, 0, rows - 1);
-    return record.finish();
+    if (!snapshot) {
+        return record.finish();
+    }
+    change.gridAfter = std::move(next);
+    change.cursorAfter = {state.curCol, state.curRow};
+    change.widthAfter = state.maxWidth;
+    change.sizeAfter = {columns, rows};
+    return change;
 }
 
 // Where the old drawing's first cell lands along one side: 0 for the start, half the growth
