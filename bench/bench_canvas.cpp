@@ -9,6 +9,7 @@
 //   memory:    resident memory of the editor with an empty 1000 x 10000 drawing, against the
 //              80 x 51 editor's plus 1.25 x the cells' own size (each in a process of its own).
 #include "benchdrawing.h"
+#include "benchmemory.h"
 #include "codetext/drawingreader.h"
 #include "codetext/encoder.h"
 #include "picture/drawingpicture.h"
@@ -199,17 +200,6 @@ void benchScroll() {
     }
     report("scroll one screen vs plain QPainter of its cells", median(product), median(baseline),
            "<= 0.5");
-}
-
-long residentKiB() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0) {
-            return std::stol(line.substr(6));
-        }
-    }
-    return 0;
 }
 
 // Child mode: a shown editor with an empty drawing of the given size; prints its RSS in KiB.

@@ -4,6 +4,8 @@
 #include "ui/history.h"
 #include "ui/mainwindow.h"
 
+#include "benchmemory.h"
+
 #include <QApplication>
 
 #include <cstdio>
@@ -13,17 +15,6 @@
 namespace {
 
 using namespace quarnasc;
-
-long residentKiB() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0) {
-            return std::stol(line.substr(6));
-        }
-    }
-    return -1;
-}
 
 } // namespace
 

@@ -8,6 +8,7 @@
 //   paste:     Ctrl+V of a 100 MiB clipboard text (fetch, read and paint), against fetching those
 //              bytes from the clipboard (QMimeData::data), with the peak memory each adds.
 #include "benchdrawing.h"
+#include "benchmemory.h"
 #include "clipboard/clipboard.h"
 #include "codetext/encoder.h"
 #include "document/document.h"
@@ -174,17 +175,6 @@ void benchOpen() {
     }
     report("open, glyphs cold (median)", median(cold), median(baseline));
     report("open, glyphs warm (median)", median(warm), median(baseline));
-}
-
-long statusKiB(const char* field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind(field, 0) == 0) {
-            return std::stol(line.substr(std::strlen(field)));
-        }
-    }
-    return -1;
 }
 
 // Starts the peak resident memory afresh from the present one.

@@ -43,39 +43,26 @@ Change rebuild(EditorState& state, int columns, int rows,
     // as a record of every cell (24 bytes and more): whichever is smaller.
     const std::size_t gridCells = static_cast<std::size_t>(old.columns()) * old.rows() +
                                   static_cast<std::size_t>(columns) * rows;
-    const bool snapshot = differing * 3 > gridCells;
+    const CursorPosition placed{std::clamp(cursor.col, 1, columns),
+                                std::clamp(cursor.row, 0, rows - 1)};
+    if (differing * 3 > gridCells) {
+        return replaceGrid(state, std::move(next), columns, placed);
+    }
     ChangeRecorder record(state);
-    Change change;
-    if (snapshot) {
-        change.wholeDrawing = true;
-        change.cursorBefore = {state.curCol, state.curRow};
-        change.widthBefore = state.maxWidth;
-        change.sizeBefore = {old.columns(), old.rows()};
-        change.gridBefore = std::make_shared<const Grid>(old);
-        GridWriter(state.Grid, GridWriter::Record::Unrecorded).replaceAll(*next);
-    } else {
-        record.resize(std::max(columns, old.columns()), std::max(rows, old.rows()));
-        for (int row = 0; row < rows; ++row) {
-            for (int col = 1; col <= columns; ++col) {
-                if (state.Grid(col, row) != (*next)(col, row)) {
-                    record.set(col, row, (*next)(col, row));
-                }
+    record.resize(std::max(columns, old.columns()), std::max(rows, old.rows()));
+    for (int row = 0; row < rows; ++row) {
+        for (int col = 1; col <= columns; ++col) {
+            if (state.Grid(col, row) != (*next)(col, row)) {
+                record.set(col, row, (*next)(col, row));
             }
         }
-        // Cells beyond the new size are recorded as they go.
-        record.resize(columns, rows);
     }
+    // Cells beyond the new size are recorded as they go.
+    record.resize(columns, rows);
     state.maxWidth = columns;
-    state.curCol = std::clamp(cursor.col, 1, columns);
-    state.curRow = std::clamp(cursor.row, 0, rows - 1);
-    if (!snapshot) {
-        return record.finish();
-    }
-    change.gridAfter = std::move(next);
-    change.cursorAfter = {state.curCol, state.curRow};
-    change.widthAfter = state.maxWidth;
-    change.sizeAfter = {columns, rows};
-    return change;
+    state.curCol = placed.col;
+    state.curRow = placed.row;
+    return record.finish();
 }
 
 // Where the old drawing's first cell lands along one side: 0 for the start, half the growth

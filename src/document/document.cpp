@@ -33,34 +33,20 @@ Change newDrawing(EditorState& state) {
 }
 
 Change openDrawing(EditorState& state, ChunkSource& source, TextRead& read) {
-    Change change;
-    change.wholeDrawing = true;
-    change.cursorBefore = {state.curCol, state.curRow};
-    change.widthBefore = state.maxWidth;
-    change.sizeBefore = {state.Grid.columns(), state.Grid.rows()};
-    change.gridBefore = std::make_shared<const Grid>(state.Grid);
-
     EncodingDetectingReader reader;
     read.error = readChunks(source, [&](std::string_view chunk) { return reader.feed(chunk); });
     if (!read.error) {
         reader.finish();
     }
+    read.encoding = reader.encoding();
+    read.report = reader.report();
     // The reading was laid aside; the drawing takes it whole, and the record keeps both grids.
     auto drawn = std::make_shared<const Grid>(reader.drawing());
-    GridWriter(state.Grid, GridWriter::Record::Unrecorded).replaceAll(*drawn);
-    state.maxWidth = drawn->columns();
-    state.curCol = StartColumn;
-    state.curRow = StartRow;
+    const int width = drawn->columns();
+    Change change = replaceGrid(state, std::move(drawn), width, {StartColumn, StartRow});
     if (!read.error) {
         state.resetCursorAndColours();
     }
-    read.encoding = reader.encoding();
-    read.report = reader.report();
-
-    change.gridAfter = std::move(drawn);
-    change.cursorAfter = {state.curCol, state.curRow};
-    change.widthAfter = state.maxWidth;
-    change.sizeAfter = {state.Grid.columns(), state.Grid.rows()};
     return change;
 }
 

@@ -154,23 +154,28 @@ Change reversed(const Change& change) {
     return back;
 }
 
+Change replaceGrid(EditorState& state, std::shared_ptr<const Grid> grid, int width,
+                   CursorPosition cursor) {
+    Change change;
+    change.wholeDrawing = true;
+    change.cursorBefore = {state.curCol, state.curRow};
+    change.widthBefore = state.maxWidth;
+    change.sizeBefore = {state.Grid.columns(), state.Grid.rows()};
+    change.gridBefore = std::make_shared<const Grid>(state.Grid);
+    GridWriter(state.Grid, GridWriter::Record::Unrecorded).replaceAll(*grid);
+    state.maxWidth = width;
+    state.curCol = cursor.col;
+    state.curRow = cursor.row;
+    change.gridAfter = std::move(grid);
+    change.cursorAfter = cursor;
+    change.widthAfter = width;
+    change.sizeAfter = {state.Grid.columns(), state.Grid.rows()};
+    return change;
+}
+
 Change applyChange(EditorState& state, const Change& change) {
     if (change.gridAfter) {
-        Change written;
-        written.wholeDrawing = true;
-        written.cursorBefore = {state.curCol, state.curRow};
-        written.widthBefore = state.maxWidth;
-        written.sizeBefore = {state.Grid.columns(), state.Grid.rows()};
-        written.gridBefore = std::make_shared<const Grid>(state.Grid);
-        written.gridAfter = change.gridAfter;
-        GridWriter(state.Grid, GridWriter::Record::Unrecorded).replaceAll(*change.gridAfter);
-        state.maxWidth = change.widthAfter;
-        state.curCol = change.cursorAfter.col;
-        state.curRow = change.cursorAfter.row;
-        written.cursorAfter = change.cursorAfter;
-        written.widthAfter = change.widthAfter;
-        written.sizeAfter = {state.Grid.columns(), state.Grid.rows()};
-        return written;
+        return replaceGrid(state, change.gridAfter, change.widthAfter, change.cursorAfter);
     }
     ChangeRecorder record(state);
     // Large enough for both sizes while the cells are written; cells beyond the final size are

@@ -6,6 +6,7 @@
 #include "model/editorstate.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace quarnasc {
@@ -73,6 +74,11 @@ class ChangeRecorder : public GridWriter {
     EditorState& state_;
     Change change_;
 };
+
+// Replaces the whole drawing of state with grid, its width and cursor with width and cursor; the
+// record keeps the old grid and the new one instead of their cells.
+Change replaceGrid(EditorState& state, std::shared_ptr<const Grid> grid, int width,
+                   CursorPosition cursor);
 
 // The same change run backwards, which is what undo applies.
 Change reversed(const Change& change);
