@@ -185,7 +185,8 @@ HoverLabels Editor::hoverLabelsAt(int x, int y) const {
 
 Change Editor::setWidth(int width) {
     ChangeRecorder record(state_);
-    width = std::clamp(width, MinWidth, MaxWidth);
+    // A drawing cropped narrower than the control's least width is not widened by narrowing.
+    width = std::clamp(width, std::min(MinWidth, state_.maxWidth), MaxWidth);
     if (width == state_.maxWidth) {
         return record.finish();
     }

@@ -153,6 +153,12 @@ class TestRecords : public QObject {
             f.editor.narrow();
         }
         QVERIFY(!f.editor.narrow().changesDrawing());
+        // A drawing narrower than the least width (a crop) is not widened by narrowing.
+        f.state.maxWidth = 3;
+        QVERIFY(!f.editor.narrow().changesDrawing());
+        QCOMPARE(f.state.maxWidth, 3);
+        QVERIFY(f.editor.widen().changesDrawing());
+        QCOMPARE(f.state.maxWidth, 4);
     }
 };
 
