@@ -152,13 +152,7 @@ CanvasSize drawingSizeFor(CanvasSize needed) {
 Grid EncodingDetectingReader::drawing() const {
     const CanvasSize size = drawingSizeFor(this->size());
     Grid drawing(size.columns, size.rows);
-    GridWriter writer(drawing, GridWriter::Record::Unrecorded);
-    const Grid& read = grid();
-    for (int row = 0; row < std::min(size.rows, read.rows()); ++row) {
-        for (int col = 1; col <= std::min(size.columns, read.columns()); ++col) {
-            writer.set(col, row, read(col, row));
-        }
-    }
+    GridWriter(drawing, GridWriter::Record::Unrecorded).copyFrom(grid(), size.columns, size.rows);
     return drawing;
 }
 

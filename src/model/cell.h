@@ -5,6 +5,8 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 #include <vector>
 
 namespace quarnasc {
@@ -32,6 +34,7 @@ struct Cell {
     bool operator==(const Cell&) const = default;
 };
 static_assert(sizeof(Cell) == 8);
+static_assert(std::has_unique_object_representations_v<Cell>); // cells compare as bytes
 
 inline constexpr Cell BlankCell{};
 
@@ -46,7 +49,7 @@ class Grid {
     Grid() : Grid(DefaultColumns, DefaultRows) {}
     Grid(int columns, int rows)
         : columns_(columns), rows_(rows),
-          cells_(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows)) {}
+          cells_(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), Cell{}) {}
 
     int columns() const { return columns_; }
     int rows() const { return rows_; }
@@ -56,7 +59,11 @@ class Grid {
     }
     const Cell& operator()(int col, int row) const { return cells_[index(col, row)]; }
 
-    bool operator==(const Grid&) const = default;
+    // Cells have no padding, so whole grids compare as bytes.
+    bool operator==(const Grid& other) const {
+        return columns_ == other.columns_ && rows_ == other.rows_ &&
+               std::memcmp(cells_.data(), other.cells_.data(), cells_.size() * sizeof(Cell)) == 0;
+    }
 
   private:
     friend class GridWriter;

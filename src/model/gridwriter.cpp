@@ -103,6 +103,14 @@ void GridWriter::cleargrid(int maxWidth) {
     }
 }
 
+void GridWriter::copyFrom(const Grid& source, int columns, int rows) {
+    const int width = std::min({columns, source.columns(), grid_.columns()});
+    const int height = std::min({rows, source.rows(), grid_.rows()});
+    for (int row = 0; row < height && width > 0; ++row) {
+        std::copy_n(&source(1, row), width, &grid_.cell(1, row));
+    }
+}
+
 void GridWriter::resize(int columns, int rows) {
     columns = std::clamp(columns, 1, MaxCanvasColumns);
     rows = std::clamp(rows, 1, MaxCanvasRows);

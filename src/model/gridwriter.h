@@ -31,6 +31,9 @@ class GridWriter {
     void putchar(int col, int row, char32_t ch, std::uint8_t fg, std::uint8_t bg);
     // Blanks columns 1..maxWidth of every row.
     void cleargrid(int maxWidth);
+    // Copies columns 1..columns of rows 0..rows - 1 of source (as far as it has them) into the
+    // same places, unrecorded: for scratch grids.
+    void copyFrom(const Grid& source, int columns, int rows);
     // Replaces every cell and the size at once, unrecorded: the caller keeps both grids.
     void replaceAll(const Grid& grid) { grid_ = grid; }
     // Gives the grid a new size (within the canvas limits), keeping the cells that still fit
