@@ -12,19 +12,20 @@
 
 namespace quarnasc {
 
-// The surface is redrawn whole only for a new drawing: each change paints the cells it changed,
-// from the grid, as its record lists them.
+// The surface is painted afresh only for a new drawing, a new size, or a part of a large drawing
+// that comes into view: each change paints the cells it changed, from the grid, as its record
+// lists them. Painting outside the part the surface holds costs nothing.
 class Renderer {
   public:
     Renderer(EditorState& state, Surface& surface, ScrollView& view);
 
     // Shows a change on the surface: the cells it wrote (and the rest of a row whose widths
     // moved), then, with placeCursor, the cursor where the change left it, scrolled into view.
-    // Every change to the drawing is shown through here.
+    // (The window does the same with its view fitted to the drawing in between.)
     void show(const Change& change, bool placeCursor = true);
-    // Paints what a change did: a whole drawing clears the surface first; every recorded cell
-    // within the drawing width is painted; columns that a wider drawing takes in again are
-    // painted, and each row is whitened right of the drawing. With followWidths, a cell whose
+    // Paints what a change did: a whole drawing or a new size paints the held part afresh; every
+    // recorded cell within the drawing width is painted; columns that a wider drawing takes in
+    // again are painted, and each row is whitened right of the drawing. With followWidths, a cell whose
     // bold flag changed repaints the rest of its row too, since the cells after it move.
     void paint(const Change& change, bool followWidths = false);
     // Paints afresh the part of the drawing that the surface holds: its cells, white right of
