@@ -25,8 +25,9 @@ class Renderer {
     void show(const Change& change, bool placeCursor = true);
     // Paints what a change did: a whole drawing or a new size paints the held part afresh; every
     // recorded cell within the drawing width is painted; columns that a wider drawing takes in
-    // again are painted, and each row is whitened right of the drawing. With followWidths, a cell whose
-    // bold flag changed repaints the rest of its row too, since the cells after it move.
+    // again are painted, and each row is whitened right of the drawing. With followWidths, a
+    // cell whose bold flag changed repaints the rest of its row too, since the cells after it
+    // move.
     void paint(const Change& change, bool followWidths = false);
     // Paints afresh the part of the drawing that the surface holds: its cells, white right of
     // the drawing and below it, and (with withCursor) the cursor mark when the cursor is there.
