@@ -203,7 +203,7 @@ void Renderer::redrawline(int col, int row) {
     }
 }
 
-void Renderer::drawMark(int col, int row) {
+int Renderer::drawMark(int col, int row) {
     const int top = row * state_.lineHeight;
     const int bottom = top + state_.lineHeight - 1;
     const int x = state_.findx(col, row);
@@ -211,6 +211,7 @@ void Renderer::drawMark(int col, int row) {
         surface_.invertVerticalLine(x + dx, top, bottom);
     }
     mark_ = Mark{col, row, x, top, bottom, {true, true}, false};
+    return x;
 }
 
 void Renderer::placecursor(int col, int row) {
@@ -222,8 +223,7 @@ void Renderer::placecursor(int col, int row) {
     surface_.setBrushColor(White);
     fill(state_.findx(state_.maxWidth + 1, row), top, surface_.width(), top + lineHeight - 1);
 
-    drawMark(col, row);
-    const int x = state_.findx(col, row);
+    const int x = drawMark(col, row);
 
     state_.curCol = col;
     state_.curRow = row;

@@ -74,8 +74,8 @@ class Renderer {
     void paintCellsIn(int first, int last, int left, int right);
     // Paints cell (col, row) with its left edge at x.
     void paintCellAt(int col, int row, int x);
-    // Draws the cursor mark on cell (col, row) and remembers it.
-    void drawMark(int col, int row);
+    // Draws the cursor mark on cell (col, row) and remembers it; returns the cell's x.
+    int drawMark(int col, int row);
     void eraseMark();
 
     EditorState& state_;
