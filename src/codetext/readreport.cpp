@@ -14,6 +14,21 @@ std::string counted(int count, const char* one, const char* many, const char* re
 
 } // namespace
 
+std::string ReadReport::leftOut() const {
+    std::string text;
+    if (linesCut > 0) {
+        text = counted(linesCut, "line", "lines",
+                       (" cut at column " + std::to_string(MaxCanvasColumns)).c_str());
+    }
+    if (rowsBelow > 0) {
+        text += text.empty() ? "" : ", ";
+        text +=
+            (rowsBelowCapped ? "more than " : "") +
+            counted(rowsBelow, "line", "lines", (" below row " + std::to_string(lastRow)).c_str());
+    }
+    return text;
+}
+
 std::string ReadReport::summary() const {
     std::vector<std::string> parts;
     if (coloursMapped > 0) {

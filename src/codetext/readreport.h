@@ -21,6 +21,9 @@ struct ReadReport {
 
     // Whether text was left out: lines cut at the width or rows below the last.
     bool leftTextOut() const { return linesCut > 0 || rowsBelow > 0; }
+    // What was left out, for a reading into the largest canvas: "1 line cut at column 1000,
+    // 3 lines below row 9999"; empty when nothing was.
+    std::string leftOut() const;
 
     bool empty() const {
         return coloursMapped == 0 && reverseCodes == 0 && droppedCodes == 0 &&

@@ -1,35 +1,18 @@
-// New and Open: the reset and the read, recorded.
+// New and Open: the drawing replaced whole, recorded as both grids.
 #include "document/document.h"
 
 #include "codetext/drawingreader.h"
 #include "model/gridwriter.h"
 
-#include <algorithm>
+#include <memory>
 
 namespace quarnasc {
-namespace {
-
-// Blanks the drawing and gives it a size: every cell that was not blank is recorded, hidden
-// columns too, so that undo brings the old drawing back whole.
-void clearDrawing(EditorState& state, ChangeRecorder& record, CanvasSize size) {
-    record.cleargrid(state.Grid.columns());
-    record.resize(size.columns, size.rows);
-    state.maxWidth = size.columns;
-}
-
-Change finishWhole(ChangeRecorder& record) {
-    Change change = record.finish();
-    change.wholeDrawing = true;
-    return change;
-}
-
-} // namespace
 
 Change newDrawing(EditorState& state) {
-    ChangeRecorder record(state);
-    clearDrawing(state, record, CanvasSize{});
+    Change change =
+        replaceGrid(state, std::make_shared<const Grid>(), DefaultColumns, {StartColumn, StartRow});
     state.resetCursorAndColours();
-    return finishWhole(record);
+    return change;
 }
 
 Change openDrawing(EditorState& state, ChunkSource& source, TextRead& read) {

@@ -131,35 +131,6 @@ QString FileCommands::displayName() const {
     return drawingFile_.isEmpty() ? QString("Untitled") : QFileInfo(drawingFile_).fileName();
 }
 
-namespace {
-
-// What an Open that left text out says, and why the drawing forgets its file.
-QString partOpenedMessage(const QString& name, const ReadReport& report) {
-    QStringList parts;
-    if (report.linesCut > 0) {
-        parts << QString("%1 %2 cut at column %3")
-                     .arg(report.linesCut)
-                     .arg(report.linesCut == 1 ? "line" : "lines")
-                     .arg(MaxCanvasColumns);
-    }
-    if (report.rowsBelow > 0) {
-        parts << QString("%1%2 %3 below row %4")
-                     .arg(report.rowsBelowCapped ? "more than " : "")
-                     .arg(report.rowsBelow)
-                     .arg(report.rowsBelow == 1 ? "line" : "lines")
-                     .arg(report.lastRow);
-    }
-    return QString("%1: opened in part. A drawing holds at most %2 columns and %3 rows; left "
-                   "out: %4.\n\nThe drawing is no longer tied to the file: Save asks for a new "
-                   "name, so that the file keeps what was left out.")
-        .arg(name)
-        .arg(MaxCanvasColumns)
-        .arg(MaxCanvasRows)
-        .arg(parts.join(", "));
-}
-
-} // namespace
-
 void FileCommands::showWarning(const QString& message) {
     environment_->showWarning(window_, message);
 }
@@ -206,7 +177,14 @@ FileCommands::OpenResult FileCommands::openNamed(const QString& name, EditorStat
         // Saving the part over the file would destroy what was left out: the drawing forgets
         // the file, so that Save asks for a name (starting in the file's folder).
         drawingFile_.clear();
-        const QString message = partOpenedMessage(name, read.report);
+        const QString message =
+            QString("%1: opened in part. A drawing holds at most %2 columns and %3 rows; left "
+                    "out: %4.\n\nThe drawing is no longer tied to the file: Save asks for a new "
+                    "name, so that the file keeps what was left out.")
+                .arg(name)
+                .arg(MaxCanvasColumns)
+                .arg(MaxCanvasRows)
+                .arg(QString::fromStdString(read.report.leftOut()));
         rememberedFileName_ = info.absolutePath() + '/';
         environment_->showWarning(window_, message);
         return OpenResult::ReadInPart;

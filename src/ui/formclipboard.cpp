@@ -49,11 +49,11 @@ void Tform1::PasteNew1Click() {
     history_.resetClean();
     showReadReport(read.report);
     if (read.report.leftTextOut()) {
-        files_.showWarning(QString("The clipboard's art is larger than a drawing holds (%1 x %2); "
-                                   "%3")
+        files_.showWarning(QString("The clipboard's art is larger than a drawing holds (%1 "
+                                   "columns, %2 rows); left out: %3.")
                                .arg(MaxCanvasColumns)
                                .arg(MaxCanvasRows)
-                               .arg(QString::fromStdString(read.report.summary())));
+                               .arg(QString::fromStdString(read.report.leftOut())));
     }
     followWholeDrawing();
     updateTitle();

@@ -26,22 +26,29 @@ void RowLengths::update(const EditorState& state, const Change& change, TextEnco
         updateAll(state, encoding);
         return;
     }
-    int lastDone = -1;
+    state_ = &state;
     for (const CellChange& cell : change.cells) {
-        // A change mostly writes its cells row by row: a row is measured once per run.
-        if (cell.row != lastDone && cell.row < rows()) {
-            bytes_[static_cast<std::size_t>(cell.row)] = savedLength(state, cell.row, encoding);
-            lastDone = cell.row;
+        if (cell.row < rows()) {
+            bytes_[static_cast<std::size_t>(cell.row)] = Unknown;
         }
     }
 }
 
 void RowLengths::updateAll(const EditorState& state, TextEncoding encoding) {
+    state_ = &state;
     encoding_ = encoding;
-    bytes_.assign(static_cast<std::size_t>(state.rows()), 0);
-    for (int row = 0; row < state.rows(); ++row) {
-        bytes_[static_cast<std::size_t>(row)] = savedLength(state, row, encoding);
+    bytes_.assign(static_cast<std::size_t>(state.rows()), Unknown);
+}
+
+std::size_t RowLengths::bytes(int row) const {
+    if (row < 0 || row >= rows()) {
+        return 0;
     }
+    std::size_t& kept = bytes_[static_cast<std::size_t>(row)];
+    if (kept == Unknown) {
+        kept = savedLength(*state_, row, encoding_);
+    }
+    return kept;
 }
 
 RowMarks::RowMarks(QWidget* parent) : QWidget(parent) {

@@ -13,19 +13,24 @@
 
 namespace quarnasc {
 
+// Each row's length is measured when it is first asked for (the cursor's row, the rows the
+// marks show) and kept until a change writes into that row, so that a change costs the rows it
+// wrote, and a new width or encoding costs nothing until rows are shown.
 class RowLengths {
   public:
-    // The saved length of every row in encoding, recomputed where a change wrote cells (every
-    // row when the width, the encoding or the whole drawing changed).
+    // Forgets the lengths of the rows a change wrote (every row's when the width, the size, the
+    // encoding or the whole drawing changed). state is read when lengths are asked for.
     void update(const EditorState& state, const Change& change, TextEncoding encoding);
     void updateAll(const EditorState& state, TextEncoding encoding);
-    std::size_t bytes(int row) const {
-        return row >= 0 && row < rows() ? bytes_[static_cast<std::size_t>(row)] : 0;
-    }
+    // The saved length of row in the encoding; 0 for a row the drawing does not have.
+    std::size_t bytes(int row) const;
     int rows() const { return static_cast<int>(bytes_.size()); }
 
   private:
-    std::vector<std::size_t> bytes_;
+    static constexpr std::size_t Unknown = static_cast<std::size_t>(-1);
+
+    const EditorState* state_ = nullptr;
+    mutable std::vector<std::size_t> bytes_;
     TextEncoding encoding_ = TextEncoding::Windows1252;
 };
 

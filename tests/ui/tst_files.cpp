@@ -3,6 +3,7 @@
 // and Ctrl+V with the application's clipboard.
 #include "bytes.h"
 #include "codetext/encoder.h"
+#include "files.h"
 #include "keysequence.h"
 #include "randomgrid.h"
 #include "ui/colors.h"
@@ -122,13 +123,6 @@ QByteArray readAll(const QString& path) {
         qFatal("cannot read %s", qPrintable(path));
     }
     return file.readAll();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        qFatal("cannot write %s", qPrintable(path));
-    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The real editor on an X server: its window grabbed from the screen, and art moved through
 // the real X clipboard with xclip, keys and clicks sent with xdotool. Run under xvfb-run.
+#include "files.h"
 #include "x11screen.h"
 
 #include <QFile>
@@ -258,10 +259,7 @@ class TestWindowX11 : public QObject {
     void openByKeysThroughTheDialog() {
         QTemporaryDir dir;
         const QString path = dir.filePath("drawn.txt");
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("xyz\r\n");
-        file.close();
+        writeAll(path, "xyz\r\n");
         RunningEditor editor;
         QVERIFY(editor.origin.has_value());
         editor.activate();
@@ -303,10 +301,7 @@ class TestWindowX11 : public QObject {
         for (int row = 0; row < rows; ++row) {
             art += QByteArray(columns, static_cast<char>('a' + row % 26)) + "\r\n";
         }
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(art);
-        file.close();
+        writeAll(path, art);
         RunningEditor editor({path});
         QVERIFY(editor.swatch.has_value());
         editor.activate();
@@ -324,10 +319,7 @@ class TestWindowX11 : public QObject {
         QTemporaryDir dir;
         const QString path = dir.filePath("wide.txt");
         const QByteArray art = QByteArray(1200, 'w') + "\r\n";
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(art);
-        file.close();
+        writeAll(path, art);
         RunningEditor editor({path});
         QTRY_VERIFY_WITH_TIMEOUT(windowShown("^QuarnAsc$"), 10000);
         keys({"Return"});

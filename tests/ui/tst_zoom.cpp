@@ -1,6 +1,7 @@
 // Zoom is a view of the picture: at every zoom a click lands on the cell it shows, the cursor
 // is scrolled into view, the selection box covers its cells, and the picture stays at 1x.
 #include "codetext/encoder.h"
+#include "files.h"
 #include "keysequence.h"
 #include "picture/drawingpicture.h"
 #include "randomgrid.h"
@@ -104,11 +105,8 @@ class TestZoom : public QObject {
         const Grid drawn = randomReadableGrid(rng, 400, 600);
         QTemporaryDir folder;
         const QString path = folder.filePath("large.txt");
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray::fromStdString(
-            writeDrawing(drawn, drawn.columns(), savedAs(drawn, drawn.columns()))));
-        file.close();
+        writeAll(path, QByteArray::fromStdString(
+                           writeDrawing(drawn, drawn.columns(), savedAs(drawn, drawn.columns()))));
         Tform1 form;
         form.openFile(path);
         form.show();
