@@ -142,7 +142,15 @@ void ImageSurface::writeWhiteRows(int top, int bottom) const {
     }
 }
 
-void ImageSurface::drawOn(QPainter& painter, const QRect& drawingSource, int zoom) const {
+void ImageSurface::drawOn(QPainter& painter, const QRect& screen, const Zoom& zoom) const {
+    if (zoom.reduction() > 1) {
+        drawReduced(painter, screen, zoom.reduction());
+        return;
+    }
+    const int m = zoom.magnification();
+    // Whole picture pixels, each shown as an m x m square: no smoothing.
+    const QRect drawingSource(zoom.toPicture(screen.topLeft()),
+                              zoom.toPicture(screen.bottomRight()));
     const QRect area = drawingSource.translated(-origin_).intersected(image_.rect());
     const auto written = [this](int row) {
         return !whiteUnwritten_[static_cast<std::size_t>(row)];
@@ -157,10 +165,57 @@ void ImageSurface::drawOn(QPainter& painter, const QRect& drawingSource, int zoo
             ++last;
         }
         const QRect part(area.left(), row, area.width(), last - row + 1);
-        painter.drawImage(QRect((part.topLeft() + origin_) * zoom, part.size() * zoom), image_,
-                          part);
+        painter.drawImage(QRect((part.topLeft() + origin_) * m, part.size() * m), image_, part);
         row = last + 1;
     }
+}
+
+// Each screen pixel is the mean of the d x d picture pixels it stands for, so that thin strokes
+// and small glyphs stay visible as shades instead of vanishing between sampled pixels. What the
+// picture does not hold, or holds still white, counts as white.
+void ImageSurface::drawReduced(QPainter& painter, const QRect& screen, int d) const {
+    QImage shown(screen.size(), QImage::Format_RGB32);
+    const int count = d * d;
+    std::vector<int> sums(static_cast<std::size_t>(screen.width()) * 3);
+    // White pixels counted for each screen pixel of the row, beside and in the rows not held.
+    std::vector<int> whites(static_cast<std::size_t>(screen.width()));
+    for (int y = 0; y < screen.height(); ++y) {
+        std::fill(sums.begin(), sums.end(), 0);
+        std::fill(whites.begin(), whites.end(), 0);
+        int whiteCount = 0;
+        for (int k = 0; k < d; ++k) {
+            const int row = (screen.top() + y) * d + k - origin_.y();
+            const bool held = row >= 0 && row < image_.height() &&
+                              !whiteUnwritten_[static_cast<std::size_t>(row)];
+            if (!held) {
+                ++whiteCount;
+                continue;
+            }
+            const auto* line = reinterpret_cast<const QRgb*>(image_.constScanLine(row));
+            for (int x = 0; x < screen.width(); ++x) {
+                int* sum = &sums[static_cast<std::size_t>(x) * 3];
+                for (int j = 0; j < d; ++j) {
+                    const int column = (screen.left() + x) * d + j - origin_.x();
+                    if (column < 0 || column >= image_.width()) {
+                        ++whites[static_cast<std::size_t>(x)];
+                        continue;
+                    }
+                    const QRgb pixel = line[column];
+                    sum[0] += qRed(pixel);
+                    sum[1] += qGreen(pixel);
+                    sum[2] += qBlue(pixel);
+                }
+            }
+        }
+        auto* out = reinterpret_cast<QRgb*>(shown.scanLine(y));
+        for (int x = 0; x < screen.width(); ++x) {
+            const int white = 255 * (whiteCount * d + whites[static_cast<std::size_t>(x)]);
+            const int* sum = &sums[static_cast<std::size_t>(x) * 3];
+            out[x] =
+                qRgb((sum[0] + white) / count, (sum[1] + white) / count, (sum[2] + white) / count);
+        }
+    }
+    painter.drawImage(screen.topLeft(), shown);
 }
 
 void ImageSurface::changed(const QRect& rect) {

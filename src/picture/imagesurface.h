@@ -2,6 +2,7 @@
 // the window, and of every export of the drawing.
 #pragma once
 
+#include "picture/zoom.h"
 #include "render/ports.h"
 
 #include <QColor>
@@ -49,10 +50,10 @@ class ImageSurface : public Surface {
     // The whole picture, every row filled in.
     const QImage& image() const;
     QSize size() const { return image_.size(); }
-    // Draws the source part of the drawing (in drawing pixels), as far as the picture holds it,
-    // at the zoom onto a painter whose target is already white and whose coordinates are
-    // drawing pixels times the zoom, leaving out the rows that are still white.
-    void drawOn(QPainter& painter, const QRect& source, int zoom) const;
+    // Draws the screen part of the drawing at the zoom (screen pixels are drawing pixels at the
+    // zoom), as far as the picture holds it, onto a painter whose target is already white,
+    // leaving out the rows that are still white when zoomed in.
+    void drawOn(QPainter& painter, const QRect& screen, const Zoom& zoom) const;
     // Told of every part of the drawing that changed on the picture.
     void setChanged(std::function<void(const QRect&)> changed) { changed_ = std::move(changed); }
     // The width the port reports: that of the control that shows the picture.
@@ -87,6 +88,8 @@ class ImageSurface : public Surface {
     // The pixels of a cell of this look, drawn on first use.
     const std::vector<QRgb>& glyph(const GlyphKey& key);
     void changed(const QRect& rect);
+    // drawOn when each screen pixel stands for d x d drawing pixels.
+    void drawReduced(QPainter& painter, const QRect& screen, int d) const;
     // Fills the rows from top up to bottom (not included) that are white but not yet written.
     void writeWhiteRows(int top, int bottom) const;
 

@@ -74,7 +74,7 @@ void Tform1::showRowLengths() {
     }
     rowBytesLabel_->setText(text);
     rowMarks_->setGeometry(0, PboxTop, PboxLeft - 1, pbox->height());
-    rowMarks_->showLengths(rowLengths_, lineBudget_, state_.lineHeight * pbox->zoom());
+    rowMarks_->showLengths(rowLengths_, lineBudget_, state_.lineHeight, pbox->zoom());
 }
 
 } // namespace quarnasc

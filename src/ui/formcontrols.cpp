@@ -228,6 +228,8 @@ void Tform1::buildMenu() {
     item(view, "Zoom &Out", "ZoomOut1", &Tform1::zoomOut, QKeySequence(Qt::CTRL | Qt::Key_Minus));
     item(view, "&Actual Size", "ActualSize1", &Tform1::actualSize,
          QKeySequence(Qt::CTRL | Qt::Key_0));
+    item(view, "&Fit to Window", "FitToWindow1", &Tform1::fitToWindow,
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_J));
 
     // Help and About are commands of the menu bar itself, with no menu below them.
     item(bar, "&Help", "Help1", &Tform1::Help1Click);

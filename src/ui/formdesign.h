@@ -13,8 +13,6 @@ inline constexpr int DesignClientHeight = 372;
 inline constexpr int MinClientWidth = 570;
 inline constexpr int MinClientHeight = 200;
 inline constexpr int SwatchCount = 16;
-inline constexpr int MinZoom = 1;
-inline constexpr int MaxZoom = 6;
 // The picture is at least this big, and always big enough for 51 rows of 80 bold cells.
 inline constexpr int DesignSurfaceWidth = 1000;
 inline constexpr int DesignSurfaceHeight = 765;

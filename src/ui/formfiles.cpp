@@ -103,9 +103,9 @@ void Tform1::SaveForIrc1Click() {
     focusDrawing();
 }
 
-// The picture is the drawing at the view's zoom.
+// The picture is the drawing at the view's zoom; zoomed out, at 1x, where every cell can be read.
 void Tform1::ExportPng1Click() {
-    files_.exportPicture(state_, zoom());
+    files_.exportPicture(state_, zoom().magnification());
     focusDrawing();
 }
 

@@ -1,6 +1,6 @@
 // The main window's view of the drawing: the picture holds what the view shows (all of a drawing
 // of moderate size) and is painted afresh from the cells when the view moves beyond it; the
-// zoom, 1x to 6x, about a point of the view.
+// zoom, 25% to 6x, about a point of the view, and the zoom that fits the window.
 #include "ui/mainwindow.h"
 
 #include "ui/paintbox.h"
@@ -51,12 +51,13 @@ void Tform1::refreshView(bool force) {
     const QRect whole(QPoint(0, 0), pbox->logicalSize());
     QRect wanted = whole;
     if (static_cast<qint64>(whole.width()) * whole.height() > WholePicturePixels) {
-        const int z = pbox->zoom();
+        const Zoom z = pbox->zoom();
         const QWidget* viewport = pscrollbox->viewport();
         const QPoint corner = pbox->mapFrom(viewport, QPoint(0, 0));
-        const QRect shown = QRect(QPoint(std::max(0, corner.x()) / z, std::max(0, corner.y()) / z),
-                                  viewport->size() / z + QSize(2, 2))
-                                .intersected(whole);
+        const QRect shown =
+            QRect(z.toPicture(QPoint(std::max(0, corner.x()), std::max(0, corner.y()))),
+                  z.toPicture(viewport->size()) + QSize(2, 2))
+                .intersected(whole);
         const QRect held(picture.origin(), picture.size());
         if (!force && held.contains(shown)) {
             return;
@@ -77,38 +78,39 @@ void Tform1::refreshView(bool force) {
     renderer_->paintArea();
 }
 
-int Tform1::zoom() const {
+Zoom Tform1::zoom() const {
     return pbox->zoom();
 }
 
-void Tform1::setZoom(int zoom, std::optional<QPoint> anchor) {
-    zoom = std::clamp(zoom, MinZoom, MaxZoom);
-    const int before = pbox->zoom();
+void Tform1::setZoom(Zoom zoom, std::optional<QPoint> anchor) {
+    const double before = pbox->zoom().scale();
     const QPoint at = anchor.value_or(pscrollbox->viewport()->rect().center());
     QScrollBar* horizontal = pscrollbox->horizontalScrollBar();
     QScrollBar* vertical = pscrollbox->verticalScrollBar();
     // The picture point under the anchor, in picture pixels (fractions kept).
-    const double x = (horizontal->value() + at.x() - PboxLeft) / static_cast<double>(before);
-    const double y = (vertical->value() + at.y() - PboxTop) / static_cast<double>(before);
+    const double x = (horizontal->value() + at.x() - PboxLeft) / before;
+    const double y = (vertical->value() + at.y() - PboxTop) / before;
 
     pbox->setZoom(zoom);
     scrollView_->setZoom(zoom);
     pscrollbox->widget()->resize(PboxLeft + pbox->QWidget::width(), PboxTop + pbox->height());
-    vertical->setSingleStep(state_.lineHeight * zoom);
-    horizontal->setSingleStep(state_.charWidth * zoom);
-    horizontal->setValue(static_cast<int>(PboxLeft + x * zoom - at.x()));
-    vertical->setValue(static_cast<int>(PboxTop + y * zoom - at.y()));
+    vertical->setSingleStep(std::max(1, zoom.toScreen(state_.lineHeight)));
+    horizontal->setSingleStep(std::max(1, zoom.toScreen(state_.charWidth)));
+    horizontal->setValue(static_cast<int>(PboxLeft + x * zoom.scale() - at.x()));
+    vertical->setValue(static_cast<int>(PboxTop + y * zoom.scale() - at.y()));
     showSelection();
-    zoomLabel_->setText(QString("Zoom %1x").arg(zoom));
+    zoomLabel_->setText(zoom.text());
     if (rowMarks_ != nullptr) {
         showRowLengths();
     }
+    // Zoomed out, the view shows more of a large drawing than the picture holds.
+    refreshView(false);
 }
 
 std::optional<QPoint> Tform1::cursorInView() const {
     const QPoint cell(state_.findx(state_.curCol, state_.curRow),
                       state_.curRow * state_.lineHeight);
-    const QPoint at = pbox->mapTo(pscrollbox->viewport(), cell * pbox->zoom());
+    const QPoint at = pbox->mapTo(pscrollbox->viewport(), pbox->zoom().toScreen(cell));
     if (!pscrollbox->viewport()->rect().contains(at)) {
         return std::nullopt;
     }
@@ -117,15 +119,33 @@ std::optional<QPoint> Tform1::cursorInView() const {
 
 // The keys and the menu zoom about the cursor while it is in view, so the work stays put.
 void Tform1::zoomIn() {
-    setZoom(zoom() + 1, cursorInView());
+    setZoom(zoom().stepped(1), cursorInView());
 }
 
 void Tform1::zoomOut() {
-    setZoom(zoom() - 1, cursorInView());
+    setZoom(zoom().stepped(-1), cursorInView());
 }
 
 void Tform1::actualSize() {
-    setZoom(MinZoom, cursorInView());
+    setZoom(Zoom::actualSize(), cursorInView());
+}
+
+void Tform1::fitToWindow() {
+    // The room the scroll box gives when it needs no scroll bars, and the drawing's columns and
+    // rows (the picture beyond a narrow drawing's width is left out).
+    const QSize room = pscrollbox->maximumViewportSize() - QSize(PboxLeft, PboxTop);
+    const QSize drawing(state_.boldCharWidth * state_.maxWidth, state_.rows() * state_.lineHeight);
+    Zoom fit = Zoom::smallest();
+    for (Zoom z = Zoom::largest(); z != Zoom::smallest(); z = z.stepped(-1)) {
+        const QSize shown = z.toScreen(drawing);
+        if (shown.width() <= room.width() && shown.height() <= room.height()) {
+            fit = z;
+            break;
+        }
+    }
+    setZoom(fit);
+    pscrollbox->horizontalScrollBar()->setValue(0);
+    pscrollbox->verticalScrollBar()->setValue(0);
 }
 
 } // namespace quarnasc

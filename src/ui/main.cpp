@@ -26,14 +26,14 @@ int main(int argc, char** argv) {
         }
     }
     form1.show();
-    form1.setZoom(settings.value("view/zoom", 1).toInt());
+    form1.setZoom(quarnasc::Zoom::fromPercent(settings.value("view/zoom", 100).toInt()));
     form1.setLineBudget(settings.value("irc/lineBudget", 400).toUInt());
     if (!parser.positionalArguments().isEmpty()) {
         form1.openFile(parser.positionalArguments().constFirst());
     }
     const int status = QApplication::exec();
     settings.setValue("window/geometry", form1.saveGeometry());
-    settings.setValue("view/zoom", form1.zoom());
+    settings.setValue("view/zoom", form1.zoom().percent());
     settings.setValue("irc/lineBudget", static_cast<unsigned>(form1.lineBudget()));
     return status;
 }

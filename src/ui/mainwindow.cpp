@@ -76,6 +76,8 @@ Tform1::Tform1(QWidget* parent) : QMainWindow(parent), files_(this) {
     buildMenu();
     zoomLabel_ = new QLabel(this);
     zoomLabel_->setObjectName("ZoomLabel");
+    // Wide enough for every zoom, so that the status bar does not shift as it changes.
+    zoomLabel_->setMinimumWidth(zoomLabel_->fontMetrics().horizontalAdvance("Zoom 25%") + 4);
     statusBar()->setObjectName("StatusBar");
     rowBytesLabel_ = new QLabel(this);
     rowBytesLabel_->setObjectName("RowBytesLabel");
@@ -125,7 +127,7 @@ Tform1::Tform1(QWidget* parent) : QMainWindow(parent), files_(this) {
     updateTitle();
     rowMarks_ = new RowMarks(pscrollbox->widget());
     rowMarks_->setObjectName("RowMarks");
-    setZoom(MinZoom);
+    setZoom(Zoom::actualSize());
     followWholeDrawing();
     xascii->viewport()->installEventFilter(this);
     pscrollbox->viewport()->installEventFilter(this);
@@ -377,9 +379,11 @@ void Tform1::pboxMouseUp(Qt::MouseButton button, QPoint position) {
 }
 
 void Tform1::showSelection() {
-    const int z = pbox->zoom();
-    cutbox->setGeometry(pbox->x() + selection_.left * z, pbox->y() + selection_.top * z,
-                        std::max(0, selection_.width) * z, std::max(0, selection_.height) * z);
+    const Zoom z = pbox->zoom();
+    const QRect cells(selection_.left, selection_.top, std::max(0, selection_.width),
+                      std::max(0, selection_.height));
+    cutbox->setGeometry(cells.isEmpty() ? QRect(pbox->pos() + z.toScreen(cells.topLeft()), QSize())
+                                        : z.toScreen(cells).translated(pbox->pos()));
     cutbox->setVisible(selection_.shown);
     Copy1->setEnabled(selection_.shown);
     CropToSelection1->setEnabled(selection_.shown);
@@ -432,7 +436,7 @@ bool Tform1::eventFilter(QObject* watched, QEvent* event) {
         if (wheel->modifiers().testFlag(Qt::ControlModifier)) {
             const int steps = wheel->angleDelta().y() / 120;
             if (steps != 0) {
-                setZoom(zoom() + steps, wheel->position().toPoint());
+                setZoom(zoom().stepped(steps), wheel->position().toPoint());
             }
             return true;
         }

@@ -77,11 +77,11 @@ class Tform1 : public QMainWindow {
     TextEncoding saveEncoding() const { return encodingTracker_.encoding(encodingChoice()); }
     // Opens a named file as Open does, without the dialog (the start-up argument, a drop).
     void openFile(const QString& name);
-    // The zoom of the drawing, MinZoom..MaxZoom: a view of the picture, which stays at 1x.
-    int zoom() const;
+    // The zoom of the drawing, 25% to 6x: a view of the picture, which stays at 1x.
+    Zoom zoom() const;
     // Sets the zoom; the picture point at viewport position anchor stays where it is (the
     // viewport's centre when anchor is left out).
-    void setZoom(int zoom, std::optional<QPoint> anchor = std::nullopt);
+    void setZoom(Zoom zoom, std::optional<QPoint> anchor = std::nullopt);
 
   public slots:
     void FormResize();
@@ -125,6 +125,8 @@ class Tform1 : public QMainWindow {
     void zoomIn();
     void zoomOut();
     void actualSize();
+    // The largest zoom at which the whole drawing shows in the window (25% when none does).
+    void fitToWindow();
     void Help1Click();
     void About1Click();
     void Exit1Click();

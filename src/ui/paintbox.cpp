@@ -21,34 +21,32 @@ void PaintBox::createSurface(const QSize& size, const QFont& font) {
 void PaintBox::setLogicalSize(const QSize& size) {
     logicalSize_ = size;
     surface_.setControlWidth(size.width());
-    resize(size * zoom_);
+    resize(shownSize());
 }
 
-void PaintBox::setZoom(int zoom) {
+void PaintBox::setZoom(Zoom zoom) {
     zoom_ = zoom;
-    resize(logicalSize_ * zoom_);
+    resize(shownSize());
     update();
 }
 
+QSize PaintBox::shownSize() const {
+    // Zoomed out, a last screen pixel that shows part of a square still shows.
+    return zoom_.toScreen(QRect(QPoint(0, 0), logicalSize_)).size();
+}
+
 void PaintBox::showChanged(const QRect& rect) {
-    update(QRect(rect.topLeft() * zoom_, rect.size() * zoom_));
+    update(zoom_.toScreen(rect));
 }
 
 QPoint PaintBox::imagePoint(const QPointF& position) const {
-    const QPoint point = position.toPoint();
-    // Rounded down also left of and above the picture, so that -1 stays outside.
-    const auto down = [this](int v) { return v >= 0 ? v / zoom_ : (v - zoom_ + 1) / zoom_; };
-    return QPoint(down(point.x()), down(point.y()));
+    return zoom_.toPicture(position.toPoint());
 }
 
 void PaintBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(event->rect(), Qt::white);
-    // Whole picture pixels, each shown as a zoom x zoom square: no smoothing.
-    const QRect shown = event->rect();
-    const QRect source(QPoint(shown.left() / zoom_, shown.top() / zoom_),
-                       QPoint(shown.right() / zoom_, shown.bottom() / zoom_));
-    surface_.drawOn(painter, source, zoom_);
+    surface_.drawOn(painter, event->rect(), zoom_);
 }
 
 void PaintBox::mousePressEvent(QMouseEvent* event) {

@@ -1,6 +1,6 @@
 // The image control pbox: shows the kept picture, which the renderer paints through its
-// ImageSurface, at a whole-number zoom without smoothing. Everything it tells is in pixels of
-// the picture, whatever the zoom.
+// ImageSurface, at the zoom (whole pixels when zoomed in, averaged when zoomed out). Everything it
+// tells is in pixels of the picture, whatever the zoom.
 #pragma once
 
 #include "picture/imagesurface.h"
@@ -25,8 +25,8 @@ class PaintBox : public QWidget {
     // The control's size at zoom 1; on screen it is that times the zoom.
     void setLogicalSize(const QSize& size);
     QSize logicalSize() const { return logicalSize_; }
-    int zoom() const { return zoom_; }
-    void setZoom(int zoom);
+    Zoom zoom() const { return zoom_; }
+    void setZoom(Zoom zoom);
 
   signals:
     void mousePressed(Qt::MouseButton button, QPoint position);
@@ -43,10 +43,12 @@ class PaintBox : public QWidget {
     // Schedules the part of the screen that shows rect of the picture.
     void showChanged(const QRect& rect);
     QPoint imagePoint(const QPointF& position) const;
+    // The size on screen: the logical size at the zoom.
+    QSize shownSize() const;
 
     ImageSurface surface_;
     QSize logicalSize_;
-    int zoom_ = 1;
+    Zoom zoom_;
 };
 
 } // namespace quarnasc

@@ -55,10 +55,12 @@ RowMarks::RowMarks(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void RowMarks::showLengths(const RowLengths& lengths, std::size_t budget, int rowHeight) {
+void RowMarks::showLengths(const RowLengths& lengths, std::size_t budget, int lineHeight,
+                           Zoom zoom) {
     lengths_ = &lengths;
     budget_ = budget;
-    rowHeight_ = rowHeight;
+    lineHeight_ = lineHeight;
+    zoom_ = zoom;
     update();
 }
 
@@ -68,11 +70,14 @@ void RowMarks::paintEvent(QPaintEvent* event) {
     }
     QPainter painter(this);
     const QRect shown = event->rect();
-    const int first = std::max(0, shown.top() / rowHeight_);
-    const int last = std::min(lengths_->rows() - 1, shown.bottom() / rowHeight_);
+    const int first = std::max(0, zoom_.toPicture(shown.top()) / lineHeight_);
+    const int last = std::min(lengths_->rows() - 1, zoom_.toPicture(shown.bottom()) / lineHeight_);
     for (int row = first; row <= last; ++row) {
         if (marked(row)) {
-            painter.fillRect(QRect(0, row * rowHeight_, width(), rowHeight_ - 1), Qt::red);
+            // A pixel of space below each mark, while rows are high enough to spare it.
+            const int top = zoom_.toScreen(row * lineHeight_);
+            const int next = zoom_.toScreen((row + 1) * lineHeight_);
+            painter.fillRect(QRect(0, top, width(), std::max(1, next - top - 1)), Qt::red);
         }
     }
 }

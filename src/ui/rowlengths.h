@@ -5,6 +5,7 @@
 #include "codetext/textencoding.h"
 #include "model/change.h"
 #include "model/editorstate.h"
+#include "picture/zoom.h"
 
 #include <QWidget>
 
@@ -41,7 +42,8 @@ class RowMarks : public QWidget {
 
   public:
     explicit RowMarks(QWidget* parent = nullptr);
-    void showLengths(const RowLengths& lengths, std::size_t budget, int rowHeight);
+    // Rows are lineHeight picture pixels high, shown at the zoom.
+    void showLengths(const RowLengths& lengths, std::size_t budget, int lineHeight, Zoom zoom);
     bool marked(int row) const { return lengths_ != nullptr && lengths_->bytes(row) > budget_; }
 
   protected:
@@ -50,7 +52,8 @@ class RowMarks : public QWidget {
   private:
     const RowLengths* lengths_ = nullptr;
     std::size_t budget_ = 0;
-    int rowHeight_ = 1;
+    int lineHeight_ = 1;
+    Zoom zoom_;
 };
 
 } // namespace quarnasc

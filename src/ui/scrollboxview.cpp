@@ -1,5 +1,5 @@
-// Scroll positions are the scroll bars' values divided by the zoom; the bars clamp what is set
-// to their range.
+// Scroll positions are the scroll bars' values in picture pixels at the zoom; the bars clamp what
+// is set to their range.
 #include "ui/scrollboxview.h"
 
 #include <QScrollArea>
@@ -8,22 +8,22 @@
 namespace quarnasc {
 
 int ScrollBoxView::outerWidth() const {
-    return box_.width() / zoom_;
+    return zoom_.toPicture(box_.width());
 }
 int ScrollBoxView::outerHeight() const {
-    return box_.height() / zoom_;
+    return zoom_.toPicture(box_.height());
 }
 int ScrollBoxView::horizontalPosition() const {
-    return box_.horizontalScrollBar()->value() / zoom_;
+    return zoom_.toPicture(box_.horizontalScrollBar()->value());
 }
 int ScrollBoxView::verticalPosition() const {
-    return box_.verticalScrollBar()->value() / zoom_;
+    return zoom_.toPicture(box_.verticalScrollBar()->value());
 }
 void ScrollBoxView::setHorizontalPosition(int x) {
-    box_.horizontalScrollBar()->setValue(x * zoom_);
+    box_.horizontalScrollBar()->setValue(zoom_.toScreen(x));
 }
 void ScrollBoxView::setVerticalPosition(int y) {
-    box_.verticalScrollBar()->setValue(y * zoom_);
+    box_.verticalScrollBar()->setValue(zoom_.toScreen(y));
 }
 
 } // namespace quarnasc

@@ -1,6 +1,7 @@
 // The scroll box pscrollbox seen through the ScrollView port.
 #pragma once
 
+#include "picture/zoom.h"
 #include "render/ports.h"
 
 class QScrollArea;
@@ -12,7 +13,7 @@ class ScrollBoxView : public ScrollView {
     explicit ScrollBoxView(QScrollArea& box) : box_(box) {}
 
     // Positions and sizes are given in pixels of the drawing image: the box shows it zoomed.
-    void setZoom(int zoom) { zoom_ = zoom; }
+    void setZoom(Zoom zoom) { zoom_ = zoom; }
 
     int outerWidth() const override;
     int outerHeight() const override;
@@ -23,7 +24,7 @@ class ScrollBoxView : public ScrollView {
 
   private:
     QScrollArea& box_;
-    int zoom_ = 1;
+    Zoom zoom_;
 };
 
 } // namespace quarnasc

@@ -126,11 +126,12 @@ class TestImageSurface : public QObject {
         surface.invertVerticalLine(50, 2 * state.lineHeight, 3 * state.lineHeight);
 
         std::vector<QImage> shown;
-        for (const int zoom : {1, 2}) {
-            QImage screen(surface.size() * zoom, QImage::Format_RGB32);
+        for (const int percent : {100, 200, 25}) {
+            const Zoom zoom = Zoom::fromPercent(percent);
+            QImage screen(zoom.toScreen(surface.size()), QImage::Format_RGB32);
             screen.fill(Qt::white);
             QPainter painter(&screen);
-            surface.drawOn(painter, QRect(QPoint(0, 0), surface.size()), zoom);
+            surface.drawOn(painter, screen.rect(), zoom);
             shown.push_back(screen);
         }
 
@@ -149,6 +150,21 @@ class TestImageSurface : public QObject {
         QCOMPARE(surface.image(), expected);
         QCOMPARE(shown[0], expected);
         QCOMPARE(shown[1], expected.scaled(expected.size() * 2));
+        // Zoomed out, each screen pixel is the mean of the 4 x 4 it stands for.
+        QImage quarter(expected.size() / 4, QImage::Format_RGB32);
+        for (int y = 0; y < quarter.height(); ++y) {
+            for (int x = 0; x < quarter.width(); ++x) {
+                int r = 0, g = 0, b = 0;
+                for (int i = 0; i < 16; ++i) {
+                    const QRgb p = expected.pixel(4 * x + i % 4, 4 * y + i / 4);
+                    r += qRed(p);
+                    g += qGreen(p);
+                    b += qBlue(p);
+                }
+                quarter.setPixel(x, y, qRgb(r / 16, g / 16, b / 16));
+            }
+        }
+        QCOMPARE(shown[2], quarter);
         QCOMPARE(beforeClear.pixel(0, 0), qRgb(0, 0, 128));
         QCOMPARE(beforeClear.pixel(119, rows * state.lineHeight - 1), qRgb(0, 0, 128));
     }

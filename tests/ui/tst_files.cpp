@@ -817,7 +817,7 @@ class TestFiles : public QObject {
         Harness h;
         QTest::mouseClick(child(h.form, "Shape13"), Qt::RightButton, {}, QPoint(5, 5));
         sendKeys(&h.form, "ab");
-        h.form.setZoom(3);
+        h.form.setZoom(Zoom::fromPercent(300));
         h.desk->pictureName = dir.filePath("drawn.png");
         h.trigger("ExportPng1");
         QImage picture;

@@ -355,7 +355,7 @@ class TestWindowX11 : public QObject {
             keys({"ctrl+q"});
             QVERIFY(editor.waitForExit());
         }
-        QTRY_VERIFY(contents(dir.filePath("QuarnAsc/QuarnAsc.conf")).contains("zoom=3"));
+        QTRY_VERIFY(contents(dir.filePath("QuarnAsc/QuarnAsc.conf")).contains("zoom=300"));
     }
 
     // The selection box shows over an all-black drawing and leaves it readable: its outline

@@ -24,30 +24,34 @@ class TestZoom : public QObject {
 
   private slots:
     void aClickLandsOnTheCellItShows_data() {
-        QTest::addColumn<int>("zoom");
+        QTest::addColumn<int>("percent");
         QTest::addColumn<int>("col");
         QTest::addColumn<int>("row");
-        for (int zoom : {1, 2, 3, 6}) {
-            QTest::addRow("%dx, first cell", zoom) << zoom << 1 << 0;
-            QTest::addRow("%dx, column 7 of row 4", zoom) << zoom << 7 << 4;
-            QTest::addRow("%dx, last cell", zoom) << zoom << 80 << 50;
+        for (int percent : {25, 50, 100, 200, 300, 600}) {
+            QTest::addRow("%d%%, first cell", percent) << percent << 1 << 0;
+            QTest::addRow("%d%%, column 7 of row 4", percent) << percent << 7 << 4;
+            QTest::addRow("%d%%, last cell", percent) << percent << 80 << 50;
         }
     }
 
     void aClickLandsOnTheCellItShows() {
-        QFETCH(int, zoom);
+        QFETCH(int, percent);
         QFETCH(int, col);
         QFETCH(int, row);
         Tform1 form;
+        const Zoom zoom = Zoom::fromPercent(percent);
         form.setZoom(zoom);
-        // The last pixel of the cell on screen, right and below: the edge of the next one is
-        // one screen pixel further.
+        QCOMPARE(form.zoom().percent(), percent);
+        // The last screen pixel that shows only the cell, right and below: the next one shows
+        // the next cell.
         const EditorState& s = form.state();
-        const QPoint last((s.findx(col + 1, row)) * zoom - 1, (row + 1) * s.lineHeight * zoom - 1);
+        const QPoint last =
+            zoom.toScreen(QPoint(s.findx(col + 1, row), (row + 1) * s.lineHeight)) - QPoint(1, 1);
         QTest::mouseClick(form.surface(), Qt::LeftButton, {}, last);
         QCOMPARE(s.curCol, col);
         QCOMPARE(s.curRow, row);
-        QTest::mouseClick(form.surface(), Qt::LeftButton, {}, cellPoint(form, col, row) * zoom);
+        QTest::mouseClick(form.surface(), Qt::LeftButton, {},
+                          zoom.toScreen(cellPoint(form, col, row)));
         QCOMPARE(s.curCol, col);
         QCOMPARE(s.curRow, row);
     }
@@ -56,21 +60,72 @@ class TestZoom : public QObject {
         Tform1 form;
         auto* label = child<QLabel>(form, "ZoomLabel");
         QCOMPARE(label->text(), QString("Zoom 1x"));
+        const QSize logical = form.surface()->logicalSize();
+        // Zoomed out, a screen pixel that shows part of the picture is part of the control.
+        const auto shrunk = [&](int d) {
+            return QSize((logical.width() + d - 1) / d, (logical.height() + d - 1) / d);
+        };
         child<QAction>(form, "ZoomOut1")->trigger();
-        QCOMPARE(form.zoom(), 1);
-        for (int i = 0; i < 8; ++i) {
+        QCOMPARE(form.zoom().percent(), 50);
+        QCOMPARE(label->text(), QString("Zoom 50%"));
+        QCOMPARE(form.surface()->size(), shrunk(2));
+        for (int i = 0; i < 3; ++i) {
+            child<QAction>(form, "ZoomOut1")->trigger();
+        }
+        QCOMPARE(form.zoom().percent(), 25);
+        QCOMPARE(form.surface()->size(), shrunk(4));
+        for (int i = 0; i < 9; ++i) {
             child<QAction>(form, "ZoomIn1")->trigger();
         }
-        QCOMPARE(form.zoom(), 6);
+        QCOMPARE(form.zoom().percent(), 600);
         QCOMPARE(label->text(), QString("Zoom 6x"));
-        QCOMPARE(form.surface()->size(), form.surface()->logicalSize() * 6);
+        QCOMPARE(form.surface()->size(), logical * 6);
         // The picture itself stays at 1x.
         QCOMPARE(form.surface()->image().size(), Tform1().surface()->image().size());
         child<QAction>(form, "ZoomOut1")->trigger();
-        QCOMPARE(form.zoom(), 5);
+        QCOMPARE(form.zoom().percent(), 500);
         child<QAction>(form, "ActualSize1")->trigger();
-        QCOMPARE(form.zoom(), 1);
-        QCOMPARE(form.surface()->size(), form.surface()->logicalSize());
+        QCOMPARE(form.zoom(), Zoom::actualSize());
+        QCOMPARE(form.surface()->size(), logical);
+    }
+
+    // Fit to Window picks the largest zoom that shows the drawing's columns and rows without
+    // scroll bars, and 25% for a drawing too large for any; it shows the top-left corner.
+    void fitToWindowShowsTheWholeDrawing_data() {
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("leastPercent");
+        QTest::addColumn<int>("mostPercent");
+        QTest::addRow("a small drawing grows") << 20 << 10 << 200 << 600;
+        QTest::addRow("a tall drawing shrinks") << 80 << 150 << 25 << 50;
+        QTest::addRow("past every zoom") << 1000 << 2000 << 25 << 25;
+    }
+
+    void fitToWindowShowsTheWholeDrawing() {
+        QFETCH(int, columns);
+        QFETCH(int, rows);
+        QFETCH(int, leastPercent);
+        QFETCH(int, mostPercent);
+        Tform1 form;
+        form.resize(900, 800);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.resizeCanvasTo(columns, rows, Anchor::TopLeft);
+        auto* box = child<QScrollArea>(form, "pscrollbox");
+        box->verticalScrollBar()->setValue(200);
+        child<QAction>(form, "FitToWindow1")->trigger();
+        const Zoom zoom = form.zoom();
+        QVERIFY2(zoom.percent() >= leastPercent && zoom.percent() <= mostPercent,
+                 qPrintable(zoom.text()));
+        const EditorState& s = form.state();
+        const QSize room = box->maximumViewportSize() - QSize(PboxLeft, PboxTop);
+        const auto fits = [&](Zoom z) {
+            const QSize shown = z.toScreen(QSize(s.boldCharWidth * columns, s.lineHeight * rows));
+            return shown.width() <= room.width() && shown.height() <= room.height();
+        };
+        QVERIFY(fits(zoom) || zoom == Zoom::smallest());
+        QVERIFY(zoom == Zoom::largest() || !fits(zoom.stepped(1)));
+        QCOMPARE(box->verticalScrollBar()->value(), 0);
     }
 
     // Ctrl+wheel zooms about the pointer: the picture point under it stays under it.
@@ -78,7 +133,7 @@ class TestZoom : public QObject {
         Tform1 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.setZoom(2);
+        form.setZoom(Zoom::fromPercent(200));
         auto* box = child<QScrollArea>(form, "pscrollbox");
         box->horizontalScrollBar()->setValue(200);
         box->verticalScrollBar()->setValue(300);
@@ -87,7 +142,7 @@ class TestZoom : public QObject {
         QWheelEvent wheel(pointer, box->viewport()->mapToGlobal(pointer), QPoint(), QPoint(0, 120),
                           Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(box->viewport(), &wheel);
-        QCOMPARE(form.zoom(), 3);
+        QCOMPARE(form.zoom().percent(), 300);
         const QPoint now = form.surface()->mapFrom(box->viewport(), pointer) / 3;
         QVERIFY2((now - under).manhattanLength() <= 1,
                  qPrintable(QString("(%1,%2) moved to (%3,%4)")
@@ -142,6 +197,18 @@ class TestZoom : public QObject {
             sendKeys(&form, at.y() % 2 == 0 ? "<Right>" : "<Down>");
             check(QString("the cursor moved after %1,%2").arg(at.x()).arg(at.y()));
         }
+        // Zoomed out, the view shows four times as much across and down: the picture holds it.
+        form.setZoom(Zoom::smallest());
+        box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum() / 2);
+        const ImageSurface& picture = form.surface()->picture();
+        const QRect shown(
+            Zoom::smallest().toPicture(form.surface()->mapFrom(box->viewport(), QPoint(0, 0))),
+            Zoom::smallest().toPicture(box->viewport()->size()));
+        QVERIFY(!shown.isEmpty());
+        QVERIFY(
+            QRect(picture.origin(), picture.size())
+                .contains(shown.intersected(QRect(QPoint(0, 0), form.surface()->logicalSize()))));
+        check("zoomed out");
     }
 
     // Shift+wheel scrolls sideways, a wheel step down moving right; the zoom stays.
@@ -159,7 +226,7 @@ class TestZoom : public QObject {
         QApplication::sendEvent(box->viewport(), &wheel);
         QCOMPARE(across->value(), 100 + QApplication::wheelScrollLines() * form.state().charWidth);
         QCOMPARE(box->verticalScrollBar()->value(), 0);
-        QCOMPARE(form.zoom(), 1);
+        QCOMPARE(form.zoom(), Zoom::actualSize());
     }
 
     // The keys and the menu zoom about the cursor while it is in view.
@@ -172,12 +239,13 @@ class TestZoom : public QObject {
         const EditorState& s = form.state();
         const auto cursorOnScreen = [&] {
             return form.surface()->mapTo(
-                view, QPoint(s.findx(s.curCol, s.curRow), s.curRow * s.lineHeight) * form.zoom());
+                view,
+                form.zoom().toScreen(QPoint(s.findx(s.curCol, s.curRow), s.curRow * s.lineHeight)));
         };
         const QPoint before = cursorOnScreen();
         child<QAction>(form, "ZoomIn1")->trigger();
         child<QAction>(form, "ZoomIn1")->trigger();
-        QCOMPARE(form.zoom(), 3);
+        QCOMPARE(form.zoom().percent(), 300);
         QVERIFY2((cursorOnScreen() - before).manhattanLength() <= 2,
                  qPrintable(QString("%1,%2").arg(cursorOnScreen().x()).arg(cursorOnScreen().y())));
     }
@@ -187,19 +255,20 @@ class TestZoom : public QObject {
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         auto* box = child<QScrollArea>(form, "pscrollbox");
-        for (int zoom : {1, 3, 6}) {
+        for (int percent : {25, 100, 300, 600}) {
+            const Zoom zoom = Zoom::fromPercent(percent);
             form.setZoom(zoom);
             for (const QPoint cell : {QPoint(70, 40), QPoint(1, 50), QPoint(80, 0)}) {
                 sendKeys(&form, "<Home><PgUp*3>");
                 form.renderer().placecursor(cell.x(), cell.y());
                 const EditorState& s = form.state();
-                const QRect onScreen(QPoint(s.findx(cell.x(), cell.y()), cell.y() * s.lineHeight) *
-                                         zoom,
-                                     QSize(2 * zoom, s.lineHeight * zoom));
+                const QRect onScreen = zoom.toScreen(
+                    QRect(QPoint(s.findx(cell.x(), cell.y()), cell.y() * s.lineHeight),
+                          QSize(2, s.lineHeight)));
                 const QRect shown(form.surface()->mapFrom(box->viewport(), QPoint(0, 0)),
                                   box->viewport()->size());
-                QVERIFY2(shown.intersects(onScreen), qPrintable(QString("%1x: cell %2,%3 not shown")
-                                                                    .arg(zoom)
+                QVERIFY2(shown.intersects(onScreen), qPrintable(QString("%1%: cell %2,%3 not shown")
+                                                                    .arg(percent)
                                                                     .arg(cell.x())
                                                                     .arg(cell.y())));
             }
@@ -209,7 +278,7 @@ class TestZoom : public QObject {
     void theSelectionBoxCoversItsCellsWhenZoomed() {
         Tform1 form;
         sendKeys(&form, "<Down><Right>");
-        form.setZoom(4);
+        form.setZoom(Zoom::fromPercent(400));
         QTest::mouseRelease(form.surface(), Qt::RightButton, {}, cellPoint(form, 5, 3) * 4);
         QVERIFY(form.selection().shown);
         const EditorState& s = form.state();
@@ -217,9 +286,12 @@ class TestZoom : public QObject {
         QCOMPARE(box->geometry().topLeft(),
                  form.surface()->pos() + QPoint(s.findx(2, 1), s.lineHeight) * 4);
         QCOMPARE(box->height(), 3 * s.lineHeight * 4);
-        form.setZoom(1);
+        form.setZoom(Zoom::actualSize());
         QCOMPARE(box->geometry().topLeft(),
                  form.surface()->pos() + QPoint(s.findx(2, 1), s.lineHeight));
+        form.setZoom(Zoom::fromPercent(50));
+        QCOMPARE(box->geometry().topLeft(),
+                 form.surface()->pos() + QPoint(s.findx(2, 1) / 2, s.lineHeight / 2));
     }
 
     void secondaryWindowsOpenOverTheMainOneOnTheScreen_data() {
