@@ -160,11 +160,11 @@ Change cropCanvas(EditorState& state, const CellRange& range) {
                    {1, 0});
 }
 
-std::optional<CellRange> drawnCells(const EditorState& state) {
+std::optional<CellRange> drawnCells(const Drawing& drawing) {
     std::optional<CellRange> range;
-    for (int row = 0; row < state.rows(); ++row) {
-        for (int col = 1; col <= state.maxWidth; ++col) {
-            const Cell& cell = state.Grid(col, row);
+    for (int row = 0; row < drawing.rows(); ++row) {
+        for (int col = 1; col <= drawing.maxWidth; ++col) {
+            const Cell& cell = drawing.Grid(col, row);
             if (cell.ch == Space && cell.bg == 0 && cell.underline == 0) {
                 continue;
             }

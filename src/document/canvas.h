@@ -29,6 +29,6 @@ Change deleteColumn(EditorState& state);
 Change cropCanvas(EditorState& state, const CellRange& range);
 // The smallest range that holds every cell that shows something (a character, a background
 // other than white, an underline); nothing when none does.
-std::optional<CellRange> drawnCells(const EditorState& state);
+std::optional<CellRange> drawnCells(const Drawing& drawing);
 
 } // namespace quarnasc

@@ -1,4 +1,5 @@
-// The editor's state beside the drawing, and the geometry that maps cells to surface pixels.
+// The drawing, the current tool state and the view's font metrics, which together are the
+// editor's state, and the geometry that maps cells to surface pixels.
 #pragma once
 
 #include "model/cell.h"
@@ -18,18 +19,28 @@ inline constexpr int StartRow = 0;
 inline constexpr std::uint8_t StartForeground = 1;
 inline constexpr std::uint8_t StartBackground = 0;
 
-// Pixel positions are those of the drawing surface: x = 0 is the left edge of column 1,
-// y = 0 the top of row 0. A bold cell is boldCharWidth wide, any other charWidth; nothing
-// is cached, so a change of a cell's bold flag shows in the next query.
-struct EditorState {
+// The view's font metrics: a bold cell is boldCharWidth wide, any other charWidth, and every
+// row lineHeight high, in pixels of the drawing surface.
+struct CellMetrics {
     int charWidth = 0;
     int boldCharWidth = 0;
     int lineHeight = 0;
-    std::uint8_t fgIndex = StartForeground;
-    std::uint8_t bgIndex = StartBackground;
-    // The drawing's width in columns, at most Grid.columns(); its height is Grid.rows().
+};
+
+// The drawing: its cells, and its width in columns (at most Grid.columns(); columns beyond it
+// are kept hidden). Its height is Grid.rows().
+struct Drawing {
     int maxWidth = DefaultColumns;
     quarnasc::Grid Grid;
+
+    int rows() const { return Grid.rows(); }
+    int lastRow() const { return Grid.lastRow(); }
+};
+
+// What typing and painting use: the current colours and switches, the palette and the cursor.
+struct ToolState {
+    std::uint8_t fgIndex = StartForeground;
+    std::uint8_t bgIndex = StartBackground;
     ColorTable colors = PaletteColors;
     int curCol = StartColumn;
     int curRow = StartRow;
@@ -37,6 +48,16 @@ struct EditorState {
     std::uint8_t underlineOn = 0;
     std::uint8_t overwriteOn = 1;
 
+    // Puts the cursor and the current colours where a new drawing starts.
+    void resetCursorAndColours();
+};
+
+// The editor's state: the three together, and the geometry that maps the drawing's cells to
+// surface pixels at the metrics. Pixel positions are those of the drawing surface: x = 0 is the
+// left edge of column 1, y = 0 the top of row 0. Nothing is cached, so a change of a cell's bold
+// flag shows in the next query. While bold and plain cells are as wide, positions take constant
+// time; otherwise they walk the row.
+struct EditorState : CellMetrics, Drawing, ToolState {
     // Width in pixels of cell (col, row).
     int cellWidth(int col, int row) const;
     // x of the left edge of cell (col, row); every col above maxWidth + 1 gives the row's
@@ -47,10 +68,6 @@ struct EditorState {
     int Getxcoord(int x, int row) const;
     // The row that holds pixel y, truncated toward zero and not clamped to the grid.
     int getycoord(int y) const;
-    int rows() const { return Grid.rows(); }
-    int lastRow() const { return Grid.lastRow(); }
-    // Puts the cursor and the current colours where a new drawing starts.
-    void resetCursorAndColours();
 };
 
 } // namespace quarnasc

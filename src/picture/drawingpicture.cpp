@@ -16,15 +16,15 @@ QFont drawingFont() {
     return font;
 }
 
-void measureDrawingFont(EditorState& state) {
+void measureDrawingFont(CellMetrics& metrics) {
     // Measured, never assumed: bold first, which leaves the normal style in use.
     QFont font = drawingFont();
     font.setBold(true);
-    state.boldCharWidth = QFontMetrics(font).averageCharWidth();
+    metrics.boldCharWidth = QFontMetrics(font).averageCharWidth();
     font.setBold(false);
     const QFontMetrics normal(font);
-    state.lineHeight = normal.height();
-    state.charWidth = normal.averageCharWidth();
+    metrics.lineHeight = normal.height();
+    metrics.charWidth = normal.averageCharWidth();
 }
 
 QSize drawingPictureSize(const EditorState& state, int scale) {

@@ -24,8 +24,8 @@ class NoScrollView : public ScrollView {
 // "DejaVu Sans Mono" at 13 pixels, which measures 8 x 15.
 QFont drawingFont();
 
-// Sets charWidth, boldCharWidth and lineHeight of state from the drawing font, measured.
-void measureDrawingFont(EditorState& state);
+// Sets the cell metrics from the drawing font, measured.
+void measureDrawingFont(CellMetrics& metrics);
 
 // The most pixels a picture of the drawing may have (256 MiB of 32-bit pixels): a larger one is
 // refused rather than run out of memory.

@@ -11,11 +11,12 @@ using namespace quarnasc;
 
 namespace {
 
-// Metrics where a bold cell is wider than a plain one, so that bold shifts are visible.
-EditorState stateWithMetrics(int maxWidth = DefaultColumns) {
+// Metrics where a bold cell is wider than a plain one, so that bold shifts are visible, or as
+// wide, as in the drawing font.
+EditorState stateWithMetrics(int maxWidth = DefaultColumns, int boldCharWidth = 9) {
     EditorState state;
     state.charWidth = 8;
-    state.boldCharWidth = 9;
+    state.boldCharWidth = boldCharWidth;
     state.lineHeight = 15;
     state.maxWidth = maxWidth;
     return state;
@@ -106,12 +107,41 @@ class TestGeometry : public QObject {
         QCOMPARE(state.Getxcoord(x, 0), col);
     }
 
+    // With bold as wide as plain, positions are computed without a walk: the same answers as
+    // the rules above, at the edges too.
+    void sameWidthBold_data() {
+        QTest::addColumn<int>("maxWidth");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("colOfX");
+        QTest::newRow("column 1") << 80 << 1 << 0 << 1;
+        QTest::newRow("column 0 and x 0") << 80 << 0 << 0 << 1;
+        QTest::newRow("negative column and x") << 80 << -3 << 0 << 1;
+        QTest::newRow("bold column 3 moves nothing: column 4") << 80 << 4 << 24 << 3;
+        QTest::newRow("one past an edge") << 80 << 2 << 8 << 1;
+        QTest::newRow("right end") << 80 << 81 << 640 << 80;
+        QTest::newRow("far right") << 80 << 200 << 640 << 80;
+        QTest::newRow("narrowed right end") << 10 << 200 << 80 << 10;
+        QTest::newRow("wide drawing, last column") << 1000 << 1000 << 7992 << 999;
+    }
+
+    void sameWidthBold() {
+        QFETCH(int, maxWidth);
+        QFETCH(int, col);
+        QFETCH(int, x);
+        QFETCH(int, colOfX);
+        EditorState state = stateWithMetrics(maxWidth, 8);
+        markRow(state, "..b.b");
+        QCOMPARE(state.findx(col, 0), x);
+        QCOMPARE(state.Getxcoord(x, 0), colOfX);
+    }
+
     // Column c owns the pixels findx(c) + 1 to findx(c + 1), whatever the bold cells are.
     void getxcoordInvertsFindx() {
         std::mt19937 rng(7);
         std::uniform_int_distribution<int> coin(0, 1);
         for (int width : {10, 37, 80}) {
-            EditorState state = stateWithMetrics(width);
+            EditorState state = stateWithMetrics(width, width == 37 ? 8 : 9);
             for (int col = 1; col <= width; ++col) {
                 update(state.Grid, col, 0, &Cell::bold, static_cast<std::uint8_t>(coin(rng)));
             }
