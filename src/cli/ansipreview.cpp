@@ -21,11 +21,21 @@ void appendRgb(std::string& out, const Rgb& rgb) {
         std::to_string(rgb.red) + ';' + std::to_string(rgb.green) + ';' + std::to_string(rgb.blue);
 }
 
+// Default colours are the terminal's own, as they are the IRC client's.
 std::string styleSequence(const Cell& cell) {
-    std::string out = "\x1b[0;38;2;";
-    appendRgb(out, PaletteColors[cell.fg & 0x0F]);
-    out += ";48;2;";
-    appendRgb(out, PaletteColors[cell.bg & 0x0F]);
+    std::string out = "\x1b[0;";
+    if (cell.fg == DefaultColor) {
+        out += "39";
+    } else {
+        out += "38;2;";
+        appendRgb(out, PaletteColors[cell.fg & 0x0F]);
+    }
+    if (cell.bg == DefaultColor) {
+        out += ";49";
+    } else {
+        out += ";48;2;";
+        appendRgb(out, PaletteColors[cell.bg & 0x0F]);
+    }
     if (cell.bold != 0) {
         out += ";1";
     }

@@ -21,8 +21,8 @@ struct FieldRule {
 
 constexpr std::array<FieldRule, 5> CellFields = {{
     {"character", static_cast<int>(LastCodePoint)},
-    {"foreground", 15},
-    {"background", 15},
+    {"foreground", DefaultColor},
+    {"background", DefaultColor},
     {"bold", 1},
     {"underline", 1},
 }};
@@ -106,6 +106,11 @@ std::optional<Cell> readCell(const JsonValue& value, std::size_t row, std::size_
         const auto number =
             boundedInteger(fields[i], 0, rule.max, cellPlace(row, index, i), rule.name, error);
         if (!number) {
+            return std::nullopt;
+        }
+        if ((i == 1 || i == 2) && !isCellColor(*number)) {
+            error = cellPlace(row, index, i) + ": " + rule.name + " " + std::to_string(*number) +
+                    " is not a colour: 0 to 15, or 99 for the client's default";
             return std::nullopt;
         }
         numbers[static_cast<std::size_t>(i)] = *number;

@@ -33,8 +33,8 @@ constexpr std::size_t MaxJsonBytes = 64u * 1024 * 1024;
 
 constexpr const char* Usage =
     "usage: quarnasc-convert dump FILE |\n"
-    "       encode [--width N] [--encoding E] [--irc [--implicit-colours]] FILE |\n"
-    "       ansi FILE | png FILE OUT.png [--scale N] |\n"
+    "       encode [--width N] [--encoding E] [--irc [--theme T | --implicit-colours]] FILE |\n"
+    "       ansi FILE | png FILE OUT.png [--scale N] [--theme T] |\n"
     "       check [--budget N] FILE | --help\n";
 
 constexpr const char* Help =
@@ -45,7 +45,8 @@ constexpr const char* Help =
     "                          W cells [ch,fg,bg,bold,underline]]}; the drawing is at least\n"
     "                          80 x 51, as wide as the widest line and with a row for every\n"
     "                          line (up to 1000 x 10000); ch is the character's Unicode\n"
-    "                          code point, fg and bg are colours 0-15, bold and underline\n"
+    "                          code point, fg and bg are colours 0-15 or 99 (the client's\n"
+    "                          default colour, where the text gives none), bold and underline\n"
     "                          0 or 1, E the encoding the file was read in, \"utf-8\" (valid\n"
     "                          UTF-8 holding a non-ASCII character) or \"windows-1252\". What\n"
     "                          the drawing could not hold as it was (colours mapped to the\n"
@@ -57,12 +58,16 @@ constexpr const char* Help =
     "                          \"encoding\" of \"utf-8\" keeps UTF-8, and otherwise the text is\n"
     "                          Windows-1252 when every character has a byte there, else UTF-8\n"
     "    --irc                 write text to send to IRC instead: the foreground of a space\n"
-    "                          that shows none is left out where that is shorter, and every\n"
-    "                          line starts with both colours (--implicit-colours: it does not)\n"
+    "                          that shows none is left out where that is shorter, cells in the\n"
+    "                          client's default colours (99) are written as --theme T shows\n"
+    "                          them (light, the default: black on white; dark: silver on\n"
+    "                          black) and every line starts with both colours\n"
+    "                          (--implicit-colours: default colours stay the client's own)\n"
     "  ansi FILE               show the drawing in a 24-bit colour terminal\n"
-    "  png FILE OUT.png [--scale N]\n"
+    "  png FILE OUT.png [--scale N] [--theme light|dark]\n"
     "                          render the drawing as the editor shows it into a PNG picture,\n"
-    "                          each pixel N x N (1 to 6, default 1); a picture of more than\n"
+    "                          each pixel N x N (1 to 6, default 1), the client's default\n"
+    "                          colours as the theme shows them; a picture of more than\n"
     "                          67108864 pixels is refused (exit 2): use a smaller N\n"
     "  check [--budget N] FILE list the lines longer than N bytes (default 400, about what\n"
     "                          survives in one IRC message) as \"row R: B bytes\"; exit 1\n"
@@ -149,6 +154,16 @@ std::string dumpJson(const Grid& grid, const TextRead& read) {
     return gridToJson(grid, read.encoding);
 }
 
+std::optional<ClientTheme> themeNamed(const std::string& name) {
+    if (name == "light") {
+        return ClientTheme::Light;
+    }
+    if (name == "dark") {
+        return ClientTheme::Dark;
+    }
+    return std::nullopt;
+}
+
 std::string terminalPreview(const Grid& grid, const TextRead&) {
     return ansiPreview(grid);
 }
@@ -156,13 +171,14 @@ std::string terminalPreview(const Grid& grid, const TextRead&) {
 // Renders the drawing of path as the editor shows it into a PNG file at scale. The rendering
 // needs Qt's fonts and painting, which a plain dump or encode should not have to load: it is the
 // work of a helper program, run in this process's place.
-int exportPng(const std::string& path, const std::string& out, int scale) {
+int exportPng(const std::string& path, const std::string& out, int scale, ClientTheme theme) {
     std::fflush(stdout);
     const std::string helper = pngHelperPath();
     const std::string scaleText = std::to_string(scale);
+    std::string themeText = theme == ClientTheme::Dark ? "dark" : "light";
     std::vector<char*> args = {const_cast<char*>(helper.c_str()), const_cast<char*>(path.c_str()),
                                const_cast<char*>(out.c_str()), const_cast<char*>(scaleText.c_str()),
-                               nullptr};
+                               themeText.data(), nullptr};
     execv(helper.c_str(), args.data());
     return fail(ExitIoError, helper + ": " + std::strerror(errno));
 }
@@ -269,11 +285,19 @@ int run(const std::vector<std::string>& args) {
         std::optional<std::string> path;
         EncodeOptions options;
         bool implicitColours = false;
+        bool themed = false;
         for (std::size_t i = 1; i < args.size(); ++i) {
             if (args[i] == "--irc") {
                 options.forIrc = true;
             } else if (args[i] == "--implicit-colours") {
                 implicitColours = true;
+            } else if (args[i] == "--theme") {
+                const auto theme = i + 1 < args.size() ? themeNamed(args[++i]) : std::nullopt;
+                if (!theme) {
+                    return usageError("--theme must be light or dark");
+                }
+                options.theme = *theme;
+                themed = true;
             } else if (args[i] == "--width") {
                 const auto value = optionNumber(args, i, MinWidth, MaxWidth);
                 if (!value) {
@@ -297,14 +321,24 @@ int run(const std::vector<std::string>& args) {
         if (implicitColours && !options.forIrc) {
             return usageError("--implicit-colours goes with --irc");
         }
+        if (themed && (!options.forIrc || implicitColours)) {
+            return usageError("--theme goes with --irc and painted colours");
+        }
         options.explicitColours = !implicitColours;
         return encode(*path, width, encoding, options);
     }
     if (command == "png") {
         int scale = 1;
+        ClientTheme theme = ClientTheme::Light;
         std::vector<std::string> files;
         for (std::size_t i = 1; i < args.size(); ++i) {
-            if (args[i] == "--scale") {
+            if (args[i] == "--theme") {
+                const auto named = i + 1 < args.size() ? themeNamed(args[++i]) : std::nullopt;
+                if (!named) {
+                    return usageError("--theme must be light or dark");
+                }
+                theme = *named;
+            } else if (args[i] == "--scale") {
                 const auto value = optionNumber(args, i, 1, 6);
                 if (!value) {
                     return usageError("--scale must be a whole number from 1 to 6");
@@ -319,7 +353,7 @@ int run(const std::vector<std::string>& args) {
         if (files.size() != 2) {
             return usageError("png takes FILE and OUT.png");
         }
-        return exportPng(files[0], files[1], scale);
+        return exportPng(files[0], files[1], scale, theme);
     }
     if (command == "check") {
         std::size_t budget = IrcLineBudget;

@@ -1,6 +1,7 @@
-// quarnasc-png FILE OUT.png SCALE: the rendering behind `quarnasc-convert png`, run by the
+// quarnasc-png FILE OUT.png SCALE THEME: the rendering behind `quarnasc-convert png`, run by the
 // converter in its place with arguments it has checked. It draws the drawing as the editor shows
-// it, with the editor's own painting code, each pixel SCALE x SCALE.
+// it, with the editor's own painting code, each pixel SCALE x SCALE, Default colours as THEME
+// (light or dark) shows them.
 #include "cli/filereading.h"
 #include "model/editorstate.h"
 #include "picture/drawingpicture.h"
@@ -14,7 +15,7 @@
 
 int main(int argc, char** argv) {
     using namespace quarnasc;
-    if (argc != 4) {
+    if (argc != 5) {
         std::fprintf(stderr, "quarnasc-png: run by quarnasc-convert png\n");
         return 2;
     }
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     state.Grid = *grid;
     state.maxWidth = grid->columns();
     measureDrawingFont(state);
+    state.theme = std::string(argv[4]) == "dark" ? ClientTheme::Dark : ClientTheme::Light;
     const int scale = std::atoi(argv[3]);
     const QImage picture = renderDrawing(state, scale);
     if (picture.isNull()) {

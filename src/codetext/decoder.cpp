@@ -10,8 +10,6 @@
 namespace quarnasc {
 namespace {
 
-constexpr std::uint8_t DefaultForeground = 1;
-constexpr std::uint8_t DefaultBackground = 0;
 constexpr int HexColourDigits = 6;
 
 int digitValue(char32_t c) {
@@ -56,13 +54,13 @@ void LineDecoder::feed(std::uint8_t b) {
 }
 
 // Colour numbers 0..15 are the palette's; 16..98 are brought to the nearest palette colour and
-// 99 is the default colour.
-std::uint8_t LineDecoder::colourNumber(int value, std::uint8_t defaultColour) {
+// 99 is Default.
+std::uint8_t LineDecoder::colourNumber(int value) {
     if (value < ColorCount) {
         return static_cast<std::uint8_t>(value);
     }
     if (value == DefaultColourNumber) {
-        return defaultColour;
+        return DefaultColor;
     }
     count(report_, &ReadReport::coloursMapped);
     return nearestPaletteColour(ircColourValue(value));
@@ -94,18 +92,18 @@ void LineDecoder::feedCharacter(char32_t c) {
             return;
         }
         // A bare colour code turns both colours off.
-        fg_ = DefaultForeground;
-        bg_ = DefaultBackground;
+        fg_ = DefaultColor;
+        bg_ = DefaultColor;
         code_ = CodeState::None;
         outsideCode(c);
         return;
     case CodeState::FirstFgDigit:
         if (isDigit(c)) {
-            fg_ = colourNumber(firstDigit_ * 10 + digitValue(c), DefaultForeground);
+            fg_ = colourNumber(firstDigit_ * 10 + digitValue(c));
             code_ = CodeState::FgRead;
             return;
         }
-        fg_ = colourNumber(firstDigit_, DefaultForeground);
+        fg_ = colourNumber(firstDigit_);
         code_ = CodeState::FgRead;
         [[fallthrough]];
     case CodeState::FgRead:
@@ -130,10 +128,10 @@ void LineDecoder::feedCharacter(char32_t c) {
     case CodeState::FirstBgDigit:
         code_ = CodeState::None;
         if (isDigit(c)) {
-            bg_ = colourNumber(firstDigit_ * 10 + digitValue(c), DefaultBackground);
+            bg_ = colourNumber(firstDigit_ * 10 + digitValue(c));
             return;
         }
-        bg_ = colourNumber(firstDigit_, DefaultBackground);
+        bg_ = colourNumber(firstDigit_);
         outsideCode(c);
         return;
     case CodeState::HexFg:
@@ -170,8 +168,8 @@ void LineDecoder::breakHexCode(const char32_t* c) {
     // off; after the comma only the foreground was given. Either way the digits read (and the
     // comma) are characters of their own.
     if (code_ == CodeState::HexFg) {
-        fg_ = DefaultForeground;
-        bg_ = DefaultBackground;
+        fg_ = DefaultColor;
+        bg_ = DefaultColor;
     }
     const bool afterComma = code_ == CodeState::HexBg;
     code_ = CodeState::None;
@@ -206,8 +204,8 @@ void LineDecoder::outsideCode(char32_t c) {
         hexCount_ = 0;
         return;
     case ResetCode:
-        fg_ = DefaultForeground;
-        bg_ = DefaultBackground;
+        fg_ = DefaultColor;
+        bg_ = DefaultColor;
         bold_ = 0;
         underline_ = 0;
         reverse_ = 0;
@@ -255,18 +253,18 @@ DecodeResult LineDecoder::finish() {
     case CodeState::HexFgRead:
         break;
     case CodeState::AfterCode:
-        fg_ = DefaultForeground;
-        bg_ = DefaultBackground;
+        fg_ = DefaultColor;
+        bg_ = DefaultColor;
         break;
     case CodeState::FirstFgDigit:
-        fg_ = colourNumber(firstDigit_, DefaultForeground);
+        fg_ = colourNumber(firstDigit_);
         break;
     case CodeState::Separator:
         code_ = CodeState::None;
         outsideCode(ColourSeparator);
         break;
     case CodeState::FirstBgDigit:
-        bg_ = colourNumber(firstDigit_, DefaultBackground);
+        bg_ = colourNumber(firstDigit_);
         break;
     case CodeState::HexFg:
     case CodeState::HexBg:

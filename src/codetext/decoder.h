@@ -68,10 +68,16 @@ class LineDecoder {
     // A character that ends the hex code being read, or its end at the line end (nothing).
     void breakHexCode(const char32_t* c);
     void lay(char32_t ch);
-    std::uint8_t colourNumber(int value, std::uint8_t defaultColour);
+    std::uint8_t colourNumber(int value);
     // The colours a cell laid now shows.
-    std::uint8_t shownForeground() const { return reverse_ != 0 ? bg_ : fg_; }
-    std::uint8_t shownBackground() const { return reverse_ != 0 ? fg_ : bg_; }
+    // Reversed, Default colours swap as a light-theme client shows them: Default text becomes a
+    // black background, a Default background white text.
+    std::uint8_t shownForeground() const {
+        return reverse_ != 0 ? quarnasc::shownBackground(bg_, ClientTheme::Light) : fg_;
+    }
+    std::uint8_t shownBackground() const {
+        return reverse_ != 0 ? quarnasc::shownForeground(fg_, ClientTheme::Light) : bg_;
+    }
     std::uint8_t hexColour();
 
     GridWriter& writer_;
@@ -81,8 +87,8 @@ class LineDecoder {
     TextEncoding encoding_;
     ReadReport* report_;
     Utf8Decoder utf8_;
-    std::uint8_t fg_ = 1;
-    std::uint8_t bg_ = 0;
+    std::uint8_t fg_ = DefaultColor;
+    std::uint8_t bg_ = DefaultColor;
     std::uint8_t bold_ = 0;
     std::uint8_t underline_ = 0;
     std::uint8_t reverse_ = 0;

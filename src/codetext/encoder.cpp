@@ -2,37 +2,77 @@
 #include "codetext/encoder.h"
 
 #include "codetext/controlcodes.h"
+#include "codetext/ircpalette.h"
 
 #include <optional>
 
 namespace quarnasc {
 namespace {
 
+// The UTF-8 bytes of U+FEFF, which at the start of a file are its byte-order mark.
+constexpr std::string_view ByteOrderMarkUtf8 = "\xEF\xBB\xBF";
+
 // No colour has this number; a "colour before" set to it forces a code.
 constexpr std::uint8_t ColorCountSentinel = 0xFF;
 
-// The shortest code that reads back as fg and bg after a line in the colours before, given the
-// character written right after it (none at the line's end). A colour code reads at most two
+// The shortest codes that read back as fg and bg after a line in the colours before, given the
+// character written right after them (none at the line's end). A colour code reads at most two
 // digits for each number, so a digit after a one-digit number gets that number a leading zero.
 // The foreground alone is enough when the background stays, unless a comma follows, which
-// (with a digit after it) would read as the start of a background.
-void appendColourCode(std::string& out, const Cell& cell, const Cell& before,
+// (with a digit after it) would read as the start of a background. A bare code takes both
+// colours back to Default, and is followed by the foreground's code where that stays a colour;
+// 99 is written only where no shorter form that every client reads exists: Default text on a
+// coloured background, and a comma right after a code. Both colours back to Default right before
+// a digit are not written here (see needsReset).
+void appendColourCode(std::string& out, std::uint8_t fg, std::uint8_t bg, const Cell& before,
                       std::optional<char32_t> next) {
     const bool digitFollows = next && isDigit(*next);
-    const auto number = [&](int value) {
-        if (digitFollows && value < 10) {
+    const bool commaFollows = next == ColourSeparator;
+    const auto number = [&](std::uint8_t value, bool padded) {
+        if (value == DefaultColor) {
+            out += std::to_string(DefaultColourNumber);
+            return;
+        }
+        if (padded && value < 10) {
             out += '0';
         }
         out += std::to_string(value);
     };
-    out += static_cast<char>(ColourCode);
-    if (cell.bg == before.bg && next != ColourSeparator) {
-        number(cell.fg);
+    const char code = static_cast<char>(ColourCode);
+    if (bg == DefaultColor && fg == DefaultColor) {
+        out += code;
         return;
     }
-    out += std::to_string(cell.fg);
+    if (bg == DefaultColor && before.bg != DefaultColor && !commaFollows) {
+        out += code;
+        out += code;
+        number(fg, digitFollows);
+        return;
+    }
+    out += code;
+    if (bg == before.bg && !commaFollows) {
+        number(fg, digitFollows);
+        return;
+    }
+    number(fg, false);
     out += static_cast<char>(ColourSeparator);
-    number(cell.bg);
+    number(bg, digitFollows);
+}
+
+// Whether going from the colours before to Default on Default needs the reset code: a bare
+// colour code right before a digit would read the digit as a colour number.
+bool needsReset(std::uint8_t fg, std::uint8_t bg, const Cell& before,
+                std::optional<char32_t> next) {
+    return fg == DefaultColor && bg == DefaultColor &&
+           (before.fg != DefaultColor || before.bg != DefaultColor) && next && isDigit(*next);
+}
+
+// Save for IRC with explicit colours writes Default as the theme shows it.
+std::uint8_t paintedForeground(std::uint8_t fg, const EncodeOptions& options) {
+    return options.forIrc && options.explicitColours ? shownForeground(fg, options.theme) : fg;
+}
+std::uint8_t paintedBackground(std::uint8_t bg, const EncodeOptions& options) {
+    return options.forIrc && options.explicitColours ? shownBackground(bg, options.theme) : bg;
 }
 
 int lastNonBlankColumn(const Grid& grid, int maxWidth, int row) {
@@ -46,10 +86,10 @@ int lastNonBlankColumn(const Grid& grid, int maxWidth, int row) {
 
 // The foreground of the first cell after col, up to last, that shows one; fallback if none does.
 std::uint8_t nextShownForeground(const Grid& grid, int row, int col, int last,
-                                 std::uint8_t fallback) {
+                                 std::uint8_t fallback, const EncodeOptions& options) {
     for (int c = col + 1; c <= last; ++c) {
         if (showsForeground(grid(c, row))) {
-            return grid(c, row).fg;
+            return paintedForeground(grid(c, row).fg, options);
         }
     }
     return fallback;
@@ -72,7 +112,10 @@ std::optional<std::string> encoderow(const Grid& grid, int maxWidth, int row, in
     Cell remembered;
     std::size_t floor = 0;
     for (int col = first; col <= last; ++col) {
-        Cell cell = grid(col, row);
+        const Cell& drawn = grid(col, row);
+        Cell cell = drawn;
+        cell.fg = paintedForeground(cell.fg, options);
+        cell.bg = paintedBackground(cell.bg, options);
         Cell before = remembered;
         if (options.forIrc && options.explicitColours && col == first) {
             // Colours no cell has, so that the line's first code carries both.
@@ -82,9 +125,24 @@ std::optional<std::string> encoderow(const Grid& grid, int maxWidth, int row, in
         if (options.forIrc && !showsForeground(cell)) {
             // Take the foreground that costs nothing: the one in force, or, where the
             // background needs a code anyway, the one the next shown character wants.
-            cell.fg = cell.bg == before.bg
-                          ? remembered.fg
-                          : nextShownForeground(grid, row, col, last, remembered.fg);
+            // Back to a Default background, the bare code is the cheapest.
+            cell.fg = cell.bg == before.bg ? remembered.fg
+                      : cell.bg == DefaultColor
+                          ? DefaultColor
+                          : nextShownForeground(grid, row, col, last, remembered.fg, options);
+        }
+        // The codes of the first tail cell are still written, its character is not; text for
+        // IRC, which is not read back, ends with the last character that shows.
+        const bool inTail = col >= tailStart;
+        if (inTail && options.forIrc) {
+            break;
+        }
+        const std::optional<char32_t> next =
+            inTail ? std::nullopt : std::optional<char32_t>(cell.ch);
+        if (needsReset(cell.fg, cell.bg, before, next)) {
+            out += static_cast<char>(ResetCode);
+            remembered = Cell{};
+            before = remembered;
         }
         if ((cell.bold != 0) != (remembered.bold != 0)) {
             out += static_cast<char>(BoldCode);
@@ -94,11 +152,8 @@ std::optional<std::string> encoderow(const Grid& grid, int maxWidth, int row, in
             out += static_cast<char>(UnderlineCode);
             remembered.underline = cell.underline;
         }
-        // The codes of the first tail cell are still written; its character is not.
-        const bool inTail = col >= tailStart;
         if (cell.fg != before.fg || cell.bg != before.bg) {
-            appendColourCode(out, cell, before,
-                             inTail ? std::nullopt : std::optional<char32_t>(cell.ch));
+            appendColourCode(out, cell.fg, cell.bg, before, next);
             remembered.fg = cell.fg;
             remembered.bg = cell.bg;
         }
@@ -106,7 +161,7 @@ std::optional<std::string> encoderow(const Grid& grid, int maxWidth, int row, in
             break;
         }
         appendCharacter(out, cell.ch, options.encoding);
-        if (cell.bg != 0) {
+        if (!isBlankForText(drawn)) {
             floor = out.size();
         }
     }
@@ -134,6 +189,12 @@ bool writeDrawingLines(const Grid& grid, int maxWidth,
             }
         }
         *line += lineEnd;
+        if (row == 0 && options.encoding == TextEncoding::Utf8 &&
+            line->starts_with(ByteOrderMarkUtf8)) {
+            // Open takes a byte-order mark at the start of a file for no character: the file
+            // starts with one, so that the U+FEFF of the first cell reads back.
+            line->insert(0, ByteOrderMarkUtf8);
+        }
         if (!write(*line)) {
             return false;
         }

@@ -15,21 +15,22 @@ namespace quarnasc {
 // a line survives being sent.
 inline constexpr std::size_t IrcLineBudget = 400;
 
-// Whether a cell writes nothing at the end of a line: a space on background 0, whatever its
-// foreground and flags.
+// Whether a cell writes nothing at the end of a line: a space in the Default background, not
+// underlined, whatever its foreground and bold.
 inline bool isBlankForText(const Cell& cell) {
-    return cell.ch == Space && cell.bg == 0;
+    return cell.ch == Space && cell.bg == DefaultColor && cell.underline == 0;
 }
 
 // How lines are written. For editing (the default) every cell reads back exactly. For IRC the
 // text is meant to be sent, not opened again: the foreground of a space that is not
 // underlined, which no client shows, is left as it stands unless a code is needed there
-// anyway, and with explicitColours every line starts with a full colour code, so that it
-// looks the same whatever a client's default colours are.
-// Characters are written in encoding.
+// anyway, and with explicitColours Default is written as theme shows it and every line starts
+// with a full colour code, so that the art looks the same whatever a client's default colours
+// are. Characters are written in encoding.
 struct EncodeOptions {
     bool forIrc = false;
     bool explicitColours = true;
+    ClientTheme theme = ClientTheme::Light;
     TextEncoding encoding = TextEncoding::Windows1252;
 };
 

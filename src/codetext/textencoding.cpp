@@ -1,6 +1,8 @@
 // Encoding names, characters written in an encoding, and Save's choice.
 #include "codetext/textencoding.h"
 
+#include "codetext/encoder.h"
+
 #include "model/unicode.h"
 #include "model/windows1252.h"
 
@@ -60,22 +62,10 @@ std::optional<std::string> windows1252Lacks(const Grid& grid, int maxWidth) {
 
 EncodingFacts rowEncodingFacts(const Grid& grid, int maxWidth, int row) {
     EncodingFacts facts;
-    // Codes and line ends are ASCII, so the saved text reads as UTF-8 exactly when the
-    // characters of each row do, taken in runs between the cells that are ASCII.
-    Utf8Check check;
-    std::string run;
-    const auto endRun = [&] {
-        check.feed(run);
-        check.feed("\n");
-        run.clear();
-    };
     const int columns = std::min(maxWidth, grid.columns());
     for (int col = 1; col <= columns; ++col) {
         const char32_t ch = grid(col, row).ch;
         if (ch < 0x80) {
-            if (!run.empty()) {
-                endRun();
-            }
             continue;
         }
         facts.nonAscii = true;
@@ -83,10 +73,17 @@ EncodingFacts rowEncodingFacts(const Grid& grid, int maxWidth, int row) {
             facts.outsideWindows1252 = true;
             return facts;
         }
-        appendCharacter(run, ch, TextEncoding::Windows1252);
     }
-    endRun();
-    facts.readsAsUtf8 = check.valid();
+    if (facts.nonAscii) {
+        // The bytes as Save writes them, codes included: a code between two characters breaks
+        // what would otherwise read as one UTF-8 sequence.
+        EncodeOptions options;
+        options.encoding = TextEncoding::Windows1252;
+        Utf8Check check;
+        check.feed(encoderow(grid, maxWidth, row, 1, maxWidth, options).value_or(std::string()));
+        check.feed("\n");
+        facts.readsAsUtf8 = check.valid();
+    }
     return facts;
 }
 

@@ -3,6 +3,8 @@
 // of them do.
 #include "document/canvas.h"
 
+#include "codetext/encoder.h"
+
 #include "model/gridwriter.h"
 
 #include <algorithm>
@@ -165,7 +167,7 @@ std::optional<CellRange> drawnCells(const Drawing& drawing) {
     for (int row = 0; row < drawing.rows(); ++row) {
         for (int col = 1; col <= drawing.maxWidth; ++col) {
             const Cell& cell = drawing.Grid(col, row);
-            if (cell.ch == Space && cell.bg == 0 && cell.underline == 0) {
+            if (isBlankForText(cell)) {
                 continue;
             }
             if (!range) {

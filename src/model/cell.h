@@ -2,6 +2,8 @@
 // the limits.
 #pragma once
 
+#include "model/colors.h"
+
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
@@ -21,13 +23,13 @@ inline constexpr int MaxCanvasRows = 10000;
 
 inline constexpr char32_t Space = 0x20;
 
-// A character (a Unicode code point, never a control character), its colours (0 to 15) and two
-// flags (non-zero = set). Default-constructed it is the blank cell: a space, black on white,
-// plain.
+// A character (a Unicode code point, never a control character), its colours (0 to 15, or
+// DefaultColor) and two flags (non-zero = set). Default-constructed it is the blank cell: a
+// space in the client's default colours, plain.
 struct Cell {
     char32_t ch = Space;
-    std::uint8_t fg = 1;
-    std::uint8_t bg = 0;
+    std::uint8_t fg = DefaultColor;
+    std::uint8_t bg = DefaultColor;
     std::uint8_t bold = 0;
     std::uint8_t underline = 0;
 

@@ -1,4 +1,5 @@
-// The 16-colour palette: a colour index is both a screen colour and a colour number in text.
+// The 16-colour palette: a colour index is both a screen colour and a colour number in text; and
+// Default, the colours an IRC client shows where text gives none, which depend on its theme.
 #pragma once
 
 #include <array>
@@ -7,6 +8,30 @@
 namespace quarnasc {
 
 inline constexpr int ColorCount = 16;
+// A foreground or background that is the client's own: no code in text, colour 99 in IRC's
+// numbering and in JSON.
+inline constexpr std::uint8_t DefaultColor = 99;
+
+// How a client shows Default: black text on white (Light) or light text on black (Dark).
+enum class ClientTheme { Light, Dark };
+
+// The palette colour a foreground or background index shows as under theme.
+inline constexpr std::uint8_t shownForeground(std::uint8_t index, ClientTheme theme) {
+    if (index != DefaultColor) {
+        return index;
+    }
+    return theme == ClientTheme::Light ? 1 : 15; // black; silver
+}
+inline constexpr std::uint8_t shownBackground(std::uint8_t index, ClientTheme theme) {
+    if (index != DefaultColor) {
+        return index;
+    }
+    return theme == ClientTheme::Light ? 0 : 1; // white; black
+}
+// Whether index is a colour a cell can hold: a palette colour or Default.
+inline constexpr bool isCellColor(int index) {
+    return (index >= 0 && index < ColorCount) || index == DefaultColor;
+}
 
 struct Rgb {
     std::uint8_t red = 0;

@@ -13,11 +13,12 @@ namespace quarnasc {
 inline constexpr int MinWidth = 10;
 inline constexpr int MaxWidth = MaxCanvasColumns;
 
-// Where a new or opened drawing starts: the cursor in column 1 of row 0, black on white.
+// Where a new or opened drawing starts: the cursor in column 1 of row 0, in the client's default
+// colours.
 inline constexpr int StartColumn = 1;
 inline constexpr int StartRow = 0;
-inline constexpr std::uint8_t StartForeground = 1;
-inline constexpr std::uint8_t StartBackground = 0;
+inline constexpr std::uint8_t StartForeground = DefaultColor;
+inline constexpr std::uint8_t StartBackground = DefaultColor;
 
 // The view's font metrics: a bold cell is boldCharWidth wide, any other charWidth, and every
 // row lineHeight high, in pixels of the drawing surface.
@@ -58,6 +59,9 @@ struct ToolState {
 // flag shows in the next query. While bold and plain cells are as wide, positions take constant
 // time; otherwise they walk the row.
 struct EditorState : CellMetrics, Drawing, ToolState {
+    // How Default colours show in the window and in pictures.
+    ClientTheme theme = ClientTheme::Light;
+
     // Width in pixels of cell (col, row).
     int cellWidth(int col, int row) const;
     // x of the left edge of cell (col, row); every col above maxWidth + 1 gives the row's

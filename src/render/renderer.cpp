@@ -77,8 +77,8 @@ void Renderer::paintCellAt(int col, int row, int x) {
     const Cell& cell = state_.Grid(col, row);
     const int width = state_.cellWidth(col, row);
     covering(x, row * state_.lineHeight, x + width, (row + 1) * state_.lineHeight);
-    surface_.setFontColor(state_.colors[cell.fg]);
-    surface_.setBrushColor(state_.colors[cell.bg]);
+    surface_.setFontColor(state_.colors[shownForeground(cell.fg, state_.theme)]);
+    surface_.setBrushColor(state_.colors[shownBackground(cell.bg, state_.theme)]);
     surface_.setFontStyle(cell.bold != 0, cell.underline != 0);
     surface_.textOut(x, row * state_.lineHeight, width, cell.ch);
 }

@@ -218,7 +218,8 @@ bool FileCommands::saveForIrc(const EditorState& state, bool explicitColours) {
     if (name.isEmpty()) {
         return false;
     }
-    return writeTo(name, state, EncodeOptions{true, explicitColours, TextEncoding::Windows1252});
+    return writeTo(name, state,
+                   EncodeOptions{true, explicitColours, state.theme, TextEncoding::Windows1252});
 }
 
 bool FileCommands::exportPicture(const EditorState& state, int scale) {

@@ -24,7 +24,8 @@ namespace {
 
 constexpr int SwatchTop = 0;
 constexpr int SwatchLeft = 8;
-constexpr int SwatchWidth = 38;
+// Sixteen palette swatches and the Default one fill the row.
+constexpr int SwatchWidth = 36;
 constexpr int SwatchHeight = 17;
 
 template <typename Widget> Widget* place(Widget* widget, const char* name, const QRect& geometry) {
@@ -50,6 +51,15 @@ void Tform1::buildControls() {
         connect(swatch, &Shape::mousePressed, this, &Tform1::choosecolor);
         palette_[static_cast<std::size_t>(k)] = swatch;
     }
+    // The client's own colours, which show as the theme does.
+    ShapeDefault = new Shape(client);
+    ShapeDefault->setObjectName("ShapeDefault");
+    ShapeDefault->setGeometry(SwatchLeft + SwatchCount * SwatchWidth, SwatchTop, SwatchWidth,
+                              SwatchHeight);
+    ShapeDefault->setToolTip("Default: the IRC client's own colours, which depend on its theme. "
+                             "Click for Forground, Right Click for Background");
+    ShapeDefault->setFont(windowFont());
+    connect(ShapeDefault, &Shape::mousePressed, this, &Tform1::choosecolor);
 
     Sample = place(new QLabel("Sample", client), "Sample", {8, 22, 48, 15});
     Sample->setAutoFillBackground(true);
@@ -174,11 +184,12 @@ void Tform1::buildMenu() {
     file->addSeparator();
     item(file, "Save for &IRC...", "SaveForIrc1", &Tform1::SaveForIrc1Click);
     item(file, "Export &PNG...", "ExportPng1", &Tform1::ExportPng1Click);
-    IrcExplicit1 = file->addAction("IRC: &Explicit Colours");
+    IrcExplicit1 = file->addAction("IRC: Paint &Default Colours");
     IrcExplicit1->setObjectName("IrcExplicit1");
     IrcExplicit1->setCheckable(true);
     IrcExplicit1->setChecked(true);
-    IrcExplicit1->setToolTip("Start every line sent to IRC with both colours, so that it looks the "
+    IrcExplicit1->setToolTip("Write the client's default colours as the current theme shows them "
+                             "and start every line with both colours, so that the art looks the "
                              "same on dark and light client themes");
     file->addSeparator();
     item(file, "E&xit", "Exit1", &Tform1::Exit1Click, QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -230,6 +241,22 @@ void Tform1::buildMenu() {
          QKeySequence(Qt::CTRL | Qt::Key_0));
     item(view, "&Fit to Window", "FitToWindow1", &Tform1::fitToWindow,
          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_J));
+    view->addSeparator();
+    QMenu* theme = view->addMenu("Client &Theme");
+    theme->setObjectName("ClientTheme1");
+    auto* themes = new QActionGroup(theme);
+    const auto themeItem = [&](const char* text, const char* name, ClientTheme value) {
+        QAction* action = theme->addAction(text);
+        action->setObjectName(name);
+        action->setCheckable(true);
+        action->setChecked(value == state_.theme);
+        action->setToolTip("How the client's default colours show");
+        themes->addAction(action);
+        connect(action, &QAction::triggered, this, [this, value] { setTheme(value); });
+        return action;
+    };
+    ThemeLight1 = themeItem("&Light", "ThemeLight1", ClientTheme::Light);
+    ThemeDark1 = themeItem("&Dark", "ThemeDark1", ClientTheme::Dark);
 
     // Help and About are commands of the menu bar itself, with no menu below them.
     item(bar, "&Help", "Help1", &Tform1::Help1Click);

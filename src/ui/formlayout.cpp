@@ -38,6 +38,8 @@ void Tform1::FormResize() {
         palette_[k]->setGeometry(before->x() + before->width(), palette_[k]->y(), swatchWidth,
                                  palette_[k]->height());
     }
+    const Shape* last = palette_.back();
+    ShapeDefault->setGeometry(last->x() + last->width(), last->y(), swatchWidth, last->height());
 }
 
 } // namespace quarnasc

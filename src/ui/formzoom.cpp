@@ -148,4 +148,16 @@ void Tform1::fitToWindow() {
     pscrollbox->verticalScrollBar()->setValue(0);
 }
 
+void Tform1::setTheme(ClientTheme theme) {
+    ThemeLight1->setChecked(theme == ClientTheme::Light);
+    ThemeDark1->setChecked(theme == ClientTheme::Dark);
+    if (theme == state_.theme) {
+        return;
+    }
+    state_.theme = theme;
+    showCurrentColours();
+    refreshView(true);
+    renderer_->placecursor(state_.curCol, state_.curRow);
+}
+
 } // namespace quarnasc

@@ -27,6 +27,9 @@ int main(int argc, char** argv) {
     }
     form1.show();
     form1.setZoom(quarnasc::Zoom::fromPercent(settings.value("view/zoom", 100).toInt()));
+    form1.setTheme(settings.value("view/theme").toString() == "dark"
+                       ? quarnasc::ClientTheme::Dark
+                       : quarnasc::ClientTheme::Light);
     form1.setLineBudget(settings.value("irc/lineBudget", 400).toUInt());
     if (!parser.positionalArguments().isEmpty()) {
         form1.openFile(parser.positionalArguments().constFirst());
@@ -34,6 +37,8 @@ int main(int argc, char** argv) {
     const int status = QApplication::exec();
     settings.setValue("window/geometry", form1.saveGeometry());
     settings.setValue("view/zoom", form1.zoom().percent());
+    settings.setValue("view/theme",
+                      form1.theme() == quarnasc::ClientTheme::Dark ? "dark" : "light");
     settings.setValue("irc/lineBudget", static_cast<unsigned>(form1.lineBudget()));
     return status;
 }

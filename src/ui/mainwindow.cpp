@@ -170,7 +170,7 @@ void Tform1::FormCreate() {
     scrollView_ = std::make_unique<ScrollBoxView>(*pscrollbox);
     renderer_ = std::make_unique<Renderer>(state_, pbox->picture(), *scrollView_);
     editor_ = std::make_unique<Editor>(state_);
-    showSampleColors();
+    showCurrentColours();
     refreshView(true);
     renderer_->placecursor(state_.curCol, state_.curRow);
 }
@@ -186,22 +186,42 @@ void Tform1::choosecolor(Qt::MouseButton button) {
     if (swatch == nullptr) {
         return;
     }
-    const auto index = static_cast<std::uint8_t>(trailingNumber(swatch->objectName()) - 1);
+    const auto index = swatch == ShapeDefault
+                           ? DefaultColor
+                           : static_cast<std::uint8_t>(trailingNumber(swatch->objectName()) - 1);
     if (button == Qt::LeftButton) {
         state_.fgIndex = index;
-        Shape19->setBrushColor(swatch->brushColor());
     } else if (button == Qt::RightButton) {
-        Shape20->setBrushColor(swatch->brushColor());
         state_.bgIndex = index;
     }
-    showSampleColors();
+    showCurrentColours();
     typingOpen_ = false;
+}
+
+void Tform1::showCurrentColours() {
+    const auto shown = [this](std::uint8_t index, bool foreground) {
+        return toQColor(state_.colors[foreground ? shownForeground(index, state_.theme)
+                                                 : shownBackground(index, state_.theme)]);
+    };
+    Shape19->setBrushColor(shown(state_.fgIndex, true));
+    Shape20->setBrushColor(shown(state_.bgIndex, false));
+    // Default is marked on the swatches that show it, in the colour that stands out there.
+    const QString mark("Default");
+    Shape19->setCaption(state_.fgIndex == DefaultColor ? mark : QString(),
+                        shown(DefaultColor, false));
+    Shape20->setCaption(state_.bgIndex == DefaultColor ? mark : QString(),
+                        shown(DefaultColor, true));
+    ShapeDefault->setBrushColor(shown(DefaultColor, false));
+    ShapeDefault->setCaption(mark, shown(DefaultColor, true));
+    showSampleColors();
 }
 
 void Tform1::showSampleColors() {
     QPalette colours = Sample->palette();
-    colours.setColor(QPalette::Window, toQColor(state_.colors[state_.bgIndex]));
-    colours.setColor(QPalette::WindowText, toQColor(state_.colors[state_.fgIndex]));
+    colours.setColor(QPalette::Window,
+                     toQColor(state_.colors[shownBackground(state_.bgIndex, state_.theme)]));
+    colours.setColor(QPalette::WindowText,
+                     toQColor(state_.colors[shownForeground(state_.fgIndex, state_.theme)]));
     Sample->setPalette(colours);
 }
 
@@ -411,9 +431,7 @@ void Tform1::resetWidth() {
 
 void Tform1::resetState() {
     state_.resetCursorAndColours();
-    showSampleColors();
-    Shape19->setBrushColor(toQColor(state_.colors[state_.fgIndex]));
-    Shape20->setBrushColor(toQColor(state_.colors[state_.bgIndex]));
+    showCurrentColours();
     renderer_->placecursor(state_.curCol, state_.curRow);
 }
 

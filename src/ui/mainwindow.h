@@ -127,6 +127,9 @@ class Tform1 : public QMainWindow {
     void actualSize();
     // The largest zoom at which the whole drawing shows in the window (25% when none does).
     void fitToWindow();
+    // How Default colours show: the window repaints in the theme.
+    void setTheme(ClientTheme theme);
+    ClientTheme theme() const { return state_.theme; }
     void Help1Click();
     void About1Click();
     void Exit1Click();
@@ -156,6 +159,8 @@ class Tform1 : public QMainWindow {
     void FormCreate();
     void recordAnchors();
     void showSampleColors();
+    // The current colours' boxes, the Sample and the Default swatch, in the theme's colours.
+    void showCurrentColours();
     void showSampleStyle();
     void showOverwrite();
     void fillExtendedList();
@@ -213,6 +218,7 @@ class Tform1 : public QMainWindow {
     Anchors anchors_;
 
     std::array<Shape*, SwatchCount> palette_{}; // Shape1..Shape16: the colour swatches
+    Shape* ShapeDefault = nullptr;              // the Default colour's swatch
     QLabel* Sample = nullptr;                   // "Sample" in the current colours and style
     Shape* Shape17 = nullptr;                   // the bold switch (red when on)
     ClickLabel* Label1 = nullptr;               // "BOL", toggles bold
@@ -237,7 +243,9 @@ class Tform1 : public QMainWindow {
     QMenu* popup1 = nullptr;                    // the drawing's unused context menu
     QAction* Copy1 = nullptr;                   // Edit > Copy, enabled with a selection
     QAction* CropToSelection1 = nullptr;        // Canvas > Crop to Selection, likewise
-    QAction* IrcExplicit1 = nullptr;            // whether text for IRC states both colours
+    QAction* ThemeLight1 = nullptr;             // View > Client Theme > Light
+    QAction* ThemeDark1 = nullptr;              // View > Client Theme > Dark
+    QAction* IrcExplicit1 = nullptr;            // whether text for IRC paints Default colours
     std::array<QAction*, 3> encodingActions_{}; // File > Encoding, by EncodingChoice
     QLabel* zoomLabel_ = nullptr;               // the zoom, in the status bar
     QLabel* rowBytesLabel_ = nullptr;           // the cursor row's saved length, in bytes

@@ -23,6 +23,12 @@ void Shape::setSelectionLook(bool on) {
     update();
 }
 
+void Shape::setCaption(const QString& caption, const QColor& color) {
+    caption_ = caption;
+    captionColor_ = color;
+    update();
+}
+
 void Shape::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (selectionLook_) {
@@ -40,6 +46,10 @@ void Shape::paintEvent(QPaintEvent*) {
         return;
     }
     painter.fillRect(rect().adjusted(1, 1, -1, -1), QBrush(brushColor_, brushStyle_));
+    if (!caption_.isEmpty()) {
+        painter.setPen(captionColor_);
+        painter.drawText(rect(), Qt::AlignCenter, caption_);
+    }
     painter.setPen(Qt::black);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QString>
 #include <QWidget>
 
 namespace quarnasc {
@@ -19,6 +20,9 @@ class Shape : public QWidget {
     // The look of a selection: a light translucent fill that keeps what lies under it
     // readable, and an outline that inverts it, so the box shows over any colours.
     void setSelectionLook(bool on);
+    // A word shown centred on the brush, in the given colour (none when empty).
+    void setCaption(const QString& caption, const QColor& color);
+    QString caption() const { return caption_; }
 
   signals:
     void mousePressed(Qt::MouseButton button);
@@ -31,6 +35,8 @@ class Shape : public QWidget {
     QColor brushColor_ = Qt::white;
     Qt::BrushStyle brushStyle_ = Qt::SolidPattern;
     bool selectionLook_ = false;
+    QString caption_;
+    QColor captionColor_;
 };
 
 } // namespace quarnasc

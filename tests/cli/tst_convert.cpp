@@ -79,12 +79,13 @@ class TestConvert : public QObject {
         QCOMPARE(row0[0].toArray(), (QJsonArray{65, 4, 0, 0, 0}));
         QCOMPARE(row0[1].toArray(), (QJsonArray{66, 4, 0, 1, 0}));
         QCOMPARE(row0[2].toArray(), (QJsonArray{32, 1, 2, 0, 0}));
+        // Cells the text gives no colour are in the client's default colours, 99.
         for (int col = 3; col < 80; ++col) {
-            QCOMPARE(row0[col].toArray(), (QJsonArray{32, 1, 0, 0, 0}));
+            QCOMPARE(row0[col].toArray(), (QJsonArray{32, 99, 99, 0, 0}));
         }
         for (int row = 1; row <= DefaultLastRow; ++row) {
             for (const QJsonValue& cell : rows[row].toArray()) {
-                QCOMPARE(cell.toArray(), (QJsonArray{32, 1, 0, 0, 0}));
+                QCOMPARE(cell.toArray(), (QJsonArray{32, 99, 99, 0, 0}));
             }
         }
     }
@@ -103,8 +104,7 @@ class TestConvert : public QObject {
     void utf8ArtDumpsAndEncodesBack() {
         const QByteArray art = "\x03"
                                "4,1▀▄█\x03"
-                               "8░▒▓\x03"
-                               "1,0\r\n\r\n─│┌┐\r\n";
+                               "8░▒▓\x03\r\n\r\n─│┌┐\r\n";
         const Run dumped = convert({"dump", writeFile("blocks.txt", art.toStdString())});
         QCOMPARE(dumped.exitCode, 0);
         QCOMPARE(dumped.err, QByteArray());
@@ -113,8 +113,8 @@ class TestConvert : public QObject {
         const QJsonArray rows = root.value("rows").toArray();
         QCOMPARE(rows[0].toArray()[0].toArray(), (QJsonArray{0x2580, 4, 1, 0, 0}));
         QCOMPARE(rows[0].toArray()[5].toArray(), (QJsonArray{0x2593, 8, 1, 0, 0}));
-        QCOMPARE(rows[0].toArray()[6].toArray(), (QJsonArray{32, 1, 0, 0, 0}));
-        QCOMPARE(rows[2].toArray()[3].toArray(), (QJsonArray{0x2510, 1, 0, 0, 0}));
+        QCOMPARE(rows[0].toArray()[6].toArray(), (QJsonArray{32, 99, 99, 0, 0}));
+        QCOMPARE(rows[2].toArray()[3].toArray(), (QJsonArray{0x2510, 99, 99, 0, 0}));
         const Run encoded = convert({"encode", "-"}, dumped.out);
         QCOMPARE(encoded.exitCode, 0);
         QCOMPARE(encoded.out, art);
@@ -123,19 +123,18 @@ class TestConvert : public QObject {
     // A classic drawing keeps its Windows-1252 bytes, and its characters are dumped as the
     // Unicode characters those bytes stand for.
     void windows1252ArtDumpsAndEncodesBack() {
-        const std::string art = bytesFromHex("03 34 80 E9 FF 03 31 0D 0A 41 0D 0A");
+        const std::string art = bytesFromHex("03 34 80 E9 FF 03 0D 0A 41 0D 0A");
         const Run dumped = convert({"dump", writeFile("classic.txt", art)});
         QCOMPARE(dumped.exitCode, 0);
         const QJsonObject root = QJsonDocument::fromJson(dumped.out).object();
         QCOMPARE(root.value("encoding").toString(), QString("windows-1252"));
         QCOMPARE(root.value("rows").toArray()[0].toArray()[0].toArray(),
-                 (QJsonArray{0x20AC, 4, 0, 0, 0}));
+                 (QJsonArray{0x20AC, 4, 99, 0, 0}));
         const Run encoded = convert({"encode", "-"}, dumped.out);
         QCOMPARE(encoded.out, QByteArray::fromStdString(art));
         const Run asUtf8 = convert({"encode", "--encoding", "utf-8", "-"}, dumped.out);
         QCOMPARE(asUtf8.out, QByteArray("\x03"
-                                        "4€éÿ\x03"
-                                        "1\r\nA\r\n"));
+                                        "4€éÿ\x03\r\nA\r\n"));
     }
 
     // Codes of IRC clients as the rules say, and what was changed on standard error.
@@ -146,7 +145,7 @@ class TestConvert : public QObject {
         QCOMPARE(dumped.exitCode, 0);
         const QJsonArray row = dumpedRows(dumped.out)[0].toArray();
         QCOMPARE(row[0].toArray(), (QJsonArray{'A', 4, 5, 1, 0}));
-        QCOMPARE(row[1].toArray(), (QJsonArray{'B', 1, 0, 0, 0}));
+        QCOMPARE(row[1].toArray(), (QJsonArray{'B', 99, 99, 0, 0}));
         QCOMPARE(row[2].toArray(), (QJsonArray{'C', 0, 1, 0, 0}));
         QCOMPARE(row[3].toArray(), (QJsonArray{'D', 0, 1, 0, 0}));
         // Reverse is still on: the colours that follow show swapped.
@@ -160,12 +159,11 @@ class TestConvert : public QObject {
     // Blank rows between the parts of a drawing stay where they were through encode and dump.
     void blankRowsSurviveEncodeAndDump() {
         const QByteArray json =
-            R"({"rows":[[[65,1,0,0,0]],[],[],[[66,4,0,0,0]],[],[[67,1,0,0,0]]]})";
+            R"({"rows":[[[65,99,99,0,0]],[],[],[[66,4,99,0,0]],[],[[67,99,99,0,0]]]})";
         const Run encoded = convert({"encode", "-"}, json);
         QCOMPARE(encoded.exitCode, 0);
         QCOMPARE(encoded.out, QByteArray("A\r\n\r\n\r\n\x03"
-                                         "4B\x03"
-                                         "1\r\n\r\nC\r\n"));
+                                         "4B\x03\r\n\r\nC\r\n"));
         const QJsonArray rows = dumpedRows(convert({"dump", "-"}, encoded.out).out);
         QCOMPARE(rows[0].toArray()[0].toArray()[0].toInt(), int('A'));
         QCOMPARE(rows[3].toArray()[0].toArray()[0].toInt(), int('B'));
@@ -218,14 +216,13 @@ class TestConvert : public QObject {
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QByteArray>("bytes");
 
-        const QByteArray cell12 = R"({"rows":[[[65,1,0,0,0],[32,1,0,0,0],[32,1,0,0,0],)"
-                                  R"([32,1,0,0,0],[32,1,0,0,0],[32,1,0,0,0],[32,1,0,0,0],)"
-                                  R"([32,1,0,0,0],[32,1,0,0,0],[32,1,0,0,0],[32,1,0,0,0],)"
-                                  R"([32,1,3,0,0]]]})";
+        const QByteArray cell12 = R"({"rows":[[[65,99,99,0,0],[32,99,99,0,0],[32,99,99,0,0],)"
+                                  R"([32,99,99,0,0],[32,99,99,0,0],[32,99,99,0,0],)"
+                                  R"([32,99,99,0,0],[32,99,99,0,0],[32,99,99,0,0],)"
+                                  R"([32,99,99,0,0],[32,99,99,0,0],[32,1,3,0,0]]]})";
         QTest::newRow("width 80 when none is given") << QStringList{} << cell12
                                                      << QByteArray("A          \x03"
-                                                                   "1,3 \x03"
-                                                                   "1,0\r\n");
+                                                                   "1,3 \x03\r\n");
         QByteArray withWidth = cell12;
         withWidth.insert(1, R"("width":12,)");
         QTest::newRow("width from the document") << QStringList{} << withWidth
@@ -233,22 +230,33 @@ class TestConvert : public QObject {
                                                                "1,3 \r\n");
         QTest::newRow("--width beats the document") << QStringList{"--width", "80"} << withWidth
                                                     << QByteArray("A          \x03"
-                                                                  "1,3 \x03"
-                                                                  "1,0\r\n");
+                                                                  "1,3 \x03\r\n");
         QTest::newRow("rows and cells left out are blank")
-            << QStringList{} << QByteArray(R"({"rows":[[],[[66,4,0,0,0]]]})")
+            << QStringList{} << QByteArray(R"({"rows":[[],[[66,4,99,0,0]]]})")
             << QByteArray("\r\n\x03"
-                          "4B\x03"
-                          "1\r\n");
+                          "4B\x03\r\n");
+        QTest::newRow("explicit white and black are written, Default is not")
+            << QStringList{} << QByteArray(R"({"rows":[[[97,1,0,0,0],[98,99,99,0,0]]]})")
+            << QByteArray("\x03"
+                          "1,0a\x03"
+                          "b\r\n");
         const QByteArray spaced = R"({"rows":[[[97,4,2,0,0],[32,9,2,0,0],[98,4,2,0,0]]]})";
         QTest::newRow("--irc: both colours first, a space's colour left out")
             << QStringList{"--irc"} << spaced
             << QByteArray("\x03"
-                          "4,2a b\x03"
-                          "4,0\r\n");
-        QTest::newRow("--irc --implicit-colours: black on white left implicit")
+                          "4,2a b\r\n");
+        QTest::newRow("--irc: Default painted as the light theme shows it")
+            << QStringList{"--irc"} << QByteArray(R"({"rows":[[[97,99,99,0,0]]]})")
+            << QByteArray("\x03"
+                          "1,0a\r\n");
+        QTest::newRow("--irc --theme dark: Default painted silver on black")
+            << QStringList{"--irc", "--theme", "dark"}
+            << QByteArray(R"({"rows":[[[97,99,99,0,0]]]})")
+            << QByteArray("\x03"
+                          "15,1a\r\n");
+        QTest::newRow("--irc --implicit-colours: Default left to the client")
             << QStringList{"--irc", "--implicit-colours"}
-            << QByteArray(R"({"rows":[[[97,1,0,0,0]]]})") << QByteArray("a\r\n");
+            << QByteArray(R"({"rows":[[[97,99,99,0,0]]]})") << QByteArray("a\r\n");
         QTest::newRow("no rows: an empty file")
             << QStringList{} << QByteArray(R"({"rows":[]})") << QByteArray();
     }
@@ -332,7 +340,7 @@ class TestConvert : public QObject {
             << "rows[0][0] (row 0, column 1): a cell must be an array of 5 integers";
         QTest::newRow("foreground 16")
             << QStringList{"encode", "-"} << QByteArray(R"({"rows":[[],[[65,16,0,0,0]]]})") << 2
-            << "rows[1][0][1] (row 1, column 1): foreground 16 is out of range 0..15";
+            << "rows[1][0][1] (row 1, column 1): foreground 16 is not a colour: 0 to 15, or 99";
         QTest::newRow("character past U+10FFFF")
             << QStringList{"encode", "-"} << QByteArray(R"({"rows":[[[1114112,1,0,0,0]]]})") << 2
             << "rows[0][0][0] (row 0, column 1): character 1114112 is out of range 0..1114111";
@@ -527,8 +535,10 @@ class TestConvert : public QObject {
         QVERIFY(lines[0].endsWith("\x1b[0m"));
         QVERIFY(lines[2].startsWith("\x1b[0;38;2;255;255;255;48;2;0;0;255;4mx"));
         // The escape byte of the drawing reaches the terminal only as its picture: the
-        // escapes are the style changes (3 + 2 + 3 with the resets) and nothing else.
-        QCOMPARE(run.out.count('\x1b'), 8);
+        // escapes are the style changes (4 + 2 + 3 with the resets: the cells after row 0's
+        // last character, and row 1, are in the terminal's own colours) and nothing else.
+        QVERIFY(lines[1].startsWith("\x1b[0;39;49m "));
+        QCOMPARE(run.out.count('\x1b'), 9);
     }
 
   private:

@@ -110,7 +110,7 @@ class TestClipboard : public QObject {
             << ab << PlacedCells{} << QRect(0, 30, 0, 15) << "";
         QTest::newRow("blank cells at the right end keep their codes, not their spaces")
             << PlacedCells{{1, ink('A')}, {2, ink(' ', 5)}, {10, ink('Z')}} << PlacedCells{}
-            << QRect(0, 30, 32, 15) << "41 03 35 20 03 31 0D 0A";
+            << QRect(0, 30, 32, 15) << "41 03 35 20 03 0D 0A";
         QTest::newRow("below the grid: rows end at row 50")
             << ab << PlacedCells{} << QRect(0, 30, 16, 10000) << "41 42 0D 0A";
     }
@@ -169,8 +169,9 @@ class TestClipboard : public QObject {
         QCOMPARE(f.state.Grid(80, 3), ink(' ', 4, 2));
         QCOMPARE(f.state.curCol, 3);
         QCOMPARE(f.state.curRow, 3);
-        QCOMPARE(f.state.fgIndex, 1);
-        QCOMPARE(f.state.bgIndex, 0);
+        // The current colours stay as they were.
+        QCOMPARE(f.state.fgIndex, StartForeground);
+        QCOMPARE(f.state.bgIndex, StartBackground);
     }
 
     void pasteCursor_data() {

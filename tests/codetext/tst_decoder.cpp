@@ -19,6 +19,8 @@ char* toString(const DecodeResult& r) {
 namespace {
 
 constexpr int Row = 4;
+// The client's default colour, where the text gives none.
+constexpr int D = DefaultColor;
 
 // A grid whose row is full of a marker, so that untouched cells are visible.
 Grid markedGrid() {
@@ -63,8 +65,8 @@ class TestDecoder : public QObject {
         Grid grid = markedGrid();
         const auto result = decodeline(
             grid, 80, bytesFromHex("03 34 2C 30 41 02 42 02 03 31 2C 32 20 03 31 2C 30"), Row, 1);
-        QCOMPARE(grid(1, Row), ink('A', 4));
-        QCOMPARE(grid(2, Row), bold(ink('B', 4)));
+        QCOMPARE(grid(1, Row), ink('A', 4, 0));
+        QCOMPARE(grid(2, Row), bold(ink('B', 4, 0)));
         QCOMPARE(grid(3, Row), ink(' ', 1, 2));
         // The end of a line paints nothing past its last character.
         QCOMPARE(grid(4, Row), (Cell{'~', 9, 9, 1, 1}));
@@ -80,9 +82,11 @@ class TestDecoder : public QObject {
         QTest::addColumn<int>("bg");
 
         QTest::newRow("bare code turns both colours off") << "78"
-                                                          << "xZ" << 1 << 0;
+                                                          << "xZ" << D << D;
         QTest::newRow("12,3") << "31 32 2C 33"
                               << "Z" << 12 << 3;
+        QTest::newRow("1,0 stays explicit black on white, not Default") << "31 2C 30"
+                                                                        << "Z" << 1 << 0;
         QTest::newRow("4,x: the comma and x are characters") << "34 2C 78"
                                                              << ",xZ" << 4 << 9;
         QTest::newRow("123: the third digit is a character") << "31 32 33"
@@ -90,12 +94,12 @@ class TestDecoder : public QObject {
         QTest::newRow("7,15") << "37 2C 31 35"
                               << "Z" << 7 << 15;
         QTest::newRow(",5 is a bare code before a comma") << "2C 35"
-                                                          << ",5Z" << 1 << 0;
+                                                          << ",5Z" << D << D;
         // Regression: numbers above 15 kept their low four bits, so 17 on black was black.
         QTest::newRow("99 is the default foreground") << "39 39"
-                                                      << "Z" << 1 << 9;
+                                                      << "Z" << D << 9;
         QTest::newRow("4,99 is the default background") << "34 2C 39 39"
-                                                        << "Z" << 4 << 0;
+                                                        << "Z" << 4 << D;
         QTest::newRow("17,1: dark brown is brown 5, on black") << "31 37 2C 31"
                                                                << "Z" << 5 << 1;
         QTest::newRow("4,52: the red of the extended table is red 4") << "34 2C 35 32"
@@ -137,19 +141,19 @@ class TestDecoder : public QObject {
         QTest::addColumn<int>("bg");
 
         QTest::newRow("empty line lays nothing") << ""
-                                                 << "" << 1 << 0;
+                                                 << "" << D << D;
         QTest::newRow("bare code at the end") << "03 31 2C 39 41 03"
-                                              << "A" << 1 << 0;
+                                              << "A" << D << D;
         QTest::newRow("foreground digit at the end") << "03 31 2C 39 41 03 34"
                                                      << "A" << 4 << 9;
         QTest::newRow("two foreground digits at the end") << "41 03 31 32"
-                                                          << "A" << 12 << 0;
+                                                          << "A" << 12 << D;
         QTest::newRow("comma at the end is a character") << "41 03 34 2C"
-                                                         << "A," << 4 << 0;
+                                                         << "A," << 4 << D;
         QTest::newRow("background digit at the end") << "41 03 34 2C 37"
                                                      << "A" << 4 << 7;
         QTest::newRow("toggle at the end") << "41 02"
-                                           << "A" << 1 << 0;
+                                           << "A" << D << D;
     }
 
     void lineEnds() {
@@ -213,8 +217,8 @@ class TestDecoder : public QObject {
             << "04 30 30 30 30 30 30 2C 66 66 66 66 30 30 41" << PlacedCells{{1, ink('A', 1, 8)}}
             << 2 << 0 << 0;
         QTest::newRow("hex foreground, comma and no background: the comma is a character")
-            << "04 30 30 30 30 30 30 2C 78" << PlacedCells{{1, ink(',')}, {2, ink('x')}} << 1 << 0
-            << 0;
+            << "04 30 30 30 30 30 30 2C 78" << PlacedCells{{1, ink(',', 1)}, {2, ink('x', 1)}} << 1
+            << 0 << 0;
         QTest::newRow("fewer than six hex digits: a bare code, the digits are characters")
             << "03 34 2C 35 41 04 31 32 33 78"
             << PlacedCells{{1, ink('A', 4, 5)},

@@ -1,6 +1,7 @@
 // Whole drawings through text: saving and opening, line rules, the mended reading faults.
 #include "bytes.h"
 #include "cellwrites.h"
+#include "clientview.h"
 #include "codetext/drawingreader.h"
 #include "codetext/encoder.h"
 #include "codetext/encodingtracker.h"
@@ -69,9 +70,11 @@ class TestDrawingIo : public QObject {
         }
     }
 
-    // Text for IRC shows every cell as the saved drawing does: the same character, background,
-    // bold and underline, and the same foreground wherever one shows. With explicit colours
-    // every line starts with a colour code that carries both colours.
+    // Text for IRC shows every cell as the saved drawing does, in a client of either theme:
+    // the same character, background, bold and underline, and the same foreground wherever one
+    // shows. With explicit colours the client's default colours are painted as a light-theme
+    // client shows them, so the art looks so in a dark-theme client too (up to each row's last
+    // cell that shows), and every line starts with a colour code that carries both colours.
     void textForIrcShowsWhatTheSavedDrawingShows_data() {
         QTest::addColumn<bool>("explicitColours");
         QTest::newRow("explicit colours") << true;
@@ -95,17 +98,26 @@ class TestDrawingIo : public QObject {
             const Grid shown = readDrawing(saved);
             const Grid sent = readDrawing(irc);
             for (int row = 0; row <= DefaultLastRow; ++row) {
-                for (int col = 1; col <= DefaultColumns; ++col) {
-                    const Cell& a = shown(col, row);
-                    const Cell& b = sent(col, row);
-                    QVERIFY2(a.ch == b.ch && a.bg == b.bg && a.bold == b.bold &&
-                                 a.underline == b.underline &&
-                                 (!showsForeground(a) || a.fg == b.fg),
-                             qPrintable(QString("drawing %1, cell %2,%3: %4 sent as %5")
-                                            .arg(i)
-                                            .arg(col)
-                                            .arg(row)
-                                            .arg(describe(a), describe(b))));
+                // Painted text ends with the row's last cell that shows: beyond it is the
+                // client's own background, in any theme.
+                int lastShown = explicitColours ? 0 : DefaultColumns;
+                for (int col = 1; col <= DefaultColumns && explicitColours; ++col) {
+                    const Cell& cell = shown(col, row);
+                    if (cell.ch != Space || cell.bg != DefaultColor || cell.underline != 0) {
+                        lastShown = col;
+                    }
+                }
+                for (int col = 1; col <= lastShown; ++col) {
+                    for (const Client client : {Client::Light, Client::Dark}) {
+                        const SeenCell a =
+                            seenBy(explicitColours ? Client::Light : client, shown(col, row));
+                        const SeenCell b = seenBy(client, sent(col, row));
+                        QVERIFY2(a == b, qPrintable(QString("drawing %1, cell %2,%3: %4 sent as %5")
+                                                        .arg(i)
+                                                        .arg(col)
+                                                        .arg(row)
+                                                        .arg(describe(a), describe(b))));
+                    }
                 }
             }
             if (explicitColours) {
@@ -184,8 +196,7 @@ class TestDrawingIo : public QObject {
             QCOMPARE(grid(col, 1), BlankCell);
         }
         QCOMPARE(writeDrawing(grid, DefaultColumns), std::string("\x03"
-                                                                 "1,4ABC\x03"
-                                                                 "1,0\r\n"));
+                                                                 "1,4ABC\x03\r\n"));
     }
 
     void sixtyLinesFillRowsZeroToFifty() {
@@ -200,7 +211,7 @@ class TestDrawingIo : public QObject {
                                       "4,5A\x03"
                                       "B");
         QCOMPARE(grid(1, 0), ink('A', 4, 5));
-        QCOMPARE(grid(2, 0), ink('B', 1, 0));
+        QCOMPARE(grid(2, 0), ink('B'));
     }
 
     void digitAfterAColourCodeComesBack() {
@@ -214,8 +225,8 @@ class TestDrawingIo : public QObject {
         Grid grid;
         place(grid, 1, 0, ink('A'));
         place(grid, 1, 5, ink('B'));
-        place(grid, 3, 5, underlined(ink(' '))); // a blank cell: its attributes are not written
-        place(grid, 2, 9, bold(ink(' ')));       // a blank row with a bold space: an empty line
+        place(grid, 3, 5, bold(ink(' ', 7))); // a blank cell: its colour and bold are not written
+        place(grid, 2, 9, bold(ink(' ')));    // a blank row with a bold space: an empty line
         place(grid, 1, 12, ink('C'));
         place(grid, 1, 40, bold(ink(' '))); // below the last line: nothing
         const std::string text = writeDrawing(grid, DefaultColumns);
@@ -323,13 +334,24 @@ class TestDrawingIo : public QObject {
         QCOMPARE(rowText(reader.grid(), 1), padded(expected[1]));
     }
 
+    // Regression: a U+FEFF in the first cell was written as the file's first bytes, which Open
+    // takes for a byte-order mark: the row came back shifted left.
+    void aByteOrderMarkCharacterInTheFirstCellComesBack() {
+        const Grid grid = gridWithRow({{1, ink(U'\uFEFF')}, {2, ink('A', 4)}}, 0);
+        const std::string text = writeDrawing(grid, DefaultColumns, savedAs(grid, DefaultColumns));
+        QCOMPARE(readDrawing(text), grid);
+        // Elsewhere it is written as it is.
+        const Grid lower = gridWithRow({{1, ink(U'\uFEFF')}}, 1);
+        QCOMPARE(readDrawing(writeDrawing(lower, DefaultColumns, savedAs(lower, DefaultColumns))),
+                 lower);
+    }
+
     // Block art in UTF-8 reads one cell per character and saves back byte for byte.
     void utf8ArtComesBackByteForByte() {
         // As Save writes it: a line ends with the codes of its first blank cell.
         const std::string art = "\x03"
                                 "4,1▀▄█\x03"
-                                "8░▒▓\x03"
-                                "1,0\r\n\r\n ─│┌┐\x02└┘\x02\r\n";
+                                "8░▒▓\x03\r\n\r\n ─│┌┐\x02└┘\x02\r\n";
         const Grid grid = readDrawing(art);
         QCOMPARE(rowText(grid, 0), padded("▀▄█░▒▓"));
         QCOMPARE(grid(4, 0), ink(U'\u2591', 8, 1));

@@ -39,23 +39,32 @@ class TestEncoder : public QObject {
 
         const PlacedCells codesAndToggles = {
             {1, ink('A', 4)}, {2, bold(ink('B', 4))}, {3, ink(' ', 1, 2)}};
-        QTest::newRow("colour codes, bold toggled on and off, a trailing colour code")
-            << codesAndToggles << 80 << 1 << 80 << true
-            << "03 34 41 02 42 02 03 31 2C 32 20 03 31 2C 30";
+        QTest::newRow("colour codes, bold toggled on and off, a trailing bare code")
+            << codesAndToggles << 80 << 1 << 80 << true << "03 34 41 02 42 02 03 31 2C 32 20 03";
         QTest::newRow("blank row gives no line") << PlacedCells{} << 80 << 1 << 80 << false << "";
-        QTest::newRow("bold and underlined spaces on background 0 give no line")
-            << PlacedCells{{1, bold(ink(' '))}, {5, underlined(ink(' ', 7))}} << 80 << 1 << 80
-            << false << "";
+        QTest::newRow("bold spaces in Default, whatever their foreground, give no line")
+            << PlacedCells{{1, bold(ink(' '))}, {5, bold(ink(' ', 7))}} << 80 << 1 << 80 << false
+            << "";
+        // Regression: an underlined space at the end of a row was dropped, and a row of only
+        // an underlined space wrote nothing.
+        QTest::newRow("an underlined trailing space is written")
+            << PlacedCells{{1, ink('A')}, {2, underlined(ink(' '))}} << 80 << 1 << 80 << true
+            << "41 1F 20 1F";
+        QTest::newRow("a row of only an underlined space is written")
+            << PlacedCells{{3, underlined(ink(' '))}} << 80 << 1 << 80 << true << "20 20 1F 20 1F";
+        QTest::newRow("a trailing space on explicit white is written")
+            << PlacedCells{{1, ink('A')}, {2, ink(' ', 1, 0)}} << 80 << 1 << 80 << true
+            << "41 03 31 2C 30 20 03";
         QTest::newRow("empty range gives no line")
             << PlacedCells{{1, ink('A')}} << 80 << 5 << 4 << false << "";
         QTest::newRow("coloured space in column 80 keeps the spaces before it")
             << PlacedCells{{80, ink(' ', 1, 5)}} << 80 << 1 << 80 << true
             << QString("20 ").repeated(79) + "03 31 2C 35 20";
-        QTest::newRow("last character coloured, then cleared cells: ends in a colour code")
-            << PlacedCells{{1, ink('X', 4)}} << 80 << 1 << 80 << true << "03 34 58 03 31";
+        QTest::newRow("last character coloured, then blank cells: ends in a bare code")
+            << PlacedCells{{1, ink('X', 4)}} << 80 << 1 << 80 << true << "03 34 58 03";
         QTest::newRow("blank cells inside a row are spaces with their codes")
             << PlacedCells{{1, ink('A')}, {2, ink(' ', 5)}, {3, ink('B')}} << 80 << 1 << 80 << true
-            << "41 03 35 20 03 31 42";
+            << "41 03 35 20 03 42";
         QTest::newRow("Windows-1252 characters are written as their bytes")
             << PlacedCells{{1, ink(U'\u00E9')}, {2, ink(U'\u20AC')}} << 80 << 1 << 80 << true
             << "E9 80";
@@ -73,68 +82,97 @@ class TestEncoder : public QObject {
         // A digit written right after a colour code would be read as the code's second
         // digit: the cell would be lost and the rest of the row would shift left.
         QTest::newRow("swallowed digit: one-digit foreground alone gets a leading zero")
-            << PlacedCells{{1, ink('5', 4)}} << 80 << 1 << 80 << true << "03 30 34 35 03 31";
+            << PlacedCells{{1, ink('5', 4)}} << 80 << 1 << 80 << true << "03 30 34 35 03";
         QTest::newRow("swallowed digit: one-digit background gets a leading zero")
-            << PlacedCells{{1, ink('5', 4, 2)}} << 80 << 1 << 80 << true
-            << "03 34 2C 30 32 35 03 31 2C 30";
+            << PlacedCells{{1, ink('5', 4, 2)}} << 80 << 1 << 80 << true << "03 34 2C 30 32 35 03";
         QTest::newRow("swallowed digit: background 3 before a 0")
             << PlacedCells{{1, ink('A')}, {2, ink('0', 1, 3)}} << 80 << 1 << 80 << true
-            << "41 03 31 2C 30 33 30 03 31 2C 30";
+            << "41 03 31 2C 30 33 30 03";
         QTest::newRow("swallowed digit: two-digit background needs nothing")
-            << PlacedCells{{1, ink('5', 4, 12)}} << 80 << 1 << 80 << true
-            << "03 34 2C 31 32 35 03 31 2C 30";
+            << PlacedCells{{1, ink('5', 4, 12)}} << 80 << 1 << 80 << true << "03 34 2C 31 32 35 03";
         QTest::newRow("swallowed digit: a digit after a character needs nothing")
             << PlacedCells{{1, ink('A', 4)}, {2, ink('5', 4)}} << 80 << 1 << 80 << true
-            << "03 34 41 35 03 31";
+            << "03 34 41 35 03";
         QTest::newRow("swallowed digit: a letter after a code needs nothing")
-            << PlacedCells{{1, ink('A', 4)}} << 80 << 1 << 80 << true << "03 34 41 03 31";
+            << PlacedCells{{1, ink('A', 4)}} << 80 << 1 << 80 << true << "03 34 41 03";
         QTest::newRow("swallowed digit: a digit after a bold code needs nothing")
             << PlacedCells{{1, ink('A', 4)}, {2, bold(ink('7', 4))}} << 80 << 1 << 80 << true
-            << "03 34 41 02 37 02 03 31";
+            << "03 34 41 02 37 02 03";
+        QTest::newRow("swallowed digit: back to Default before a digit is the reset code")
+            << PlacedCells{{1, ink('A', 4)}, {2, ink('5')}} << 80 << 1 << 80 << true
+            << "03 34 41 0F 35";
+        QTest::newRow("swallowed digit: after the reset code bold and underline come back")
+            << PlacedCells{{1, bold(underlined(ink('A', 4, 2)))}, {2, bold(underlined(ink('5')))}}
+            << 80 << 1 << 80 << true << "02 1F 03 34 2C 32 41 0F 02 1F 35 02 1F";
 
         // The foreground alone is written when the background stays.
         QTest::newRow("compact: two-digit foreground alone before a digit")
-            << PlacedCells{{1, ink('5', 12)}} << 80 << 1 << 80 << true << "03 31 32 35 03 31";
-        QTest::newRow("compact: a comma after the code gets the full code")
+            << PlacedCells{{1, ink('5', 12)}} << 80 << 1 << 80 << true << "03 31 32 35 03";
+        QTest::newRow("compact: a comma after the code gets the full code, 99 for Default")
             << PlacedCells{{1, ink(',', 4)}, {2, ink('5', 4)}} << 80 << 1 << 80 << true
-            << "03 34 2C 30 2C 35 03 31";
+            << "03 34 2C 39 39 2C 35 03";
         QTest::newRow("compact: a comma after a two-digit foreground gets the full code")
-            << PlacedCells{{1, ink(',', 11)}, {2, ink('9', 11)}} << 80 << 1 << 80 << true
-            << "03 31 31 2C 30 2C 39 03 31";
+            << PlacedCells{{1, ink(',', 11, 0)}, {2, ink('9', 11, 0)}} << 80 << 1 << 80 << true
+            << "03 31 31 2C 30 2C 39 03";
         QTest::newRow("compact: a new background needs both numbers")
             << PlacedCells{{1, ink('a', 4, 2)}, {2, ink('b', 4, 3)}} << 80 << 1 << 80 << true
-            << "03 34 2C 32 61 03 34 2C 33 62 03 31 2C 30";
+            << "03 34 2C 32 61 03 34 2C 33 62 03";
         QTest::newRow("compact: the foreground alone on a kept background")
             << PlacedCells{{1, ink('a', 4, 2)}, {2, ink('b', 9, 2)}} << 80 << 1 << 80 << true
-            << "03 34 2C 32 61 03 39 62 03 31 2C 30";
+            << "03 34 2C 32 61 03 39 62 03";
+
+        // Back to the client's default colours: a bare code, never 99 where it does.
+        QTest::newRow("default: background back to Default, the foreground kept")
+            << PlacedCells{{1, ink('a', 4, 2)}, {2, ink('b', 4)}} << 80 << 1 << 80 << true
+            << "03 34 2C 32 61 03 03 34 62 03";
+        QTest::newRow("default: both back to Default before a comma")
+            << PlacedCells{{1, ink('a', 4, 2)}, {2, ink(',')}} << 80 << 1 << 80 << true
+            << "03 34 2C 32 61 03 2C";
+        QTest::newRow("default: Default text on a kept background is 99")
+            << PlacedCells{{1, ink('a', 4, 2)}, {2, ink('b', DefaultColor, 2)}} << 80 << 1 << 80
+            << true << "03 34 2C 32 61 03 39 39 62 03";
+        QTest::newRow("default: Default text on a new background")
+            << PlacedCells{{1, ink('a', 4, 2)}, {2, ink('b', DefaultColor, 3)}} << 80 << 1 << 80
+            << true << "03 34 2C 32 61 03 39 39 2C 33 62 03";
     }
 
     void encoderowForIrc_data() {
         QTest::addColumn<PlacedCells>("cells");
         QTest::addColumn<bool>("explicitColours");
+        QTest::addColumn<bool>("dark");
         QTest::addColumn<QString>("line"); // hex
         QTest::newRow("a space's foreground is dropped where no code is needed")
             << PlacedCells{{1, ink('a', 4, 2)}, {2, ink(' ', 9, 2)}, {3, ink('b', 4, 2)}} << false
-            << "03 34 2C 32 61 20 62 03 34 2C 30";
+            << false << "03 34 2C 32 61 20 62";
         QTest::newRow("a new background takes the next character's foreground")
             << PlacedCells{{1, ink('a', 4, 2)}, {2, ink(' ', 9, 3)}, {3, ink('b', 7, 3)}} << false
-            << "03 34 2C 32 61 03 37 2C 33 20 62 03 37 2C 30";
+            << false << "03 34 2C 32 61 03 37 2C 33 20 62";
+        // Nothing is written after the last character that shows.
         QTest::newRow("an underlined space keeps its foreground")
-            << PlacedCells{{1, ink('a', 4, 2)}, {2, underlined(ink(' ', 9, 2))}} << false
-            << "03 34 2C 32 61 1F 03 39 20 1F 03 39 2C 30";
-        QTest::newRow("explicit colours: black on white written out")
-            << PlacedCells{{1, ink('a')}} << true << "03 31 2C 30 61";
-        QTest::newRow("explicit colours: a first space takes the first character's colour")
-            << PlacedCells{{1, ink(' ', 9)}, {2, ink('5', 12, 0)}} << true
+            << PlacedCells{{1, ink('a', 4, 2)}, {2, underlined(ink(' ', 9, 2))}} << false << false
+            << "03 34 2C 32 61 1F 03 39 20";
+        QTest::newRow("Default left to the client")
+            << PlacedCells{{1, ink('a')}, {2, ink('b', 4)}} << false << false << "61 03 34 62";
+        QTest::newRow("painted: Default as black on white in the light theme")
+            << PlacedCells{{1, ink('a')}} << true << false << "03 31 2C 30 61";
+        QTest::newRow("painted: Default as silver on black in the dark theme")
+            << PlacedCells{{1, ink('a')}, {2, ink('b', 4)}} << true << true
+            << "03 31 35 2C 31 61 03 34 62";
+        QTest::newRow("painted: explicit white stays white in the dark theme")
+            << PlacedCells{{1, ink('a', 1, 0)}} << true << true << "03 31 2C 30 61";
+        QTest::newRow("painted: a first space takes the first character's colour")
+            << PlacedCells{{1, ink(' ', 9)}, {2, ink('5', 12, 0)}} << true << false
             << "03 31 32 2C 30 20 35";
     }
 
     void encoderowForIrc() {
         QFETCH(PlacedCells, cells);
         QFETCH(bool, explicitColours);
+        QFETCH(bool, dark);
         QFETCH(QString, line);
-        const auto encoded = quarnasc::encoderow(gridWithRow(cells, 7), 80, 7, 1, 80,
-                                                 EncodeOptions{true, explicitColours});
+        const auto encoded = quarnasc::encoderow(
+            gridWithRow(cells, 7), 80, 7, 1, 80,
+            EncodeOptions{true, explicitColours, dark ? ClientTheme::Dark : ClientTheme::Light});
         QVERIFY(encoded.has_value());
         QCOMPARE(hexOf(*encoded), line);
     }
@@ -158,7 +196,7 @@ class TestEncoder : public QObject {
         place(grid, 1, 0, ink('A'));
         place(grid, 2, 3, ink('B', 2));
         place(grid, 80, 50, ink('C'));
-        std::string expected = "A\r\n\r\n\r\n" + bytesFromHex("20 03 32 42 03 31") + "\r\n";
+        std::string expected = "A\r\n\r\n\r\n" + bytesFromHex("20 03 32 42 03") + "\r\n";
         for (int row = 4; row < 50; ++row) {
             expected += "\r\n";
         }
@@ -175,7 +213,7 @@ class TestEncoder : public QObject {
         EncodeOptions options;
         options.encoding = TextEncoding::Utf8;
         QCOMPARE(hexOf(*quarnasc::encoderow(grid, 80, 0, 1, 80, options)),
-                 QString("03 34 E2 96 80 03 31 C3 A9 F0 9F 98 80 03 31 2C 32 20 03 31 2C 30"));
+                 QString("03 34 E2 96 80 03 C3 A9 F0 9F 98 80 03 31 2C 32 20 03"));
     }
 
     void saveChoosesTheEncodingThatHoldsTheDrawing_data() {
@@ -196,6 +234,11 @@ class TestEncoder : public QObject {
         // Regression: "Ã©" saved as Windows-1252 is C3 A9, which opens as the UTF-8 "é".
         QTest::newRow("Windows-1252 bytes that would open as UTF-8")
             << PlacedCells{{1, ink(U'\u00C3')}, {2, ink(U'\u00A9')}} << 80 << automatic << utf8;
+        // Regression: the colour code written between them breaks the UTF-8 sequence, so their
+        // Windows-1252 bytes do not open as UTF-8.
+        QTest::newRow("the same characters in two colours")
+            << PlacedCells{{1, ink(U'\u00C3', 1)}, {2, ink(U'\u00A9', 4)}} << 80 << automatic
+            << windows1252;
         QTest::newRow("the same characters apart")
             << PlacedCells{{1, ink(U'\u00C3')}, {3, ink(U'\u00A9')}} << 80 << automatic
             << windows1252;

@@ -138,12 +138,12 @@ class TestCanvas : public QObject {
         QCOMPARE((CursorPosition{state.curCol, state.curRow}), (CursorPosition{1, 0}));
         checkUndo(before, state, crop);
 
-        // Margins of blank cells go; a white space in another foreground is blank too, while
-        // an underlined space and a coloured background show.
+        // Margins of blank cells go; a bold space in Default with another foreground is blank
+        // too, while an underlined space and a coloured background show (explicit white too).
         EditorState margins;
         GridWriter writer(margins.Grid);
-        writer.set(3, 2, Cell{Space, 4, 0, 1, 0});
-        writer.set(5, 4, Cell{Space, 1, 0, 0, 1});
+        writer.set(3, 2, Cell{Space, 4, DefaultColor, 1, 0});
+        writer.set(5, 4, Cell{Space, 1, DefaultColor, 0, 1});
         writer.set(9, 7, Cell{Space, 1, 3, 0, 0});
         const auto range = drawnCells(margins);
         QVERIFY(range);

@@ -26,7 +26,7 @@ inline Grid gridWithRow(const PlacedCells& cells, int row = 0) {
 }
 
 // A plain character in the given colours.
-inline Cell ink(char32_t ch, std::uint8_t fg = 1, std::uint8_t bg = 0) {
+inline Cell ink(char32_t ch, std::uint8_t fg = DefaultColor, std::uint8_t bg = DefaultColor) {
     return Cell{ch, fg, bg, 0, 0};
 }
 

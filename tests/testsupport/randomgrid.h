@@ -48,7 +48,12 @@ inline EncodeOptions savedAs(const Grid& grid, int width, EncodeOptions options 
 // non-blank one are blank cells, as a file gives them back. The grid has rows rows; wider than
 // 80, its first row reaches the width, so that the file it saves as opens at that size.
 inline Grid randomReadableGrid(std::mt19937& rng, int width, int rows = DefaultRows) {
-    std::uniform_int_distribution<int> colour(0, 15);
+    // A palette colour, or now and then the client's default.
+    std::uniform_int_distribution<int> palette(0, 17);
+    const auto colour = [&palette](std::mt19937& r) {
+        const int c = palette(r);
+        return c < ColorCount ? c : int{DefaultColor};
+    };
     std::uniform_int_distribution<int> coin(0, 1);
     std::uniform_int_distribution<int> column(1, width);
     Grid grid(std::max(width, DefaultColumns), rows);
@@ -58,7 +63,7 @@ inline Grid randomReadableGrid(std::mt19937& rng, int width, int rows = DefaultR
             Cell cell;
             cell.ch = randomCharacter(rng);
             cell.fg = static_cast<std::uint8_t>(colour(rng));
-            cell.bg = coin(rng) != 0 ? 0 : static_cast<std::uint8_t>(colour(rng));
+            cell.bg = coin(rng) != 0 ? DefaultColor : static_cast<std::uint8_t>(colour(rng));
             cell.bold = static_cast<std::uint8_t>(coin(rng) & coin(rng));
             cell.underline = static_cast<std::uint8_t>(coin(rng) & coin(rng));
             place(grid, col, row, cell);

@@ -261,7 +261,7 @@ class TestEditing : public QObject {
         QTest::mouseClick(form.surface(), Qt::LeftButton, {},
                           QPoint(form.surface()->width() - 1, form.state().lineHeight * 2 + 3));
         QCOMPARE(form.state().Grid(80, 2).fg, 4);
-        QCOMPARE(form.state().Grid(79, 2).fg, 1);
+        QCOMPARE(form.state().Grid(79, 2).fg, DefaultColor);
         QCOMPARE(form.state().curCol, 80);
     }
 

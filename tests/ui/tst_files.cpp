@@ -197,7 +197,7 @@ class TestFiles : public QObject {
         QImage shown(1, 1, QImage::Format_RGB32);
         pbox->render(&shown, QPoint(), QRegion(QRect(corner, QSize(1, 1))));
         const Cell& last = s.Grid(s.curCol, s.curRow);
-        const QRgb under = toQColor(s.colors[last.bg]).rgb();
+        const QRgb under = toQColor(s.colors[shownBackground(last.bg, s.theme)]).rgb();
         QCOMPARE(shown.pixel(0, 0), ~under | 0xFF000000u);
 
         h.trigger("Save1");
@@ -285,8 +285,8 @@ class TestFiles : public QObject {
         QCOMPARE(child<QLineEdit>(h.form, "maxedit")->text(), QString("80"));
         QCOMPARE(s.curCol, 1);
         QCOMPARE(s.curRow, 0);
-        QCOMPARE(s.fgIndex, 1);
-        QCOMPARE(s.bgIndex, 0);
+        QCOMPARE(s.fgIndex, StartForeground);
+        QCOMPARE(s.bgIndex, StartBackground);
         QCOMPARE(s.boldOn, 1); // the toggles are left alone
         QCOMPARE(child<Shape>(h.form, "Shape19")->brushColor(), QColor(0, 0, 0));
         QCOMPARE(child<Shape>(h.form, "Shape20")->brushColor(), QColor(255, 255, 255));
@@ -487,7 +487,7 @@ class TestFiles : public QObject {
         QVERIFY(s.Grid == Grid{});
         QCOMPARE(s.overwriteOn, 0);
         QCOMPARE(s.underlineOn, 1);
-        QCOMPARE(s.fgIndex, 1);
+        QCOMPARE(s.fgIndex, StartForeground);
         QCOMPARE(s.curCol, 1);
         QCOMPARE(h.form.rememberedFileName(), dir.filePath("named.txt"));
         QCOMPARE(h.form.surface()->image().pixel(20, 5), qRgb(255, 255, 255));
@@ -533,8 +533,7 @@ class TestFiles : public QObject {
         // Columns 1 to 3 of rows 2 to 5; row 3 is blank and leaves an empty line.
         QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromUtf8("ab\x03"
                                                                          "4é\r\n\r\n\x03"
-                                                                         "4x\x03"
-                                                                         "1\r\n \x03"
+                                                                         "4x\x03\r\n \x03"
                                                                          "4zz\r\n"));
         QVERIFY(h.form.selection().shown);
     }
@@ -547,7 +546,7 @@ class TestFiles : public QObject {
         h.trigger("Paste1");
         QCOMPARE(h.form.state().Grid(3, 2).ch, 0xE9);
         QCOMPARE(h.form.state().Grid(4, 2).ch, U'€');
-        QCOMPARE(h.form.state().Grid(2, 3), (Cell{'y', 4, 0, 0, 0}));
+        QCOMPARE(h.form.state().Grid(2, 3), (Cell{'y', 4, DefaultColor, 0, 0}));
         QCOMPARE(h.form.state().curCol, 3);
         QCOMPARE(h.form.state().curRow, 3);
 
@@ -558,7 +557,7 @@ class TestFiles : public QObject {
         QCOMPARE(h.form.state().curCol, 3);
         QCOMPARE(h.form.state().curRow, 50);
         QCOMPARE(h.form.state().Grid(1, 50).ch, U'Ж');
-        QCOMPARE(h.form.state().fgIndex, 1);
+        QCOMPARE(h.form.state().fgIndex, StartForeground);
     }
 
     // Art larger than the drawing pastes whole into a new drawing of its size, unsaved work
@@ -668,7 +667,7 @@ class TestFiles : public QObject {
                          "strike-through or monospace code dropped"));
         // Every line is a row of the drawing: nothing below row 50 is left out.
         QCOMPARE(h.form.state().rows(), 71);
-        QCOMPARE(h.form.state().Grid(1, 70), (Cell{'r', 1, 0, 0, 0}));
+        QCOMPARE(h.form.state().Grid(1, 70), (Cell{'r', DefaultColor, DefaultColor, 0, 0}));
 
         QGuiApplication::clipboard()->setText(QString("x\x1b[201~"));
         h.trigger("Paste1");

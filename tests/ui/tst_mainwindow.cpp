@@ -80,8 +80,8 @@ class TestMainWindow : public QObject {
         }
         QCOMPARE(s.curCol, 1);
         QCOMPARE(s.curRow, 0);
-        QCOMPARE(s.fgIndex, 1);
-        QCOMPARE(s.bgIndex, 0);
+        QCOMPARE(s.fgIndex, DefaultColor);
+        QCOMPARE(s.bgIndex, DefaultColor);
         QCOMPARE(s.boldOn, 0);
         QCOMPARE(s.underlineOn, 0);
         QCOMPARE(s.overwriteOn, 1);
@@ -172,7 +172,7 @@ class TestMainWindow : public QObject {
                                     << "Export &PNG..."
                                     << "";
         QTest::newRow("IRC explicit colours") << "IrcExplicit1"
-                                              << "IRC: &Explicit Colours"
+                                              << "IRC: Paint &Default Colours"
                                               << "";
         QTest::newRow("Exit") << "Exit1"
                               << "E&xit"
@@ -221,10 +221,15 @@ class TestMainWindow : public QObject {
         QTest::addColumn<QString>("clicks"); // swatch:button, L left, R right, M middle
         QTest::addColumn<int>("fg");
         QTest::addColumn<int>("bg");
-        QTest::newRow("left on Shape1: white text") << "Shape1:L" << 0 << 0;
-        QTest::newRow("right on Shape16: silver background") << "Shape16:R" << 1 << 15;
-        QTest::newRow("left on Shape5: red text") << "Shape5:L" << 4 << 0;
-        QTest::newRow("middle changes nothing") << "Shape5:L Shape9:M" << 4 << 0;
+        const int d = DefaultColor;
+        QTest::newRow("left on Shape1: white text") << "Shape1:L" << 0 << d;
+        QTest::newRow("right on Shape16: silver background") << "Shape16:R" << d << 15;
+        QTest::newRow("left on Shape5: red text") << "Shape5:L" << 4 << d;
+        QTest::newRow("middle changes nothing") << "Shape5:L Shape9:M" << 4 << d;
+        QTest::newRow("left on the Default swatch: Default text")
+            << "Shape5:L Shape3:R ShapeDefault:L" << d << 2;
+        QTest::newRow("right on the Default swatch: Default background")
+            << "Shape3:R ShapeDefault:R" << d << d;
         QTest::newRow("left and right on one swatch") << "Shape13:L Shape13:R" << 12 << 12;
         QTest::newRow("later clicks win") << "Shape3:L Shape4:R Shape11:L Shape2:R" << 10 << 1;
     }
@@ -246,8 +251,11 @@ class TestMainWindow : public QObject {
         const EditorState& s = form.state();
         QCOMPARE(s.fgIndex, fg);
         QCOMPARE(s.bgIndex, bg);
-        QCOMPARE(brushOf(form, "Shape19"), colorOf(PaletteColors[static_cast<std::size_t>(fg)]));
-        QCOMPARE(brushOf(form, "Shape20"), colorOf(PaletteColors[static_cast<std::size_t>(bg)]));
+        // Default shows as the light theme does: black text on white.
+        const auto fgShown = shownForeground(static_cast<std::uint8_t>(fg), ClientTheme::Light);
+        const auto bgShown = shownBackground(static_cast<std::uint8_t>(bg), ClientTheme::Light);
+        QCOMPARE(brushOf(form, "Shape19"), colorOf(PaletteColors[fgShown]));
+        QCOMPARE(brushOf(form, "Shape20"), colorOf(PaletteColors[bgShown]));
         const QPalette sample = child<QLabel>(form, "Sample")->palette();
         QCOMPARE(sample.color(QPalette::WindowText), brushOf(form, "Shape19"));
         QCOMPARE(sample.color(QPalette::Window), brushOf(form, "Shape20"));
@@ -307,15 +315,15 @@ class TestMainWindow : public QObject {
         QTest::addColumn<int>("width");  // client width
         QTest::addColumn<int>("height"); // client height
         QTest::addColumn<int>("swatch");
-        QTest::newRow("design size") << 629 << 372 << 38;
-        QTest::newRow("100 wider") << 729 << 372 << 44;
-        QTest::newRow("100 taller") << 629 << 472 << 38;
-        QTest::newRow("645 wide: 38.97 truncated") << 645 << 372 << 38;
-        QTest::newRow("646 wide: 39.03") << 646 << 372 << 39;
-        QTest::newRow("1000 wide") << 1000 << 400 << 60;
-        QTest::newRow("the smallest size") << 570 << 200 << 34;
-        QTest::newRow("narrower than that: held at it") << 400 << 300 << 34;
-        QTest::newRow("tiny: held at the smallest size") << 30 << 30 << 34;
+        QTest::newRow("design size") << 629 << 372 << 36;
+        QTest::newRow("100 wider") << 729 << 372 << 41;
+        QTest::newRow("100 taller") << 629 << 472 << 36;
+        QTest::newRow("646 wide: 36.98 truncated") << 646 << 372 << 36;
+        QTest::newRow("647 wide: 37.03") << 647 << 372 << 37;
+        QTest::newRow("1000 wide") << 1000 << 400 << 57;
+        QTest::newRow("the smallest size") << 570 << 200 << 32;
+        QTest::newRow("narrower than that: held at it") << 400 << 300 << 32;
+        QTest::newRow("tiny: held at the smallest size") << 30 << 30 << 32;
     }
 
     void layout() {
@@ -351,6 +359,7 @@ class TestMainWindow : public QObject {
             QCOMPARE(child(form, QString("Shape%1").arg(k))->geometry(),
                      QRect(8 + (k - 1) * swatch, 0, swatch, 17));
         }
+        QCOMPARE(child(form, "ShapeDefault")->geometry(), QRect(8 + 16 * swatch, 0, swatch, 17));
         // Nothing else moves, and the drawing image keeps its size.
         QCOMPARE(child(form, "maxedit")->geometry(), QRect(344, 20, 33, 23)); // four digits
         QCOMPARE(child(form, "Shape19")->geometry(), QRect(184, 20, 39, 17));
