@@ -91,12 +91,14 @@ void Renderer::repaint(int col, int row) {
 }
 
 void Renderer::paintCellsIn(int first, int last, int left, int right) {
+    // A blank cell paints nothing but white, which the surface already is, while Default shows
+    // white.
+    const bool blankIsWhite = state_.colors[shownBackground(DefaultColor, state_.theme)] == White;
     for (int row = first; row <= last; ++row) {
         int x = 0;
         for (int col = 1; col <= state_.maxWidth && x < right; ++col) {
             const int width = state_.cellWidth(col, row);
-            // A blank cell paints nothing but white, which the surface already is.
-            if (x + width > left && state_.Grid(col, row) != BlankCell) {
+            if (x + width > left && (!blankIsWhite || state_.Grid(col, row) != BlankCell)) {
                 paintCellAt(col, row, x);
             }
             x += width;

@@ -206,7 +206,7 @@ void Tform1::showCurrentColours() {
     Shape19->setBrushColor(shown(state_.fgIndex, true));
     Shape20->setBrushColor(shown(state_.bgIndex, false));
     // Default is marked on the swatches that show it, in the colour that stands out there.
-    const QString mark("Default");
+    const QString mark("Def");
     Shape19->setCaption(state_.fgIndex == DefaultColor ? mark : QString(),
                         shown(DefaultColor, false));
     Shape20->setCaption(state_.bgIndex == DefaultColor ? mark : QString(),

@@ -1,5 +1,6 @@
 // quarnasc-convert from the outside: dump, encode, ansi, and its errors.
 #include "bytes.h"
+#include "clientview.h"
 #include "model/editorstate.h"
 #include "randomgrid.h"
 
@@ -154,6 +155,57 @@ class TestConvert : public QObject {
         QVERIFY2(dumped.err.endsWith(": 2 colours mapped to the palette, 1 reverse code, 1 "
                                      "italic, strike-through or monospace code dropped\n"),
                  dumped.err.constData());
+    }
+
+    // What the client's default colours do through dump and encode: a coded white background,
+    // spaces on coded white at a line's end, an underlined trailing space, a bare code, colour 99
+    // and a reset all come back so that a light-theme and a dark-theme client show the same
+    // cells as they show the original.
+    void defaultColoursLookTheSameInEveryTheme() {
+        const std::string art = bytesFromHex(
+            // "A" on coded white, three spaces on coded white at the end
+            "03 31 2C 30 41 20 20 20 0D 0A"
+            // "B", underline on, a space, underline off
+            "42 1F 20 1F 0D 0A"
+            // red "C", a bare code, "D", red "E", colour 99 text on 4, "F", a reset, "G"
+            "03 34 43 03 44 03 34 45 03 39 39 2C 34 46 0F 47 0D 0A"
+            // white text on the client's background, then black on it
+            "03 30 48 03 31 49 0D 0A");
+        const Run original = convert({"dump", writeFile("defaults.txt", art)});
+        QCOMPARE(original.exitCode, 0);
+        const Run encoded = convert({"encode", "-"}, original.out);
+        QCOMPARE(encoded.exitCode, 0);
+        const Run again = convert({"dump", "-"}, encoded.out);
+        QCOMPARE(again.exitCode, 0);
+        const QJsonArray before = dumpedRows(original.out);
+        const QJsonArray after = dumpedRows(again.out);
+        QCOMPARE(after.size(), before.size());
+        const auto cellAt = [](const QJsonArray& rows, int row, int col) {
+            const QJsonArray c = rows[row].toArray()[col].toArray();
+            return Cell{
+                static_cast<char32_t>(c[0].toInt()), static_cast<std::uint8_t>(c[1].toInt()),
+                static_cast<std::uint8_t>(c[2].toInt()), static_cast<std::uint8_t>(c[3].toInt()),
+                static_cast<std::uint8_t>(c[4].toInt())};
+        };
+        for (int row = 0; row < before.size(); ++row) {
+            for (int col = 0; col < before[row].toArray().size(); ++col) {
+                for (const Client client : {Client::Light, Client::Dark}) {
+                    const SeenCell a = seenBy(client, cellAt(before, row, col));
+                    const SeenCell b = seenBy(client, cellAt(after, row, col));
+                    QVERIFY2(a == b, qPrintable(QString("%1 theme, row %2, column %3: %4 became %5")
+                                                    .arg(client == Client::Light ? "light" : "dark")
+                                                    .arg(row)
+                                                    .arg(col + 1)
+                                                    .arg(describe(a), describe(b))));
+                }
+            }
+        }
+        // What the dark theme tells apart: the coded white, and the client's own colours.
+        QCOMPARE(cellAt(after, 0, 3), (Cell{Space, 1, 0, 0, 0}));
+        QCOMPARE(cellAt(after, 1, 1), (Cell{Space, DefaultColor, DefaultColor, 0, 1}));
+        QCOMPARE(cellAt(after, 2, 1), (Cell{'D', DefaultColor, DefaultColor, 0, 0}));
+        QCOMPARE(cellAt(after, 2, 3), (Cell{'F', DefaultColor, 4, 0, 0}));
+        QCOMPARE(cellAt(after, 3, 0), (Cell{'H', 0, DefaultColor, 0, 0}));
     }
 
     // Blank rows between the parts of a drawing stay where they were through encode and dump.

@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int col = 1; col <= drawing->maxWidth; ++col) {
             const Cell& a = drawing->grid(col, row);
             const Cell& b = cellOf(read, col, row);
-            check(a == b || (a.ch == Space && a.bg == 0 && b == BlankCell));
+            check(a == b || (isBlankForText(a) && b == BlankCell));
         }
     }
     check(readDrawing(save(read, read.columns())) == read);

@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (const CellChange& cell : change.cells) {
         check(cell.col <= state.maxWidth && cell.after == state.Grid(cell.col, cell.row));
-        check(cell.after.fg < 16 && cell.after.bg < 16);
+        check(isCellColor(cell.after.fg) && isCellColor(cell.after.bg));
     }
 
     // Copy of the whole drawing within its width reads back to the same cells.
@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const Cell& a = state.Grid(col, row);
             const Cell& b = pastedBack.Grid(col, row);
             // A blank cell's look is not copied; everything else is.
-            check(a == b || (a.ch == Space && a.bg == 0 && b == BlankCell));
+            check(a == b || (isBlankForText(a) && b == BlankCell));
         }
     }
 

@@ -332,6 +332,43 @@ class TestWindowX11 : public QObject {
         QCOMPARE(contents(path), art);
     }
 
+    // The Default swatch paints cells that save with no code, and View > Client Theme > Dark
+    // shows them dark; the theme is kept for the next run.
+    void theDefaultSwatchAndTheDarkTheme() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("default.txt");
+        QFile(path).open(QIODevice::WriteOnly);
+        RunningEditor editor({path}, dir.path());
+        QVERIFY(editor.origin.has_value());
+        editor.activate();
+        const auto clickSwatch = [&](int index) {
+            const QPoint at = *editor.swatch + QPoint(index * 36 + 18, 8);
+            run("xdotool", {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()),
+                            "click", "1"});
+        };
+        clickSwatch(4); // red
+        type("a");
+        clickSwatch(16); // Default
+        type("b");
+        keys({"ctrl+s"});
+        QTRY_COMPARE_WITH_TIMEOUT(contents(path),
+                                  QByteArray("\x03"
+                                             "4a\x03"
+                                             "b\r\n"),
+                                  10000);
+        QScreen* screen = QGuiApplication::primaryScreen();
+        const QPoint blank = *editor.origin + QPoint(10 * charWidth(), 2 * lineHeight() + 5);
+        QCOMPARE(screen->grabWindow(0).toImage().pixel(blank), qRgb(255, 255, 255));
+        keys({"alt+v", "t"});
+        QTest::qWait(500); // the submenu opens
+        keys({"d"});
+        QTRY_COMPARE_WITH_TIMEOUT(screen->grabWindow(0).toImage().pixel(blank), qRgb(0, 0, 0),
+                                  10000);
+        keys({"ctrl+q"});
+        QVERIFY(editor.waitForExit());
+        QTRY_VERIFY(contents(dir.filePath("QuarnAsc/QuarnAsc.conf")).contains("theme=dark"));
+    }
+
     // At 3x a click lands on the cell it shows; the zoom is kept for the next run.
     void aClickAtThreeTimesLandsOnItsCell() {
         QTemporaryDir dir;

@@ -13,7 +13,7 @@ namespace quarnasc {
 // The screen position of the first palette swatch's top-left corner: the first pixel, row by
 // row, where the fills of all 16 swatches start (inside their one-pixel outlines).
 inline std::optional<QPoint> findPalette(const QImage& screen) {
-    constexpr int SwatchWidth = 38;
+    constexpr int SwatchWidth = 36;
     const int span = 15 * SwatchWidth;
     const auto rgbOf = [](const Rgb& c) { return qRgb(c.red, c.green, c.blue); };
     for (int y = 0; y < screen.height(); ++y) {
