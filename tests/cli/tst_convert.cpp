@@ -510,7 +510,7 @@ class TestConvert : public QObject {
     }
 
     // png renders the drawing as the editor shows it: cells in their colours on a white
-    // canvas 80 cells wide and 51 rows high, each pixel scale x scale.
+    // canvas 80 cells wide and 51 rows high (black in the dark theme), each pixel scale x scale.
     void pngShowsTheCellsInTheirColours() {
         const QString path = writeFile("colours.txt", std::string("\x03"
                                                                   "4,2ab\x03"
@@ -541,6 +541,15 @@ class TestConvert : public QObject {
             }
         }
         QVERIFY(inked);
+
+        // --theme dark: what the text leaves to the client shows dark, coded colours stay.
+        const Run dark = convert({"png", path, out, "--scale", "2", "--theme", "dark"});
+        QCOMPARE(dark.exitCode, 0);
+        QVERIFY(picture.load(out));
+        QCOMPARE(corner(1, 0), qRgb(0, 0, 128));
+        QCOMPARE(corner(5, 0), qRgb(0, 0, 0));
+        QCOMPARE(corner(1, 50), qRgb(0, 0, 0));
+        QCOMPARE(convert({"png", path, out, "--theme", "dim"}).exitCode, 2);
     }
 
     // A failed write of the output is reported, for --help as for every command.
