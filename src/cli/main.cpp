@@ -3,6 +3,7 @@
 #include "cli/filereading.h"
 #include "cli/jsongrid.h"
 #include "cli/linelengths.h"
+#include "codetext/ansireader.h"
 #include "codetext/encoder.h"
 #include "model/editorstate.h"
 
@@ -30,11 +31,13 @@ constexpr int ExitTooLong = 1; // check: a line is longer than the budget
 
 // A drawing's JSON is well under a megabyte; more than this is not a drawing.
 constexpr std::size_t MaxJsonBytes = 64u * 1024 * 1024;
+constexpr std::size_t MaxAnsiBytes = 64u * 1024 * 1024;
 
 constexpr const char* Usage =
     "usage: quarnasc-convert dump FILE |\n"
     "       encode [--width N] [--encoding E] [--irc [--theme T | --implicit-colours]] FILE |\n"
     "       ansi FILE | png FILE OUT.png [--scale N] [--theme T] |\n"
+    "       import [--width N] [--ice | --no-ice] FILE.ans |\n"
     "       check [--budget N] FILE | --help\n";
 
 constexpr const char* Help =
@@ -69,6 +72,16 @@ constexpr const char* Help =
     "                          each pixel N x N (1 to 6, default 1), the client's default\n"
     "                          colours as the theme shows them; a picture of more than\n"
     "                          67108864 pixels is refused (exit 2): use a smaller N\n"
+    "  import [--width N] [--ice | --no-ice] FILE.ans\n"
+    "                          read ANSI art (code page 437, escape sequences, a SAUCE record)\n"
+    "                          and write it as IRC text, as the editor saves it; the art is\n"
+    "                          as wide as SAUCE says, else 80 columns (N: 1 to 1000), and\n"
+    "                          blink is a bright background when SAUCE flags iCE colours\n"
+    "                          (--ice, --no-ice: whatever it says). ANSI colours become IRC's\n"
+    "                          black 1, red 5, green 3, yellow 7, blue 2, magenta 6, cyan 10,\n"
+    "                          white 15 and bright 14, 4, 9, 8, 12, 13, 11, 0; bold is the\n"
+    "                          bright foreground. What SAUCE says and what was skipped go to\n"
+    "                          standard error\n"
     "  check [--budget N] FILE list the lines longer than N bytes (default 400, about what\n"
     "                          survives in one IRC message) as \"row R: B bytes\"; exit 1\n"
     "                          when there is any, 0 when every line fits\n"
@@ -176,9 +189,12 @@ int exportPng(const std::string& path, const std::string& out, int scale, Client
     const std::string helper = pngHelperPath();
     const std::string scaleText = std::to_string(scale);
     std::string themeText = theme == ClientTheme::Dark ? "dark" : "light";
-    std::vector<char*> args = {const_cast<char*>(helper.c_str()), const_cast<char*>(path.c_str()),
-                               const_cast<char*>(out.c_str()), const_cast<char*>(scaleText.c_str()),
-                               themeText.data(), nullptr};
+    std::vector<char*> args = {const_cast<char*>(helper.c_str()),
+                               const_cast<char*>(path.c_str()),
+                               const_cast<char*>(out.c_str()),
+                               const_cast<char*>(scaleText.c_str()),
+                               themeText.data(),
+                               nullptr};
     execv(helper.c_str(), args.data());
     return fail(ExitIoError, helper + ": " + std::strerror(errno));
 }
@@ -242,6 +258,40 @@ int encode(const std::string& path, std::optional<int> width, std::optional<Text
         }
     }
     return writeOut(writeDrawing(drawing->grid, drawing->maxWidth, options));
+}
+
+// Writes the ANSI art of path as IRC text, as Save writes the drawing; what its SAUCE record says
+// and what could not be shown go to standard error.
+int importAnsi(const std::string& path, const AnsiOptions& options) {
+    if (auto refused = refuseNonRegularFile(path)) {
+        return fail(ExitIoError, *refused);
+    }
+    std::string bytes;
+    bool tooLarge = false;
+    if (auto failure = readFile(path, [&](std::string_view chunk) {
+            tooLarge = bytes.size() + chunk.size() > MaxAnsiBytes;
+            if (!tooLarge) {
+                bytes += chunk;
+            }
+            return !tooLarge;
+        })) {
+        return fail(ExitIoError, *failure);
+    }
+    if (tooLarge) {
+        return fail(ExitBadInput, path + ": more than 64 MiB; ANSI art is far smaller");
+    }
+    const AnsiDrawing drawing = readAnsi(bytes, options);
+    if (drawing.sauce.present) {
+        std::fprintf(stderr, "quarnasc-convert: %s: %s\n", printable(path).c_str(),
+                     printable(drawing.sauce.description()).c_str());
+    }
+    if (!drawing.report.empty()) {
+        std::fprintf(stderr, "quarnasc-convert: %s: %s\n", printable(path).c_str(),
+                     drawing.report.summary().c_str());
+    }
+    EncodeOptions encode;
+    encode.encoding = saveEncoding(drawing.grid, drawing.width, EncodingChoice::Automatic);
+    return writeOut(writeDrawing(drawing.grid, drawing.width, encode));
 }
 
 // The whole number after the option args[i], within min..max, with i moved onto it; nothing
@@ -354,6 +404,29 @@ int run(const std::vector<std::string>& args) {
             return usageError("png takes FILE and OUT.png");
         }
         return exportPng(files[0], files[1], scale, theme);
+    }
+    if (command == "import") {
+        AnsiOptions options;
+        std::optional<std::string> path;
+        for (std::size_t i = 1; i < args.size(); ++i) {
+            if (args[i] == "--width") {
+                const auto value = optionNumber(args, i, 1, MaxCanvasColumns);
+                if (!value) {
+                    return usageError("--width must be a whole number from 1 to 1000");
+                }
+                options.width = static_cast<int>(*value);
+            } else if (args[i] == "--ice" || args[i] == "--no-ice") {
+                options.iceColours = args[i] == "--ice";
+            } else if (!path && isFileArgument(args[i])) {
+                path = args[i];
+            } else {
+                return usageError("unexpected argument '" + args[i] + "'");
+            }
+        }
+        if (!path) {
+            return usageError("import takes one FILE");
+        }
+        return importAnsi(*path, options);
     }
     if (command == "check") {
         std::size_t budget = IrcLineBudget;

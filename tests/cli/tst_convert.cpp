@@ -3,6 +3,7 @@
 #include "clientview.h"
 #include "model/editorstate.h"
 #include "randomgrid.h"
+#include "sauce.h"
 
 #include <QImage>
 #include <QJsonArray>
@@ -206,6 +207,44 @@ class TestConvert : public QObject {
         QCOMPARE(cellAt(after, 2, 1), (Cell{'D', DefaultColor, DefaultColor, 0, 0}));
         QCOMPARE(cellAt(after, 2, 3), (Cell{'F', DefaultColor, 4, 0, 0}));
         QCOMPARE(cellAt(after, 3, 0), (Cell{'H', 0, DefaultColor, 0, 0}));
+    }
+
+    // ANSI art of our own making through import: bright by bold and by blink (iCE colours from
+    // SAUCE), a cursor-forward run, an absolute position, a line that wraps at SAUCE's width of
+    // 100, CP437 blocks and boxes, and a 0x1A before the record; the IRC text opens to the cells
+    // the art paints.
+    void importWritesAnsiArtAsIrcText() {
+        const std::string art = "\x1b[1;31m\xdb\xdb\x1b[0m\x1b[3C\x1b[5;44m\xb0\x1b[0m"
+                                "\x1b[2;95H\xc9\xcd\xbb\r\n" +
+                                std::string(100, '=') + "x\x1a" + sauce(100, 1);
+        const QString path = writeFile("harbour.ans", art);
+        const Run imported = convert({"import", path});
+        QCOMPARE(imported.exitCode, 0);
+        QVERIFY2(imported.err.contains("\"Harbour\" by quarn of team, 100 columns, iCE colours"),
+                 imported.err.constData());
+        const Run dumped = convert({"dump", "-"}, imported.out);
+        QCOMPARE(dumped.exitCode, 0);
+        const QJsonObject root = QJsonDocument::fromJson(dumped.out).object();
+        QCOMPARE(root.value("width").toInt(), 100);
+        const QJsonArray rows = root.value("rows").toArray();
+        const auto cell = [&rows](int col, int row) {
+            return rows[row].toArray()[col - 1].toArray();
+        };
+        QCOMPARE(cell(1, 0), (QJsonArray{0x2588, 4, 1, 0, 0}));   // bold red: bright red
+        QCOMPARE(cell(3, 0), (QJsonArray{32, 15, 1, 0, 0}));      // skipped: the cleared screen
+        QCOMPARE(cell(6, 0), (QJsonArray{0x2591, 15, 12, 0, 0})); // blink on blue: bright blue
+        QCOMPARE(cell(95, 1), (QJsonArray{0x2554, 15, 1, 0, 0}));
+        QCOMPARE(cell(97, 1), (QJsonArray{0x2557, 15, 1, 0, 0}));
+        QCOMPARE(cell(100, 2), (QJsonArray{'=', 15, 1, 0, 0}));
+        QCOMPARE(cell(1, 3), (QJsonArray{'x', 15, 1, 0, 0}));
+        QCOMPARE(cell(2, 3), (QJsonArray{32, 15, 1, 0, 0}));
+        QCOMPARE(rows.size(), 51); // four rows of art, in a drawing at least 51 rows high
+
+        const Run noIce = convert({"import", "--no-ice", path});
+        QCOMPARE(noIce.exitCode, 0);
+        QCOMPARE(dumpedRows(convert({"dump", "-"}, noIce.out).out)[0].toArray()[5].toArray(),
+                 (QJsonArray{0x2591, 15, 2, 0, 0}));
+        QCOMPARE(convert({"import", "--width", "0", path}).exitCode, 2);
     }
 
     // Blank rows between the parts of a drawing stay where they were through encode and dump.

@@ -1,0 +1,462 @@
+// ANSI art as a terminal shows it: a cursor on a screen as wide as the art, moved by the text
+// and by escape sequences, writing cells in the colours the SGR sequences choose.
+#include "codetext/ansireader.h"
+
+#include "codetext/cp437.h"
+#include "model/gridwriter.h"
+#include "model/unicode.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace quarnasc {
+namespace {
+
+constexpr std::uint8_t Escape = 0x1B;
+constexpr std::uint8_t EndOfArt = 0x1A;
+constexpr std::uint8_t Return = 0x0D;
+constexpr std::uint8_t NewLine = 0x0A;
+constexpr std::uint8_t Tab = 0x09;
+constexpr int TabWidth = 8;
+constexpr std::size_t SauceSize = 128;
+constexpr std::size_t CommentLineSize = 64;
+constexpr int LargestNumber = 1000000;
+constexpr std::size_t MostParameters = 16;
+// The colours of a cleared screen: light grey (ANSI 7) on black (ANSI 0).
+constexpr int PlainForeground = 7;
+constexpr int PlainBackground = 0;
+
+int littleEndian16(std::string_view bytes, std::size_t at) {
+    return static_cast<std::uint8_t>(bytes[at]) | (static_cast<std::uint8_t>(bytes[at + 1]) << 8);
+}
+
+// A text field of the record: code page 437, padded with spaces (or ended by a zero byte).
+std::string sauceField(std::string_view record, std::size_t at, std::size_t size) {
+    std::string text;
+    for (std::size_t i = at; i < at + size; ++i) {
+        const auto byte = static_cast<std::uint8_t>(record[i]);
+        if (byte == 0) {
+            break;
+        }
+        appendUtf8(text, cp437Character(byte));
+    }
+    while (!text.empty() && text.back() == ' ') {
+        text.pop_back();
+    }
+    return text;
+}
+
+// Where the art's bytes end: at the first 0x1A, else where the SAUCE record (and the comment
+// block before it) begins.
+std::size_t artEnd(std::string_view bytes, const SauceRecord& sauce, int commentLines) {
+    const std::size_t stop = bytes.find(static_cast<char>(EndOfArt));
+    if (stop != std::string_view::npos) {
+        return stop;
+    }
+    if (!sauce.present) {
+        return bytes.size();
+    }
+    std::size_t end = bytes.size() - SauceSize;
+    const std::size_t comments = 5 + CommentLineSize * static_cast<std::size_t>(commentLines);
+    if (commentLines > 0 && end >= comments && bytes.substr(end - comments, 5) == "COMNT") {
+        end -= comments;
+    }
+    return end;
+}
+
+class Screen {
+  public:
+    Screen(int width, bool iceColours, AnsiReport& report)
+        : width_(width), ice_(iceColours), report_(report) {}
+
+    void feed(std::string_view bytes);
+    Grid grid() const;
+
+  private:
+    enum class State { Text, AfterEscape, Sequence };
+
+    void byte(std::uint8_t b);
+    void sequence(char final);
+    void selectGraphics();
+    void put(char32_t ch);
+    // Row y, made (as a cleared row) when first needed; nothing below the largest canvas.
+    std::vector<Cell>* row(int y);
+    void erase(int y, int from, int to);
+    Cell cellOf(char32_t ch) const;
+    int parameter(std::size_t i, int fallback) const {
+        return i < parameters_.size() && parameters_[i] > 0 ? parameters_[i] : fallback;
+    }
+    void moveTo(int x, int y) {
+        x_ = std::clamp(x, 0, width_ - 1);
+        y_ = std::clamp(y, 0, MaxCanvasRows);
+        pendingWrap_ = false;
+    }
+
+    int width_;
+    bool ice_;
+    AnsiReport& report_;
+    std::vector<std::vector<Cell>> rows_;
+    int lastRow_ = -1;
+
+    int x_ = 0;
+    int y_ = 0;
+    // The cursor stands past the last column: the next character goes to the next line.
+    bool pendingWrap_ = false;
+    int savedX_ = 0;
+    int savedY_ = 0;
+
+    int fg_ = PlainForeground; // ANSI 0..7
+    int bg_ = PlainBackground;
+    bool bold_ = false;
+    bool blink_ = false;
+    bool brightFg_ = false; // 90..97
+    bool brightBg_ = false; // 100..107
+    bool reverse_ = false;
+    bool underline_ = false;
+
+    State state_ = State::Text;
+    std::vector<int> parameters_;
+    bool privateSequence_ = false;
+};
+
+void Screen::feed(std::string_view bytes) {
+    for (const char c : bytes) {
+        byte(static_cast<std::uint8_t>(c));
+    }
+    if (state_ != State::Text) {
+        ++report_.sequencesSkipped;
+    }
+}
+
+void Screen::byte(std::uint8_t b) {
+    switch (state_) {
+    case State::Text:
+        break;
+    case State::AfterEscape:
+        if (b == '[') {
+            state_ = State::Sequence;
+            parameters_.assign(1, 0);
+            privateSequence_ = false;
+        } else {
+            // Not a control sequence: the escape and the byte after it are skipped.
+            ++report_.sequencesSkipped;
+            state_ = State::Text;
+        }
+        return;
+    case State::Sequence:
+        if (b >= '0' && b <= '9') {
+            int& value = parameters_.back();
+            value = std::min(LargestNumber, value * 10 + (b - '0'));
+        } else if (b == ';') {
+            if (parameters_.size() < MostParameters) {
+                parameters_.push_back(0);
+            }
+        } else if (b >= 0x3C && b <= 0x3F) {
+            privateSequence_ = true; // "?7h" and the like: a terminal's settings
+        } else if (b >= 0x20 && b <= 0x2F) {
+            privateSequence_ = true; // intermediate bytes: no sequence art needs
+        } else if (b >= 0x40 && b <= 0x7E) {
+            state_ = State::Text;
+            if (privateSequence_) {
+                ++report_.sequencesSkipped;
+            } else {
+                sequence(static_cast<char>(b));
+            }
+        } else {
+            // A broken sequence: skipped, and the byte read as text.
+            ++report_.sequencesSkipped;
+            state_ = State::Text;
+            break;
+        }
+        return;
+    }
+    switch (b) {
+    case Escape:
+        state_ = State::AfterEscape;
+        return;
+    case Return:
+        moveTo(0, y_);
+        return;
+    case NewLine:
+        moveTo(0, y_ + 1);
+        return;
+    case Tab:
+        moveTo((x_ / TabWidth + 1) * TabWidth, y_);
+        return;
+    default:
+        put(cp437Character(b));
+    }
+}
+
+void Screen::sequence(char final) {
+    switch (final) {
+    case 'A':
+        moveTo(x_, y_ - parameter(0, 1));
+        return;
+    case 'B':
+        moveTo(x_, y_ + parameter(0, 1));
+        return;
+    case 'C':
+        moveTo(x_ + parameter(0, 1), y_);
+        return;
+    case 'D':
+        moveTo(x_ - parameter(0, 1), y_);
+        return;
+    case 'E':
+        moveTo(0, y_ + parameter(0, 1));
+        return;
+    case 'F':
+        moveTo(0, y_ - parameter(0, 1));
+        return;
+    case 'G':
+        moveTo(parameter(0, 1) - 1, y_);
+        return;
+    case 'H':
+    case 'f':
+        moveTo(parameter(1, 1) - 1, parameter(0, 1) - 1);
+        return;
+    case 's':
+        savedX_ = x_;
+        savedY_ = y_;
+        return;
+    case 'u':
+        moveTo(savedX_, savedY_);
+        return;
+    case 'J': {
+        const int mode = parameters_.front();
+        const int last = static_cast<int>(rows_.size()) - 1;
+        if (mode == 2) {
+            for (int y = 0; y <= last; ++y) {
+                erase(y, 0, width_ - 1);
+            }
+            moveTo(0, 0); // as ANSI.SYS does
+        } else if (mode == 0) {
+            erase(y_, x_, width_ - 1);
+            for (int y = y_ + 1; y <= last; ++y) {
+                erase(y, 0, width_ - 1);
+            }
+        } else if (mode == 1) {
+            for (int y = 0; y < y_; ++y) {
+                erase(y, 0, width_ - 1);
+            }
+            erase(y_, 0, x_);
+        }
+        return;
+    }
+    case 'K': {
+        const int mode = parameters_.front();
+        erase(y_, mode == 0 ? x_ : 0, mode == 1 ? x_ : width_ - 1);
+        return;
+    }
+    case 'm':
+        selectGraphics();
+        return;
+    default:
+        ++report_.sequencesSkipped;
+    }
+}
+
+void Screen::selectGraphics() {
+    for (std::size_t i = 0; i < parameters_.size(); ++i) {
+        const int p = parameters_[i];
+        if (p == 0) {
+            fg_ = PlainForeground;
+            bg_ = PlainBackground;
+            bold_ = blink_ = brightFg_ = brightBg_ = reverse_ = underline_ = false;
+        } else if (p == 1) {
+            bold_ = true;
+        } else if (p == 4) {
+            underline_ = true;
+        } else if (p == 5) {
+            blink_ = true;
+        } else if (p == 7) {
+            reverse_ = true;
+        } else if (p == 22) {
+            bold_ = false;
+        } else if (p == 24) {
+            underline_ = false;
+        } else if (p == 25) {
+            blink_ = false;
+        } else if (p == 27) {
+            reverse_ = false;
+        } else if (p >= 30 && p <= 37) {
+            fg_ = p - 30;
+            brightFg_ = false;
+        } else if (p == 39) {
+            fg_ = PlainForeground;
+            brightFg_ = false;
+        } else if (p >= 40 && p <= 47) {
+            bg_ = p - 40;
+            brightBg_ = false;
+        } else if (p == 49) {
+            bg_ = PlainBackground;
+            brightBg_ = false;
+        } else if (p >= 90 && p <= 97) {
+            fg_ = p - 90;
+            brightFg_ = true;
+        } else if (p >= 100 && p <= 107) {
+            bg_ = p - 100;
+            brightBg_ = true;
+        } else {
+            // 38/48 (other colour tables) take their numbers with them.
+            if ((p == 38 || p == 48) && i + 1 < parameters_.size()) {
+                i += parameters_[i + 1] == 5 ? 2 : parameters_[i + 1] == 2 ? 4 : 1;
+            }
+            ++report_.sequencesSkipped;
+        }
+    }
+}
+
+// Bold is the bright foreground in ANSI art; blink is the bright background in iCE colour art
+// and nothing a cell shows otherwise.
+Cell Screen::cellOf(char32_t ch) const {
+    const int fg = fg_ + (bold_ || brightFg_ ? 8 : 0);
+    const int bg = bg_ + ((ice_ && blink_) || brightBg_ ? 8 : 0);
+    std::uint8_t front = AnsiToIrc[fg];
+    std::uint8_t back = AnsiToIrc[bg];
+    if (reverse_) {
+        std::swap(front, back);
+    }
+    return Cell{ch, front, back, 0, static_cast<std::uint8_t>(underline_ ? 1 : 0)};
+}
+
+std::vector<Cell>* Screen::row(int y) {
+    if (y >= MaxCanvasRows) {
+        return nullptr;
+    }
+    const Cell cleared{Space, AnsiToIrc[PlainForeground], AnsiToIrc[PlainBackground], 0, 0};
+    while (static_cast<int>(rows_.size()) <= y) {
+        rows_.emplace_back(static_cast<std::size_t>(width_), cleared);
+    }
+    lastRow_ = std::max(lastRow_, y);
+    return &rows_[static_cast<std::size_t>(y)];
+}
+
+void Screen::erase(int y, int from, int to) {
+    std::vector<Cell>* cells = row(y);
+    if (cells == nullptr) {
+        return;
+    }
+    Cell blank = cellOf(Space);
+    blank.underline = 0;
+    for (int x = std::max(0, from); x <= std::min(to, width_ - 1); ++x) {
+        (*cells)[static_cast<std::size_t>(x)] = blank;
+    }
+}
+
+void Screen::put(char32_t ch) {
+    if (pendingWrap_) {
+        moveTo(0, y_ + 1);
+    }
+    std::vector<Cell>* cells = row(y_);
+    if (cells == nullptr) {
+        ++report_.rowsCut;
+    } else {
+        (*cells)[static_cast<std::size_t>(x_)] = cellOf(ch);
+    }
+    if (x_ == width_ - 1) {
+        pendingWrap_ = true;
+    } else {
+        ++x_;
+    }
+}
+
+Grid Screen::grid() const {
+    const int rows = std::max(1, lastRow_ + 1);
+    Grid grid(width_, rows);
+    GridWriter writer(grid, GridWriter::Record::Unrecorded);
+    const Cell cleared{Space, AnsiToIrc[PlainForeground], AnsiToIrc[PlainBackground], 0, 0};
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            writer.set(x + 1, y,
+                       y < static_cast<int>(rows_.size())
+                           ? rows_[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]
+                           : cleared);
+        }
+    }
+    return grid;
+}
+
+} // namespace
+
+std::string AnsiReport::summary() const {
+    std::string text;
+    const auto add = [&text](int count, const std::string& one, const std::string& many) {
+        if (count == 0) {
+            return;
+        }
+        if (!text.empty()) {
+            text += ", ";
+        }
+        text += std::to_string(count) + ' ' + (count == 1 ? one : many);
+    };
+    add(sequencesSkipped, "escape sequence skipped", "escape sequences skipped");
+    add(rowsCut, "character below row " + std::to_string(MaxCanvasRows - 1) + " left out",
+        "characters below row " + std::to_string(MaxCanvasRows - 1) + " left out");
+    if (widthCut) {
+        if (!text.empty()) {
+            text += ", ";
+        }
+        text += "columns beyond " + std::to_string(MaxCanvasColumns) + " left out";
+    }
+    return text;
+}
+
+std::string SauceRecord::description() const {
+    std::string text = title.empty() ? std::string("untitled") : '"' + title + '"';
+    if (!author.empty()) {
+        text += " by " + author;
+    }
+    if (!group.empty()) {
+        text += (author.empty() ? " by " : " of ") + group;
+    }
+    if (width > 0) {
+        text += ", " + std::to_string(width) + " columns";
+    }
+    if (iceColours) {
+        text += ", iCE colours";
+    }
+    return text;
+}
+
+SauceRecord readSauce(std::string_view bytes) {
+    SauceRecord sauce;
+    if (bytes.size() < SauceSize) {
+        return sauce;
+    }
+    const std::string_view record = bytes.substr(bytes.size() - SauceSize);
+    if (record.substr(0, 5) != "SAUCE") {
+        return sauce;
+    }
+    sauce.present = true;
+    sauce.title = sauceField(record, 7, 35);
+    sauce.author = sauceField(record, 42, 20);
+    sauce.group = sauceField(record, 62, 20);
+    constexpr std::uint8_t CharacterData = 1;
+    if (static_cast<std::uint8_t>(record[94]) == CharacterData) {
+        sauce.width = littleEndian16(record, 96);
+    }
+    sauce.iceColours = (static_cast<std::uint8_t>(record[105]) & 1) != 0;
+    return sauce;
+}
+
+AnsiDrawing readAnsi(std::string_view bytes, const AnsiOptions& options) {
+    AnsiDrawing drawing;
+    drawing.sauce = readSauce(bytes);
+    int width = options.width.value_or(drawing.sauce.width > 0 ? drawing.sauce.width : 80);
+    if (width > MaxCanvasColumns) {
+        width = MaxCanvasColumns;
+        drawing.report.widthCut = true;
+    }
+    drawing.width = std::max(1, width);
+    const int commentLines = drawing.sauce.present
+                                 ? static_cast<std::uint8_t>(bytes[bytes.size() - SauceSize + 104])
+                                 : 0;
+    Screen screen(drawing.width, options.iceColours.value_or(drawing.sauce.iceColours),
+                  drawing.report);
+    screen.feed(bytes.substr(0, artEnd(bytes, drawing.sauce, commentLines)));
+    drawing.grid = screen.grid();
+    return drawing;
+}
+
+} // namespace quarnasc

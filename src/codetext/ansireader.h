@@ -1,0 +1,63 @@
+// Reading ANSI art (.ans): code page 437 bytes, ANSI escape sequences for colour and cursor
+// movement, and the SAUCE record at the end, into a drawing that IRC can show.
+#pragma once
+
+#include "model/cell.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quarnasc {
+
+// The SAUCE record at the end of a file: who made the art, and how it is to be shown.
+struct SauceRecord {
+    bool present = false;
+    std::string title;
+    std::string author;
+    std::string group;
+    int width = 0;           // character columns (TInfo1); 0 when not given
+    bool iceColours = false; // blink means a bright background (TFlags bit 0)
+
+    // "\"Title\" by Author of Group, 100 columns, iCE colours"; the parts not given left out.
+    std::string description() const;
+};
+
+// What the caller may decide instead of the SAUCE record.
+struct AnsiOptions {
+    std::optional<int> width;
+    std::optional<bool> iceColours;
+};
+
+// What reading had to leave out or could not show.
+struct AnsiReport {
+    int sequencesSkipped = 0; // escape sequences and SGR numbers that cells cannot show
+    int rowsCut = 0;          // characters written below the largest canvas's last row
+    bool widthCut = false;    // the art's width was more than a drawing holds
+
+    bool empty() const { return sequencesSkipped == 0 && rowsCut == 0 && !widthCut; }
+    // "3 escape sequences skipped, 2 characters below row 9999 left out"; empty when nothing.
+    std::string summary() const;
+};
+
+struct AnsiDrawing {
+    Grid grid;
+    int width = 80; // the drawing's width: SAUCE's, the option's or 80
+    SauceRecord sauce;
+    AnsiReport report;
+};
+
+// The 16 ANSI colours as IRC numbers them: black, red, green, yellow, blue, magenta, cyan and
+// white, then their bright forms.
+inline constexpr std::uint8_t AnsiToIrc[16] = {1,  5, 3, 7, 2,  6,  10, 15,
+                                               14, 4, 9, 8, 12, 13, 11, 0};
+
+// The SAUCE record of a file's bytes, if it has one.
+SauceRecord readSauce(std::string_view bytes);
+
+// The drawing the art paints on a terminal as wide as the drawing, from a cleared screen (light
+// grey spaces on black) down to the last row it writes. Text wraps at the width; 0x1A ends the
+// art. Never more than the largest canvas: what falls below it is counted.
+AnsiDrawing readAnsi(std::string_view bytes, const AnsiOptions& options = {});
+
+} // namespace quarnasc
