@@ -31,7 +31,6 @@ constexpr int ExitTooLong = 1; // check: a line is longer than the budget
 
 // A drawing's JSON is well under a megabyte; more than this is not a drawing.
 constexpr std::size_t MaxJsonBytes = 64u * 1024 * 1024;
-constexpr std::size_t MaxAnsiBytes = 64u * 1024 * 1024;
 
 constexpr const char* Usage =
     "usage: quarnasc-convert dump FILE |\n"

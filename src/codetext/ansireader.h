@@ -23,6 +23,9 @@ struct SauceRecord {
     std::string description() const;
 };
 
+// The most bytes of ANSI art read: far more than any piece holds.
+inline constexpr std::size_t MaxAnsiBytes = 64u * 1024 * 1024;
+
 // What the caller may decide instead of the SAUCE record.
 struct AnsiOptions {
     std::optional<int> width;

@@ -33,4 +33,12 @@ Change openDrawing(EditorState& state, ChunkSource& source, TextRead& read) {
     return change;
 }
 
+Change importAnsi(EditorState& state, std::string_view bytes, AnsiDrawing& art) {
+    art = readAnsi(bytes);
+    auto drawn = std::make_shared<const Grid>(std::move(art.grid));
+    Change change = replaceGrid(state, std::move(drawn), art.width, {StartColumn, StartRow});
+    state.resetCursorAndColours();
+    return change;
+}
+
 } // namespace quarnasc

@@ -2,6 +2,7 @@
 // the model, with nothing painted.
 #pragma once
 
+#include "codetext/ansireader.h"
 #include "codetext/readreport.h"
 #include "codetext/textencoding.h"
 #include "document/chunksource.h"
@@ -31,5 +32,9 @@ struct TextRead {
 // cursor and colours go to the start. When reading fails, read.error says why, the lines laid
 // so far stay, the cursor is at the start and the current colours are kept.
 Change openDrawing(EditorState& state, ChunkSource& source, TextRead& read);
+
+// ANSI art read into a new drawing of its size, replacing the drawing whole as Open does; the
+// art's SAUCE record and what reading left out are in art (its grid is moved out).
+Change importAnsi(EditorState& state, std::string_view bytes, AnsiDrawing& art);
 
 } // namespace quarnasc

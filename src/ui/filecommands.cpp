@@ -2,6 +2,8 @@
 // before unsaved changes are dropped.
 #include "ui/filecommands.h"
 
+#include "codetext/ansireader.h"
+
 #include "codetext/encoder.h"
 #include "document/document.h"
 #include "picture/drawingpicture.h"
@@ -83,6 +85,17 @@ FileEnvironment::Answer DesktopFiles::askToSaveChanges(QWidget* parent, const QS
     default:
         return Answer::Cancel;
     }
+}
+
+QString DesktopFiles::chooseAnsiFile(QWidget* parent) {
+    QFileDialog dialog(parent);
+    dialog.setObjectName("ImportDialog1");
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters({"ANSI art (*.ans *.ANS)", "All files (*)"});
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().constFirst();
 }
 
 QString DesktopFiles::choosePictureFile(QWidget* parent) {
@@ -191,6 +204,29 @@ FileCommands::OpenResult FileCommands::openNamed(const QString& name, EditorStat
     }
     drawingFile_ = name;
     return OpenResult::Read;
+}
+
+std::optional<std::string> FileCommands::readAnsiFile(QString& name) {
+    name = environment_->chooseAnsiFile(window_);
+    if (name.isEmpty()) {
+        return std::nullopt;
+    }
+    const QFileInfo info(name);
+    if (info.exists() && !info.isFile()) {
+        showError(name, "not a regular file");
+        return std::nullopt;
+    }
+    const std::unique_ptr<QIODevice> file = environment_->fileToRead(name);
+    if (!file->open(QIODevice::ReadOnly)) {
+        showError(name, file->errorString());
+        return std::nullopt;
+    }
+    const QByteArray bytes = file->read(static_cast<qint64>(MaxAnsiBytes) + 1);
+    if (bytes.size() > static_cast<qsizetype>(MaxAnsiBytes)) {
+        showError(name, "more than 64 MiB; ANSI art is far smaller");
+        return std::nullopt;
+    }
+    return bytes.toStdString();
 }
 
 bool FileCommands::save(const EditorState& state) {

@@ -12,6 +12,8 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
+#include <string>
 
 class QByteArray;
 class QIODevice;
@@ -32,6 +34,8 @@ class FileEnvironment {
     virtual QString chooseSaveFile(QWidget* parent, const QString& remembered) = 0;
     // The name of a PNG picture to export to; empty when cancelled.
     virtual QString choosePictureFile(QWidget* parent) = 0;
+    // The name of ANSI art to import; empty when cancelled.
+    virtual QString chooseAnsiFile(QWidget* parent) = 0;
     virtual void showError(QWidget* parent, const QString& message) = 0;
     // Tells of something the user must know that is not a failure (a file opened in part).
     virtual void showWarning(QWidget* parent, const QString& message) = 0;
@@ -52,6 +56,7 @@ class DesktopFiles : public FileEnvironment {
     QString chooseOpenFile(QWidget* parent, const QString& remembered) override;
     QString chooseSaveFile(QWidget* parent, const QString& remembered) override;
     QString choosePictureFile(QWidget* parent) override;
+    QString chooseAnsiFile(QWidget* parent) override;
     void showError(QWidget* parent, const QString& message) override;
     void showWarning(QWidget* parent, const QString& message) override;
     Answer askToSaveChanges(QWidget* parent, const QString& name) override;
@@ -115,6 +120,9 @@ class FileCommands {
     // Whether the command that would drop unsaved changes may go on: asks to save them when
     // modified; false when the user cancels or the save fails or is cancelled.
     bool mayDiscard(const EditorState& state, bool modified);
+    // Asks for ANSI art and reads its bytes (at most MaxAnsiBytes); nothing when cancelled or
+    // when the file cannot be read, which is said. name is the file chosen.
+    std::optional<std::string> readAnsiFile(QString& name);
 
   private:
     // Writes in the encoding that Save uses, whatever options.encoding says.

@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMimeData>
 #include <QStatusBar>
@@ -104,6 +105,44 @@ void Tform1::SaveForIrc1Click() {
 }
 
 // The picture is the drawing at the view's zoom; zoomed out, at 1x, where every cell can be read.
+// ANSI art becomes a new drawing of its size, as Paste as New Drawing makes one: unsaved work
+// with no file name, after the unsaved-changes question.
+void Tform1::ImportAnsi1Click() {
+    if (!files_.mayDiscard(state_, isModified())) {
+        focusDrawing();
+        return;
+    }
+    QString name;
+    const std::optional<std::string> bytes = files_.readAnsiFile(name);
+    if (!bytes) {
+        focusDrawing();
+        return;
+    }
+    AnsiDrawing art;
+    const Change change = importAnsi(state_, *bytes, art);
+    hideSelection();
+    showChange(change, false);
+    resetState();
+    files_.startNewDrawing();
+    history_.clear();
+    history_.resetClean();
+    QString said = QFileInfo(name).fileName();
+    if (art.sauce.present) {
+        said += ": " + QString::fromStdString(art.sauce.description());
+    }
+    if (!art.report.empty()) {
+        said += "; " + QString::fromStdString(art.report.summary());
+    }
+    statusBar()->showMessage(said);
+    if (art.report.rowsCut > 0 || art.report.widthCut) {
+        files_.showWarning(QString("%1: imported in part; left out: %2.")
+                               .arg(name, QString::fromStdString(art.report.summary())));
+    }
+    followWholeDrawing();
+    updateTitle();
+    focusDrawing();
+}
+
 void Tform1::ExportPng1Click() {
     files_.exportPicture(state_, zoom().magnification());
     focusDrawing();

@@ -109,6 +109,7 @@ class Tform1 : public QMainWindow {
     void SaveAs1Click();
     void SaveForIrc1Click();
     void ExportPng1Click();
+    void ImportAnsi1Click();
     void PasteBlock1Click();
     void PasteNew1Click();
     void CanvasSize1Click();

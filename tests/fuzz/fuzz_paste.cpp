@@ -7,6 +7,7 @@
 #include "clipboard/clipboard.h"
 #include "codetext/controlcodes.h"
 #include "codetext/drawingreader.h"
+#include "codetext/encoder.h"
 #include "fuzzcheck.h"
 #include "model/gridwriter.h"
 #include "nullports.h"

@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int row = 0; row < grid.rows(); ++row) {
         for (int col = 1; col <= grid.columns(); ++col) {
             const Cell& cell = grid(col, row);
-            check(isCellColor(cell.fg) && isCellColor(cell.bg) && cell.bold <= 1 && cell.underline <= 1);
+            check(isCellColor(cell.fg) && isCellColor(cell.bg) && cell.bold <= 1 &&
+                  cell.underline <= 1);
             check(!isControlCharacter(cell.ch) && isScalarValue(cell.ch));
         }
     }

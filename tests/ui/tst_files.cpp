@@ -6,6 +6,7 @@
 #include "files.h"
 #include "keysequence.h"
 #include "randomgrid.h"
+#include "sauce.h"
 #include "ui/colors.h"
 #include "ui/mainwindow.h"
 #include "ui/paintbox.h"
@@ -49,6 +50,7 @@ struct Desk : DesktopFiles {
         return saveName;
     }
     QString choosePictureFile(QWidget*) override { return pictureName; }
+    QString chooseAnsiFile(QWidget*) override { return ansiName; }
     void showError(QWidget*, const QString& message) override { errors << message; }
     void showWarning(QWidget*, const QString& message) override { warnings << message; }
     Answer askToSaveChanges(QWidget*, const QString& name) override {
@@ -73,6 +75,7 @@ struct Desk : DesktopFiles {
     QString openName;
     QString saveName;
     QString pictureName;
+    QString ansiName;
     QStringList offered;
     QStringList errors;
     QStringList warnings;
@@ -809,6 +812,43 @@ class TestFiles : public QObject {
         QVERIFY(h.form.isModified());
         QVERIFY(h.form.drawingFile().isEmpty());
         QFile::remove(h.saveName);
+    }
+
+    // File > Import ANSI makes a new drawing of the art's size, unsaved and with no name, after
+    // the unsaved-changes question; Save writes IRC text that opens back to the same cells.
+    void importAnsiMakesANewDrawing() {
+        Harness h;
+        sendKeys(&h.form, "x");
+        const std::string art = "\x1b[1;34m\xdb\x1b[0m\x1b[2C\x1b[42m\xb1\r\n" +
+                                std::string(85, '-') + "\x1a" + sauce(90, 0);
+        h.desk->ansiName = dir.filePath("art.ans");
+        writeAll(h.desk->ansiName, QByteArray::fromStdString(art));
+        h.trigger("ImportAnsi1");
+        QCOMPARE(h.desk->asked.size(), 1);
+        const EditorState& s = h.form.state();
+        QCOMPARE(s.maxWidth, 90);
+        QCOMPARE(s.rows(), 2);
+        QCOMPARE(s.Grid(1, 0), (Cell{0x2588, 12, 1, 0, 0}));
+        QCOMPARE(s.Grid(4, 0), (Cell{0x2592, 15, 3, 0, 0}));
+        QCOMPARE(s.Grid(85, 1).ch, U'-');
+        QVERIFY(h.form.drawingFile().isEmpty());
+        QVERIFY(h.form.isModified());
+        QVERIFY(h.form.statusBar()->currentMessage().startsWith("art.ans: \"Harbour\" by quarn"));
+        const Grid imported = s.Grid;
+
+        h.saveName = dir.filePath("art.txt");
+        h.trigger("Save1");
+        QCOMPARE(h.errors, QStringList{});
+        h.openName = h.saveName;
+        h.trigger("open1");
+        QCOMPARE(h.form.drawingFile(), h.saveName);
+        for (int row = 0; row < imported.rows(); ++row) {
+            for (int col = 1; col <= imported.columns(); ++col) {
+                QCOMPARE(h.form.state().Grid(col, row), imported(col, row));
+            }
+        }
+        QFile::remove(h.saveName);
+        QFile::remove(h.desk->ansiName);
     }
 
     // Export PNG writes the drawing at the view's zoom, without the cursor mark.
