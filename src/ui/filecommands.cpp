@@ -90,6 +90,7 @@ FileEnvironment::Answer DesktopFiles::askToSaveChanges(QWidget* parent, const QS
 QString DesktopFiles::chooseAnsiFile(QWidget* parent) {
     QFileDialog dialog(parent);
     dialog.setObjectName("ImportDialog1");
+    dialog.setWindowTitle("Import ANSI");
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters({"ANSI art (*.ans *.ANS)", "All files (*)"});
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {

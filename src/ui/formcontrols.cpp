@@ -184,7 +184,7 @@ void Tform1::buildMenu() {
     file->addSeparator();
     item(file, "Save for &IRC...", "SaveForIrc1", &Tform1::SaveForIrc1Click);
     item(file, "Export &PNG...", "ExportPng1", &Tform1::ExportPng1Click);
-    item(file, "Import &ANSI...", "ImportAnsi1", &Tform1::ImportAnsi1Click);
+    item(file, "I&mport ANSI...", "ImportAnsi1", &Tform1::ImportAnsi1Click);
     IrcExplicit1 = file->addAction("IRC: Paint &Default Colours");
     IrcExplicit1->setObjectName("IrcExplicit1");
     IrcExplicit1->setCheckable(true);

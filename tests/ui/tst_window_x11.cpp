@@ -1,6 +1,9 @@
 // The real editor on an X server: its window grabbed from the screen, and art moved through
 // the real X clipboard with xclip, keys and clicks sent with xdotool. Run under xvfb-run.
+#include "codetext/ansireader.h"
+#include "codetext/drawingreader.h"
 #include "files.h"
+#include "sauce.h"
 #include "x11screen.h"
 
 #include <QFile>
@@ -330,6 +333,53 @@ class TestWindowX11 : public QObject {
         keys({"Escape"});
         QTRY_VERIFY_WITH_TIMEOUT(!windowShown("^Save As$"), 10000);
         QCOMPARE(contents(path), art);
+    }
+
+    // File > Import ANSI of a fixture shows the art; Ctrl+S asks for a name and writes IRC text
+    // that opens back to the same cells.
+    void importAnsiShowsTheArtAndSavesIrcText() {
+        QTemporaryDir dir;
+        const QString art = dir.filePath("harbour.ans");
+        const std::string bytes = "\x1b[44m" + std::string(30, ' ') +
+                                  "\x1b[0m\r\n\x1b[1;33m\xdb\xdb" +
+                                  "\x1b[0m\x1b[3C\xc9\xcd\xbb\x1a" + sauce(80, 0);
+        writeAll(art, QByteArray::fromStdString(bytes));
+        RunningEditor editor;
+        QVERIFY(editor.swatch.has_value());
+        editor.activate();
+        const QPoint fileMenu = *editor.swatch + QPoint(11, -13);
+        run("xdotool", {"mousemove", "--sync", QString::number(fileMenu.x()),
+                        QString::number(fileMenu.y()), "click", "1"});
+        QTest::qWait(300); // the menu opens
+        keys({"m"});
+        QTRY_VERIFY_WITH_TIMEOUT(windowShown("^Import ANSI$"), 10000);
+        type(art);
+        keys({"Return"});
+        QTRY_VERIFY_WITH_TIMEOUT(!windowShown("^Import ANSI$"), 10000);
+        // Row 0 is blue (ANSI blue, IRC 2) where the art wrote spaces on it.
+        QScreen* screen = QGuiApplication::primaryScreen();
+        const QPoint blue = *editor.origin + QPoint(10 * charWidth(), lineHeight() / 2);
+        QTRY_COMPARE_WITH_TIMEOUT(screen->grabWindow(0).toImage().pixel(blue), qRgb(0, 0, 128),
+                                  10000);
+        keys({"ctrl+s"});
+        QTRY_VERIFY_WITH_TIMEOUT(windowShown("^Save As$"), 10000);
+        const QString saved = dir.filePath("harbour.txt");
+        type(saved);
+        keys({"Return"});
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(saved), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!windowShown("^Save As$"), 10000);
+        const AnsiDrawing expected = readAnsi(bytes);
+        const QByteArray text = contents(saved);
+        const Grid back = readDrawing(std::string_view(text.constData(), text.size()));
+        for (int row = 0; row < expected.grid.rows(); ++row) {
+            for (int col = 1; col <= expected.grid.columns(); ++col) {
+                QVERIFY2(back(col, row) == expected.grid(col, row),
+                         qPrintable(QString("%1,%2").arg(col).arg(row)));
+            }
+        }
+        QCOMPARE(back(2, 1).ch, U'\u2588');
+        keys({"ctrl+q"});
+        QVERIFY(editor.waitForExit());
     }
 
     // The Default swatch paints cells that save with no code, and View > Client Theme > Dark
