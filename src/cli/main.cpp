@@ -224,17 +224,24 @@ int check(const std::string& path, std::size_t budget) {
     return report.empty() ? ExitOk : ExitTooLong;
 }
 
+// Reads path whole into bytes, stopping (with tooLarge set) past limit bytes; the read's
+// failure, if any.
+std::optional<std::string> readAtMost(const std::string& path, std::size_t limit,
+                                      std::string& bytes, bool& tooLarge) {
+    return readFile(path, [&](std::string_view chunk) {
+        tooLarge = bytes.size() + chunk.size() > limit;
+        if (!tooLarge) {
+            bytes += chunk;
+        }
+        return !tooLarge;
+    });
+}
+
 int encode(const std::string& path, std::optional<int> width, std::optional<TextEncoding> forced,
            EncodeOptions options) {
     std::string json;
     bool tooLarge = false;
-    if (auto failure = readFile(path, [&](std::string_view chunk) {
-            tooLarge = json.size() + chunk.size() > MaxJsonBytes;
-            if (!tooLarge) {
-                json += chunk;
-            }
-            return !tooLarge;
-        })) {
+    if (auto failure = readAtMost(path, MaxJsonBytes, json, tooLarge)) {
         return fail(ExitIoError, *failure);
     }
     if (tooLarge) {
@@ -267,13 +274,7 @@ int importAnsi(const std::string& path, const AnsiOptions& options) {
     }
     std::string bytes;
     bool tooLarge = false;
-    if (auto failure = readFile(path, [&](std::string_view chunk) {
-            tooLarge = bytes.size() + chunk.size() > MaxAnsiBytes;
-            if (!tooLarge) {
-                bytes += chunk;
-            }
-            return !tooLarge;
-        })) {
+    if (auto failure = readAtMost(path, MaxAnsiBytes, bytes, tooLarge)) {
         return fail(ExitIoError, *failure);
     }
     if (tooLarge) {

@@ -41,12 +41,7 @@ void Tform1::PasteNew1Click() {
         focusDrawing();
         return;
     }
-    hideSelection();
-    showChange(change, false);
-    resetState();
-    files_.startNewDrawing();
-    history_.clear();
-    history_.resetClean();
+    showNewDrawing(change);
     showReadReport(read.report);
     if (read.report.leftTextOut()) {
         files_.showWarning(QString("The clipboard's art is larger than a drawing holds (%1 "

@@ -105,6 +105,18 @@ void Tform1::SaveForIrc1Click() {
 }
 
 // The picture is the drawing at the view's zoom; zoomed out, at 1x, where every cell can be read.
+// A drawing made from something other than a file (the clipboard, ANSI art): shown from the
+// start, unsaved, with no file name, no history and the cursor and colours where a new drawing
+// has them.
+void Tform1::showNewDrawing(const Change& change) {
+    hideSelection();
+    showChange(change, false);
+    resetState();
+    files_.startNewDrawing();
+    history_.clear();
+    history_.resetClean();
+}
+
 // ANSI art becomes a new drawing of its size, as Paste as New Drawing makes one: unsaved work
 // with no file name, after the unsaved-changes question.
 void Tform1::ImportAnsi1Click() {
@@ -120,12 +132,7 @@ void Tform1::ImportAnsi1Click() {
     }
     AnsiDrawing art;
     const Change change = importAnsi(state_, *bytes, art);
-    hideSelection();
-    showChange(change, false);
-    resetState();
-    files_.startNewDrawing();
-    history_.clear();
-    history_.resetClean();
+    showNewDrawing(change);
     QString said = QFileInfo(name).fileName();
     if (art.sauce.present) {
         said += ": " + QString::fromStdString(art.sauce.description());

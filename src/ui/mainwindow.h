@@ -160,6 +160,8 @@ class Tform1 : public QMainWindow {
     void FormCreate();
     void recordAnchors();
     void showSampleColors();
+    // Shows a drawing that replaced the old one whole and is not a file's: unsaved, no history.
+    void showNewDrawing(const Change& change);
     // The current colours' boxes, the Sample and the Default swatch, in the theme's colours.
     void showCurrentColours();
     void showSampleStyle();
