@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto b = static_cast<std::uint8_t>(c);
         check(b >= 0x20 ? b != 0x7F
                         : b == BoldCode || b == ColourCode || b == UnderlineCode ||
-                              b == CarriageReturn || b == LineFeed);
+                              b == ResetCode || b == CarriageReturn || b == LineFeed);
     }
     // The preview's own sequences are CSI ... m; nothing else may reach the terminal.
     const std::string preview = ansiPreview(state.Grid);
