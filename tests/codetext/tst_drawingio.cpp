@@ -112,11 +112,15 @@ class TestDrawingIo : public QObject {
                         const SeenCell a =
                             seenBy(explicitColours ? Client::Light : client, shown(col, row));
                         const SeenCell b = seenBy(client, sent(col, row));
-                        QVERIFY2(a == b, qPrintable(QString("drawing %1, cell %2,%3: %4 sent as %5")
-                                                        .arg(i)
-                                                        .arg(col)
-                                                        .arg(row)
-                                                        .arg(describe(a), describe(b))));
+                        // The message is made only for a cell that differs: made for every
+                        // cell, it would cost more than the check.
+                        if (!(a == b)) {
+                            QFAIL(qPrintable(QString("drawing %1, cell %2,%3: %4 sent as %5")
+                                                 .arg(i)
+                                                 .arg(col)
+                                                 .arg(row)
+                                                 .arg(describe(a), describe(b))));
+                        }
                     }
                 }
             }
