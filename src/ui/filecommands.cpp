@@ -162,18 +162,27 @@ FileCommands::OpenResult FileCommands::open(EditorState& state, Change& change) 
     return openNamed(rememberedFileName_, state, change);
 }
 
-FileCommands::OpenResult FileCommands::openNamed(const QString& name, EditorState& state,
-                                                 Change& change) {
-    rememberedFileName_ = name;
+std::unique_ptr<QIODevice> FileCommands::openToRead(const QString& name) {
     // A device or a pipe would block the window or never end: refused before it is opened.
     const QFileInfo info(name);
     if (info.exists() && !info.isFile()) {
         showError(name, "not a regular file");
-        return OpenResult::NotOpened;
+        return nullptr;
     }
-    const std::unique_ptr<QIODevice> file = environment_->fileToRead(name);
+    std::unique_ptr<QIODevice> file = environment_->fileToRead(name);
     if (!file->open(QIODevice::ReadOnly)) {
         showError(name, file->errorString());
+        return nullptr;
+    }
+    return file;
+}
+
+FileCommands::OpenResult FileCommands::openNamed(const QString& name, EditorState& state,
+                                                 Change& change) {
+    rememberedFileName_ = name;
+    const QFileInfo info(name);
+    const std::unique_ptr<QIODevice> file = openToRead(name);
+    if (!file) {
         return OpenResult::NotOpened;
     }
     DeviceSource source(*file);
@@ -212,14 +221,8 @@ std::optional<std::string> FileCommands::readAnsiFile(QString& name) {
     if (name.isEmpty()) {
         return std::nullopt;
     }
-    const QFileInfo info(name);
-    if (info.exists() && !info.isFile()) {
-        showError(name, "not a regular file");
-        return std::nullopt;
-    }
-    const std::unique_ptr<QIODevice> file = environment_->fileToRead(name);
-    if (!file->open(QIODevice::ReadOnly)) {
-        showError(name, file->errorString());
+    const std::unique_ptr<QIODevice> file = openToRead(name);
+    if (!file) {
         return std::nullopt;
     }
     const QByteArray bytes = file->read(static_cast<qint64>(MaxAnsiBytes) + 1);

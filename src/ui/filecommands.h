@@ -128,6 +128,9 @@ class FileCommands {
     // Writes in the encoding that Save uses, whatever options.encoding says.
     bool writeTo(const QString& name, const EditorState& state, EncodeOptions options = {});
     void showError(const QString& name, const QString& reason);
+    // The named file opened for reading; nothing when it is not a regular file or does not
+    // open, which is said.
+    std::unique_ptr<QIODevice> openToRead(const QString& name);
 
     QWidget* window_;
     std::unique_ptr<FileEnvironment> environment_;
