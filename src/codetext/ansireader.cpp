@@ -394,10 +394,8 @@ std::string AnsiReport::summary() const {
     add(rowsCut, "character below row " + std::to_string(MaxCanvasRows - 1) + " left out",
         "characters below row " + std::to_string(MaxCanvasRows - 1) + " left out");
     if (widthCut) {
-        if (!text.empty()) {
-            text += ", ";
-        }
-        text += "columns beyond " + std::to_string(MaxCanvasColumns) + " left out";
+        text += (text.empty() ? "" : ", ") + std::string("columns beyond ") +
+                std::to_string(MaxCanvasColumns) + " left out";
     }
     return text;
 }

@@ -34,11 +34,6 @@ struct EncodeOptions {
     TextEncoding encoding = TextEncoding::Windows1252;
 };
 
-// Whether a cell shows its foreground: a space does only when it is underlined.
-inline bool showsForeground(const Cell& cell) {
-    return cell.ch != Space || cell.underline != 0;
-}
-
 // The line for columns first..last of row, without its line end, or nothing when those
 // cells are all blank. The row's blank tail is judged up to maxWidth, not up to last.
 std::optional<std::string> encoderow(const Grid& grid, int maxWidth, int row, int first, int last,

@@ -40,6 +40,11 @@ static_assert(std::has_unique_object_representations_v<Cell>); // cells compare 
 
 inline constexpr Cell BlankCell{};
 
+// Whether a cell shows its foreground: a space does only when it is underlined.
+inline bool showsForeground(const Cell& cell) {
+    return cell.ch != Space || cell.underline != 0;
+}
+
 class GridWriter;
 
 // Cells of columns 1..columns() and rows 0..rows() - 1, addressed grid(col, row), in one

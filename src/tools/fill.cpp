@@ -10,7 +10,6 @@ bool looksAlike(const Cell& a, const Cell& b, bool backgroundOnly) {
     if (backgroundOnly) {
         return a.bg == b.bg;
     }
-    const auto showsForeground = [](const Cell& c) { return c.ch != Space || c.underline != 0; };
     return a.ch == b.ch && a.bg == b.bg && (a.bold != 0) == (b.bold != 0) &&
            (a.underline != 0) == (b.underline != 0) &&
            (a.fg == b.fg || (!showsForeground(a) && !showsForeground(b)));
