@@ -19,6 +19,7 @@ inline constexpr int StartColumn = 1;
 inline constexpr int StartRow = 0;
 inline constexpr std::uint8_t StartForeground = DefaultColor;
 inline constexpr std::uint8_t StartBackground = DefaultColor;
+inline constexpr char32_t FullBlock = 0x2588; // the drawing tools' character at start
 
 // The view's font metrics: a bold cell is boldCharWidth wide, any other charWidth, and every
 // row lineHeight high, in pixels of the drawing surface.
@@ -48,6 +49,9 @@ struct ToolState {
     std::uint8_t boldOn = 0;
     std::uint8_t underlineOn = 0;
     std::uint8_t overwriteOn = 1;
+    // The character the drawing tools paint with: the last one chosen from the character list
+    // or picked from the drawing.
+    char32_t brushChar = FullBlock;
 
     // Puts the cursor and the current colours where a new drawing starts.
     void resetCursorAndColours();

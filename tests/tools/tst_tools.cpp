@@ -1,7 +1,9 @@
 // The drawing tools' geometry in cell coordinates: lines, rectangles, ellipses, brush tips, the
-// Shift constraints, flood fill, writing through masks, and the mirror table.
+// Shift constraints, flood fill, writing through masks, the mirror table, and the tools'
+// gestures from press to release.
 #include "cellwrites.h"
 #include "tools/fill.h"
+#include "tools/gesture.h"
 #include "tools/ink.h"
 #include "tools/mirror.h"
 #include "tools/shapes.h"
@@ -15,6 +17,9 @@ using namespace quarnasc;
 
 Q_DECLARE_METATYPE(CellPoint)
 Q_DECLARE_METATYPE(Masks)
+Q_DECLARE_METATYPE(Tool)
+Q_DECLARE_METATYPE(ToolOptions)
+Q_DECLARE_METATYPE(QList<CellPoint>)
 
 namespace {
 
@@ -28,6 +33,46 @@ std::set<std::pair<int, int>> asSet(const std::vector<CellPoint>& points) {
         set.insert({p.col, p.row});
     }
     return set;
+}
+
+// An 8 x 5 drawing from a picture: '.' is a blank cell, any other character a cell of it.
+void drawPicture(EditorState& state, const QStringList& rows) {
+    state.Grid = Grid(8, 5);
+    state.maxWidth = 8;
+    for (int row = 0; row < 5; ++row) {
+        for (int col = 1; col <= 8; ++col) {
+            const QString text = rows.value(row);
+            const QChar ch = col <= text.size() ? text[col - 1] : QChar('.');
+            if (ch != '.') {
+                place(state.Grid, col, row, Cell{ch.unicode(), 3, DefaultColor, 0, 0});
+            }
+        }
+    }
+}
+
+QStringList pictureOf(const EditorState& state) {
+    QStringList rows;
+    for (int row = 0; row < state.rows(); ++row) {
+        QString text;
+        for (int col = 1; col <= state.maxWidth; ++col) {
+            const char32_t ch = state.Grid(col, row).ch;
+            text += ch == Space ? QString(".") : QString::fromUcs4(&ch, 1);
+        }
+        rows << text;
+    }
+    return rows;
+}
+
+// A gesture: the press at the first point, moves to the ones between, the release at the last.
+Change drag(EditorState& state, Tool tool, const ToolOptions& options,
+            const QList<CellPoint>& points, bool shift = false, bool secondary = false) {
+    ToolGesture gesture(state, tool, options, secondary);
+    gesture.press({points.first()}, shift);
+    for (qsizetype i = 1; i + 1 < points.size(); ++i) {
+        gesture.move({points[i]}, shift);
+    }
+    gesture.release({points.last()}, shift);
+    return gesture.finish();
 }
 
 } // namespace
@@ -240,6 +285,197 @@ class TestTools : public QObject {
         QCOMPARE(both[3], (MirroredPoint{{80, 50}, true, true}));
         QCOMPARE(mirroredPoints({7, 3}, Mirror::Off, 40.5, 25).size(), std::size_t{1});
         QCOMPARE(mirroredPoints({7, 3}, Mirror::TopBottom, 40.5, 25)[1].point, (CellPoint{7, 47}));
+    }
+
+    // Each tool's gesture against the cells it leaves, on an 8 x 5 drawing; '#' is the ink.
+    void gestures_data() {
+        QTest::addColumn<Tool>("tool");
+        QTest::addColumn<ToolOptions>("options");
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QList<CellPoint>>("points");
+        QTest::addColumn<bool>("shift");
+        QTest::addColumn<QStringList>("after");
+        const ToolOptions plain;
+        ToolOptions size3;
+        size3.brushSize = 3;
+        ToolOptions filled;
+        filled.filledShapes = true;
+        ToolOptions mirrored;
+        mirrored.mirror = Mirror::LeftRight;
+        ToolOptions both;
+        both.mirror = Mirror::Both;
+        const QStringList blank;
+        QTest::newRow("brush: a fast drag leaves no gap")
+            << Tool::Brush << plain << blank << QList<CellPoint>{{1, 0}, {8, 3}, {8, 4}} << false
+            << QStringList{"##......", "..##....", "....##..", "......##", ".......#"};
+        QTest::newRow("brush of size 3, clipped at the edge")
+            << Tool::Brush << size3 << blank << QList<CellPoint>{{2, 1}, {1, 0}} << false
+            << QStringList{"###.....", "###.....", "###.....", ".....", "....."};
+        QTest::newRow("line: the preview follows, the release stays")
+            << Tool::Line << plain << blank << QList<CellPoint>{{1, 0}, {8, 0}, {8, 4}, {4, 0}}
+            << false << QStringList{"####....", ".....", ".....", ".....", "....."};
+        QTest::newRow("line with Shift: 45 degrees")
+            << Tool::Line << plain << blank << QList<CellPoint>{{1, 0}, {6, 3}} << true
+            << QStringList{"#.......", ".#......", "..#.....", "...#....", "....#..."};
+        QTest::newRow("line over art puts the art back when the preview moves")
+            << Tool::Line << plain << QStringList{"abcdefgh"}
+            << QList<CellPoint>{{1, 0}, {8, 0}, {1, 2}} << false
+            << QStringList{"#bcdefgh", "#.......", "#.......", ".....", "....."};
+        QTest::newRow("rectangle outline")
+            << Tool::Rectangle << plain << blank << QList<CellPoint>{{2, 1}, {6, 4}} << false
+            << QStringList{"........", ".#####..", ".#...#..", ".#...#..", ".#####.."};
+        QTest::newRow("rectangle filled, Shift makes a square")
+            << Tool::Rectangle << filled << blank << QList<CellPoint>{{1, 0}, {3, 1}} << true
+            << QStringList{"###.....", "###.....", "###.....", "........", "........"};
+        QTest::newRow("ellipse outline")
+            << Tool::Ellipse << plain << blank << QList<CellPoint>{{1, 0}, {7, 4}} << false
+            << QStringList{".#####..", "#.....#.", "#.....#.", "#.....#.", ".#####.."};
+        QTest::newRow("fill stops at a wall and at a different look")
+            << Tool::Fill << plain << QStringList{"...x....", "...x..a.", "xxxx....", "....."}
+            << QList<CellPoint>{{6, 0}} << false
+            << QStringList{"...x####", "...x##a#", "xxxx####", "########", "########"};
+        QTest::newRow("eraser blanks")
+            << Tool::Erase << size3 << QStringList{"abcdefgh", "abcdefgh", "abcdefgh"}
+            << QList<CellPoint>{{2, 1}, {3, 1}} << false
+            << QStringList{"....efgh", "....efgh", "....efgh", ".....", "....."};
+        QTest::newRow("mirror left-right draws the mirrored character")
+            << Tool::Line << mirrored << blank << QList<CellPoint>{{1, 0}, {3, 2}} << false
+            << QStringList{"#......#", ".#....#.", "..#..#..", "........", "........"};
+        QTest::newRow("mirror both ways: four strokes")
+            << Tool::Brush << both << blank << QList<CellPoint>{{1, 0}} << false
+            << QStringList{"#......#", "........", "........", "........", "#......#"};
+    }
+
+    void gestures() {
+        QFETCH(Tool, tool);
+        QFETCH(ToolOptions, options);
+        QFETCH(QStringList, before);
+        QFETCH(QList<CellPoint>, points);
+        QFETCH(bool, shift);
+        QFETCH(QStringList, after);
+        EditorState state;
+        state.brushChar = '#';
+        state.fgIndex = 4;
+        state.bgIndex = 2;
+        drawPicture(state, before);
+        const Grid original = state.Grid;
+        const Change change = drag(state, tool, options, points, shift);
+        EditorState expected;
+        drawPicture(expected, after);
+        QCOMPARE(pictureOf(state), pictureOf(expected));
+        // One record holds the gesture, only the cells it changed, and brings the drawing back.
+        for (const CellChange& cell : change.cells) {
+            QVERIFY(cell.before != cell.after);
+        }
+        applyChange(state, reversed(change));
+        QVERIFY(state.Grid == original);
+    }
+
+    // Mirrored strokes take the mirrored character: / becomes \ across and ▀ becomes ▄ below.
+    void mirroredCharacters() {
+        EditorState state;
+        drawPicture(state, {});
+        ToolOptions options;
+        options.mirror = Mirror::Both;
+        state.brushChar = '/';
+        drag(state, Tool::Brush, options, {{2, 1}});
+        QCOMPARE(pictureOf(state),
+                 (QStringList{"........", "./....\\.", "........", ".\\..../.", "........"}));
+        state.brushChar = U'▀';
+        options.mirror = Mirror::TopBottom;
+        options.mirrorAxis = CellPoint{1, 1}; // about row 1: row 0 faces row 2
+        drag(state, Tool::Brush, options, {{5, 0}});
+        QCOMPARE(state.Grid(5, 2).ch, U'▄');
+    }
+
+    // Masks and the right button: a background-only stroke keeps every character; the right
+    // button paints blanks in the background colour.
+    void masksAndTheRightButton() {
+        EditorState state;
+        drawPicture(state, {"abcdefgh"});
+        state.brushChar = '#';
+        state.fgIndex = 4;
+        state.bgIndex = 2;
+        ToolOptions backgroundOnly;
+        backgroundOnly.masks = Masks{false, false, true, false};
+        drag(state, Tool::Brush, backgroundOnly, {{1, 0}, {8, 0}});
+        QCOMPARE(pictureOf(state).first(), QString("abcdefgh"));
+        for (int col = 1; col <= 8; ++col) {
+            QCOMPARE(state.Grid(col, 0), (Cell{char32_t('a' + col - 1), 3, 2, 0, 0}));
+        }
+        drag(state, Tool::Brush, ToolOptions{}, {{1, 1}}, false, true);
+        QCOMPARE(state.Grid(1, 1), (Cell{Space, 2, 2, 0, 0}));
+    }
+
+    // Escape puts back every cell of the gesture, the art under a preview included.
+    void cancelPutsBack() {
+        EditorState state;
+        drawPicture(state, {"abcdefgh", "abcdefgh"});
+        const Grid original = state.Grid;
+        ToolGesture gesture(state, Tool::Rectangle, ToolOptions{}, false);
+        QVERIFY(!gesture.press({{1, 0}}, false).empty());
+        QVERIFY(!gesture.move({{8, 4}}, false).empty());
+        gesture.cancel();
+        QVERIFY(state.Grid == original);
+        QVERIFY(!gesture.finish().changesDrawing());
+    }
+
+    // Half blocks: two rows of the drawing per cell, combined with what the cell shows.
+    void halfBlocks() {
+        EditorState state;
+        drawPicture(state, {});
+        ToolOptions half;
+        half.halfBlocks = true;
+        state.fgIndex = 4;
+        ToolGesture upper(state, Tool::Brush, half, false);
+        upper.press({{1, 0}, false}, false);
+        upper.release({{1, 0}, false}, false);
+        QCOMPARE(state.Grid(1, 0), (Cell{U'▀', 4, DefaultColor, 0, 0}));
+        state.fgIndex = 9;
+        ToolGesture lower(state, Tool::Brush, half, false);
+        lower.press({{1, 0}, true}, false);
+        lower.release({{2, 0}, true}, false);
+        QCOMPARE(state.Grid(1, 0), (Cell{U'▀', 4, 9, 0, 0}));
+        QCOMPARE(state.Grid(2, 0), (Cell{U'▄', 9, DefaultColor, 0, 0}));
+        // A vertical line of four halves covers two cells with full blocks.
+        state.fgIndex = 12;
+        ToolGesture line(state, Tool::Line, half, false);
+        line.press({{5, 1}, false}, false);
+        line.release({{5, 2}, true}, false);
+        QCOMPARE(state.Grid(5, 1), (Cell{FullBlock, 12, DefaultColor, 0, 0}));
+        QCOMPARE(state.Grid(5, 2), (Cell{FullBlock, 12, DefaultColor, 0, 0}));
+        // Fill takes the halves of one colour: the lower half of (1,0) is 9, its own area.
+        state.fgIndex = 6;
+        ToolGesture fill(state, Tool::Fill, half, false);
+        fill.press({{1, 0}, true}, false);
+        QCOMPARE(state.Grid(1, 0), (Cell{U'▀', 4, 6, 0, 0}));
+        QCOMPARE(state.Grid(2, 0), (Cell{U'▄', 6, DefaultColor, 0, 0}));
+        QCOMPARE(state.Grid(3, 0), BlankCell);
+        // Erasing both halves gives the blank cell back.
+        ToolGesture erase(state, Tool::Erase, half, false);
+        erase.press({{2, 0}, true}, false);
+        QCOMPARE(state.Grid(2, 0), BlankCell);
+    }
+
+    // The pointer's pixel to a tool point: halves of a cell, and cells beyond the drawing.
+    void pointsFromPixels() {
+        EditorState state;
+        state.charWidth = 8;
+        state.boldCharWidth = 8;
+        state.lineHeight = 15;
+        QCOMPARE(toolPointAt(state, 1, 1), (ToolPoint{{1, 0}, false}));
+        QCOMPARE(toolPointAt(state, 17, 8), (ToolPoint{{3, 0}, true}));
+        QCOMPARE(toolPointAt(state, 80 * 8 + 20, 15 * 51 + 1), (ToolPoint{{83, 51}, false}));
+        QCOMPARE(toolPointAt(state, -9, -1), (ToolPoint{{0, -1}, true}));
+    }
+
+    // The eyedropper takes the cell's character, colours and attributes.
+    void eyedropper() {
+        EditorState state;
+        place(state.Grid, 3, 2, Cell{U'▓', 7, 12, 1, 1});
+        QVERIFY(pickColours(state, 3, 2));
+        QCOMPARE(currentInk(state), (Cell{U'▓', 7, 12, 1, 1}));
+        QVERIFY(!pickColours(state, 81, 2));
     }
 };
 

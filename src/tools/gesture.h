@@ -1,0 +1,117 @@
+// The drawing tools as gestures in cell coordinates: a press, moves and a release write cells
+// through one change recorder, each step reporting the cells it wrote so that the window paints
+// them, and the release gives the whole gesture as one change record.
+#pragma once
+
+#include "model/change.h"
+#include "model/editorstate.h"
+#include "model/gridwriter.h"
+#include "tools/ink.h"
+#include "tools/mirror.h"
+#include "tools/shapes.h"
+
+#include <optional>
+#include <vector>
+
+namespace quarnasc {
+
+// Run is the click that recolours a run of a row (the editor's placechar); the others are
+// gestures of this file, but Eyedropper, which only reads.
+enum class Tool { Run, Brush, Line, Rectangle, Ellipse, Fill, Eyedropper, Erase };
+
+// The switches of the tool bar that say how a tool draws.
+struct ToolOptions {
+    Masks masks;
+    int brushSize = 1; // 1..9, for the brush and the eraser
+    bool roundBrush = false;
+    bool filledShapes = false; // rectangles and ellipses
+    bool halfBlocks = false;   // draw at twice the rows with half blocks
+    bool fillBackgroundOnly = false;
+    Mirror mirror = Mirror::Off;
+    // The cell whose centre the mirror's axes go through; none: the drawing's centre.
+    std::optional<CellPoint> mirrorAxis;
+};
+
+// Where the pointer is for a tool: a cell (which may lie outside the drawing while a drag goes
+// past its edge) and whether the pointer is in the cell's lower half.
+struct ToolPoint {
+    CellPoint cell;
+    bool lowerHalf = false;
+
+    bool operator==(const ToolPoint&) const = default;
+};
+
+// The tool point under pixel (x, y) of the drawing surface; beyond the drawing the cells go on
+// at the plain cell width and the line height.
+ToolPoint toolPointAt(const EditorState& state, int x, int y);
+
+// The cell the current character, colours and attributes make.
+Cell currentInk(const EditorState& state);
+
+// Takes the cell's character, colours, bold and underline into the current ones. False when
+// (col, row) is not a cell of the drawing.
+bool pickColours(EditorState& state, int col, int row);
+
+// The two colours a cell shows in its upper and lower half, as half-block drawing reads it:
+// ▀ and ▄ show their foreground in one half and their background in the other, █ its
+// foreground in both, any other character its background in both.
+struct HalfColours {
+    std::uint8_t upper = DefaultColor;
+    std::uint8_t lower = DefaultColor;
+};
+HalfColours halfColoursOf(const Cell& cell);
+// The cell that shows the two colours: a blank when both are Default, █ when they are one
+// colour, else ▀ with the upper colour in front (▄ when the upper half is Default, so that
+// Default stays a background). Bold and underline are off.
+Cell halfBlockCell(HalfColours colours);
+
+// One gesture of a drawing tool, from the press to the release. Construct it at the press and
+// keep it until the release or Escape.
+class ToolGesture {
+  public:
+    // secondary: the right button, which paints with the background colour.
+    ToolGesture(EditorState& state, Tool tool, const ToolOptions& options, bool secondary);
+
+    // Each step returns the cells it wrote, to be painted. constrain is Shift: 45-degree lines,
+    // squares and circles.
+    std::vector<CellChange> press(ToolPoint at, bool constrain);
+    std::vector<CellChange> move(ToolPoint at, bool constrain);
+    // The last step: its cells are in the record, which finish() gives.
+    std::vector<CellChange> release(ToolPoint at, bool constrain);
+    // Puts back every cell the gesture wrote; its record is then empty.
+    std::vector<CellChange> cancel();
+    // The whole gesture as one record; cells written and put back (a preview) are left out.
+    Change finish();
+
+    Tool tool() const { return tool_; }
+
+  private:
+    // Draws the shape of the gesture from start_ to at, the preview of a line, rectangle or
+    // ellipse in place of the one before.
+    void drawShape(ToolPoint at, bool constrain);
+    void stroke(ToolPoint from, ToolPoint to);
+    void fill(ToolPoint at);
+    // A point of the tool's own field: a cell, or with half blocks a half cell (rows counted in
+    // halves).
+    CellPoint fieldPoint(ToolPoint at) const;
+    void plot(CellPoint point);
+    void plotCell(CellPoint cell, bool flipLeftRight, bool flipTopBottom);
+    void plotHalf(CellPoint half);
+    void write(int col, int row, const Cell& cell);
+    bool inDrawing(int col, int row) const;
+    std::vector<CellChange> takeStep();
+
+    EditorState& state_;
+    Tool tool_;
+    ToolOptions options_;
+    Cell ink_;
+    std::uint8_t halfColour_;
+    double axisCol_;
+    double axisRow_;
+    ChangeRecorder record_;
+    std::vector<CellChange> step_;
+    std::optional<ToolPoint> start_;
+    ToolPoint last_;
+};
+
+} // namespace quarnasc
