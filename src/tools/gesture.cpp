@@ -115,6 +115,9 @@ bool ToolGesture::inDrawing(int col, int row) const {
 }
 
 void ToolGesture::write(int col, int row, const Cell& cell) {
+    if (!state_.Grid.contains(col, row)) {
+        return;
+    }
     const Cell& now = state_.Grid(col, row);
     if (now == cell) {
         return;

@@ -26,6 +26,8 @@ void Tform1::showChange(const Change& change, bool placeCursor) {
 }
 
 void Tform1::applyFromHistory(const Change& change) {
+    // A gesture under way is put back first: its record starts from the drawing before it.
+    cancelGesture();
     typingOpen_ = false;
     hideSelection();
     const Change written = applyChange(state_, change);

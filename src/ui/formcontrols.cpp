@@ -1,6 +1,7 @@
 // The main window's controls and menu: every widget with its design name, place, caption and
 // hint, and every menu item wired to its handler.
 #include "ui/mainwindow.h"
+#include "ui/toolcontrols.h"
 
 #include "picture/drawingpicture.h"
 #include "ui/clicklabel.h"
@@ -230,6 +231,15 @@ void Tform1::buildMenu() {
         item(canvas, "Crop to Se&lection", "CropToSelection1", &Tform1::CropToSelection1Click);
     CropToSelection1->setEnabled(false);
     item(canvas, "&Trim Blank Margins", "TrimMargins1", &Tform1::TrimMargins1Click);
+
+    QMenu* toolsMenu = bar->addMenu("&Tools");
+    toolsMenu->setObjectName("Tools1");
+    toolsMenu->menuAction()->setObjectName("Tools1Action");
+    tools_ = new ToolControls(this, toolsMenu, [this] {
+        return CellPoint{state_.curCol, state_.curRow};
+    });
+    connect(tools_, &ToolControls::changed, this, &Tform1::showTool);
+    tools_->showBrushCharacter(state_.brushChar);
 
     QMenu* view = bar->addMenu("&View");
     view->setObjectName("View1");

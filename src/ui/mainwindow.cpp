@@ -1,6 +1,7 @@
 // The main window's start-up and its handlers: each translates a Qt event and calls the core,
 // then paints what the core's change record says.
 #include "ui/mainwindow.h"
+#include "ui/toolcontrols.h"
 
 #include "model/gridwriter.h"
 #include "model/unicode.h"
@@ -33,6 +34,7 @@
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QToolBar>
 #include <QStatusBar>
 #include <QWheelEvent>
 
@@ -79,6 +81,13 @@ Tform1::Tform1(QWidget* parent) : QMainWindow(parent), files_(this) {
     // Wide enough for every zoom, so that the status bar does not shift as it changes.
     zoomLabel_->setMinimumWidth(zoomLabel_->fontMetrics().horizontalAdvance("Zoom 25%") + 4);
     statusBar()->setObjectName("StatusBar");
+    toolLabel_ = new QLabel(this);
+    toolLabel_->setObjectName("ToolLabel");
+    pointerLabel_ = new QLabel(this);
+    pointerLabel_->setObjectName("PointerLabel");
+    statusBar()->addWidget(toolLabel_, 1);
+    statusBar()->addWidget(pointerLabel_);
+    showTool();
     rowBytesLabel_ = new QLabel(this);
     rowBytesLabel_->setObjectName("RowBytesLabel");
     encodingLabel_ = new QLabel(this);
@@ -111,8 +120,9 @@ Tform1::Tform1(QWidget* parent) : QMainWindow(parent), files_(this) {
     statusBar()->addPermanentWidget(zoomLabel_);
     // Below this the toolbar's controls would overlap: "Junk Filter" runs into the width.
     client->setMinimumSize(MinClientWidth, MinClientHeight);
-    resize(DesignClientWidth,
-           DesignClientHeight + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+    resize(DesignClientWidth, DesignClientHeight + menuBar()->sizeHint().height() +
+                                  tools_->toolBar()->sizeHint().height() +
+                                  statusBar()->sizeHint().height());
 
     FormCreate();
     client->installEventFilter(this);
@@ -232,6 +242,12 @@ void Tform1::showSampleStyle() {
     Sample->setFont(font);
 }
 
+void Tform1::showSwitches() {
+    showSampleStyle();
+    Shape17->setBrushColor(switchColor(state_.boldOn));
+    Shape18->setBrushColor(switchColor(state_.underlineOn));
+}
+
 void Tform1::boldclick() {
     typingOpen_ = false;
     state_.boldOn ^= 1;
@@ -279,6 +295,13 @@ bool Tform1::keydown(int key) {
 }
 
 bool Tform1::handleKey(const QKeyEvent& event) {
+    if (gesture_) {
+        // While a gesture is under way Escape cancels it and other keys wait for its end.
+        if (event.key() == Qt::Key_Escape) {
+            cancelGesture();
+        }
+        return true;
+    }
     if (event.key() == Qt::Key_Escape && event.modifiers() == Qt::NoModifier) {
         cutboxMouseDown();
         return true;
@@ -295,21 +318,6 @@ bool Tform1::handleKey(const QKeyEvent& event) {
 void Tform1::keyPressEvent(QKeyEvent* event) {
     handleKey(*event);
     event->accept();
-}
-
-void Tform1::placechar(Qt::MouseButton button, QPoint position) {
-    const MouseButton which = button == Qt::LeftButton    ? MouseButton::Left
-                              : button == Qt::RightButton ? MouseButton::Right
-                                                          : MouseButton::Middle;
-    // Only the left button paints and places the cursor.
-    apply("Paint", editor_->placechar(which, position.x(), position.y()), false,
-          which == MouseButton::Left);
-}
-
-void Tform1::pboxMouseMove(QPoint position) {
-    const HoverLabels labels = editor_->hoverLabelsAt(position.x(), position.y());
-    Label3->setVisible(labels.bold);
-    Label4->setVisible(labels.underline);
 }
 
 void Tform1::SpinButton1DownClick() {
@@ -370,7 +378,11 @@ void Tform1::xasciiclick(QPoint position) {
     if (item == nullptr || item->text().isEmpty()) {
         return;
     }
-    apply("Character", editor_->keypressed(item->text().toUcs4().constFirst()));
+    // The character chosen is typed, and the drawing tools paint with it from now on.
+    state_.brushChar = item->text().toUcs4().constFirst();
+    tools_->showBrushCharacter(state_.brushChar);
+    showTool();
+    apply("Character", editor_->keypressed(state_.brushChar));
 }
 
 void Tform1::Help1Click() {
@@ -388,14 +400,6 @@ void Tform1::About1Click() {
     }
     AboutBox->exec();
     focusDrawing();
-}
-
-void Tform1::pboxMouseUp(Qt::MouseButton button, QPoint position) {
-    if (button != Qt::RightButton) {
-        return;
-    }
-    selection_ = selectionFromRelease(state_, selection_, position.x(), position.y());
-    showSelection();
 }
 
 void Tform1::showSelection() {
@@ -472,7 +476,11 @@ bool Tform1::eventFilter(QObject* watched, QEvent* event) {
         xasciiclick(static_cast<QMouseEvent*>(event)->position().toPoint());
     } else if (watched == pbox || watched == xascii || watched == CheckBox1 || watched == maxedit) {
         if (event->type() == QEvent::ShortcutOverride) {
-            // The window's shortcuts win over the control's own editing keys.
+            // The window's shortcuts win over the control's own editing keys, but not while a
+            // tool's gesture is under way: the drawing then takes the key (Escape cancels).
+            if (gesture_) {
+                event->accept();
+            }
             return true;
         }
         if (event->type() == QEvent::KeyPress) {

@@ -12,6 +12,7 @@
 #include "edit/editor.h"
 #include "model/editorstate.h"
 #include "render/renderer.h"
+#include "tools/gesture.h"
 #include "ui/filecommands.h"
 #include "ui/formdesign.h"
 #include "ui/qtclipboard.h"
@@ -38,6 +39,7 @@ class QScrollArea;
 namespace quarnasc {
 
 class ClickLabel;
+class ToolControls;
 class HelpViewer;
 class PaintBox;
 class Shape;
@@ -131,6 +133,7 @@ class Tform1 : public QMainWindow {
     // How Default colours show: the window repaints in the theme.
     void setTheme(ClientTheme theme);
     ClientTheme theme() const { return state_.theme; }
+    ToolControls& tools() { return *tools_; }
     void Help1Click();
     void About1Click();
     void Exit1Click();
@@ -165,6 +168,20 @@ class Tform1 : public QMainWindow {
     // The current colours' boxes, the Sample and the Default swatch, in the theme's colours.
     void showCurrentColours();
     void showSampleStyle();
+    // The bold and underline switches and the Sample's style, as the state has them.
+    void showSwitches();
+    // The drawing tools (formtools.cpp): the Run tool's click, the eyedropper, and a gesture's
+    // steps painted as they come, ended as one history step or cancelled.
+    void runClick(Qt::MouseButton button, QPoint position);
+    void pickAt(QPoint position);
+    bool shiftHeld() const;
+    void paintStep(const std::vector<CellChange>& cells);
+    void endGesture();
+    void cancelGesture();
+    void restoreCursorMark();
+    // The tool and what a press does, and the cell under the pointer, in the status bar.
+    void showTool();
+    void showPointerCell(CellPoint cell);
     void showOverwrite();
     void fillExtendedList();
     // Runs keydown, then keypressed for a key that keydown does not use; returns whether
@@ -251,6 +268,9 @@ class Tform1 : public QMainWindow {
     QAction* IrcExplicit1 = nullptr;            // whether text for IRC paints Default colours
     std::array<QAction*, 3> encodingActions_{}; // File > Encoding, by EncodingChoice
     QLabel* zoomLabel_ = nullptr;               // the zoom, in the status bar
+    QLabel* toolLabel_ = nullptr;               // the tool and what a press does
+    QLabel* pointerLabel_ = nullptr;            // the cell under the pointer
+    ToolControls* tools_ = nullptr;             // the tool bar and the Tools menu
     QLabel* rowBytesLabel_ = nullptr;           // the cursor row's saved length, in bytes
     QLabel* encodingLabel_ = nullptr;           // the encoding that Save writes
     RowMarks* rowMarks_ = nullptr;              // marks beside rows too long for IRC
@@ -270,6 +290,9 @@ class Tform1 : public QMainWindow {
     std::unique_ptr<ScrollBoxView> scrollView_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<Editor> editor_;
+    // The tool gesture under way, from its press to its release, and its button.
+    std::unique_ptr<ToolGesture> gesture_;
+    Qt::MouseButton gestureButton_ = Qt::NoButton;
 };
 
 } // namespace quarnasc

@@ -50,14 +50,17 @@ void PaintBox::paintEvent(QPaintEvent* event) {
 }
 
 void PaintBox::mousePressEvent(QMouseEvent* event) {
+    modifiers_ = event->modifiers();
     emit mousePressed(event->button(), imagePoint(event->position()));
 }
 
 void PaintBox::mouseMoveEvent(QMouseEvent* event) {
+    modifiers_ = event->modifiers();
     emit mouseMoved(imagePoint(event->position()));
 }
 
 void PaintBox::mouseReleaseEvent(QMouseEvent* event) {
+    modifiers_ = event->modifiers();
     emit mouseReleased(event->button(), imagePoint(event->position()));
 }
 

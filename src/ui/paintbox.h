@@ -27,6 +27,8 @@ class PaintBox : public QWidget {
     QSize logicalSize() const { return logicalSize_; }
     Zoom zoom() const { return zoom_; }
     void setZoom(Zoom zoom);
+    // The keyboard modifiers of the last mouse event: Shift constrains a shape, Ctrl picks.
+    Qt::KeyboardModifiers mouseModifiers() const { return modifiers_; }
 
   signals:
     void mousePressed(Qt::MouseButton button, QPoint position);
@@ -49,6 +51,7 @@ class PaintBox : public QWidget {
     ImageSurface surface_;
     QSize logicalSize_;
     Zoom zoom_;
+    Qt::KeyboardModifiers modifiers_;
 };
 
 } // namespace quarnasc

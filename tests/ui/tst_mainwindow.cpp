@@ -25,6 +25,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
 
@@ -40,10 +41,12 @@ QColor brushOf(Tform1& form, const QString& shape) {
     return child<Shape>(form, shape)->brushColor();
 }
 
-// Sets the client area (between the menu bar and the status bar) to the given size, held at
+// Sets the client area (between the tool bar and the status bar) to the given size, held at
 // the window's minimum, and waits for the layout.
 void resizeClient(Tform1& form, int width, int height) {
-    form.resize(width, height + form.menuBar()->height() + form.statusBar()->height());
+    form.resize(width, height + form.menuBar()->height() +
+                           child<QToolBar>(form, "ToolBar1")->height() +
+                           form.statusBar()->height());
     QTRY_COMPARE(form.centralWidget()->size(),
                  QSize(width, height).expandedTo(form.centralWidget()->minimumSize()));
 }

@@ -128,6 +128,21 @@ class RunningEditor {
                 .first());
     }
     bool waitForExit() { return process_.waitForFinished(10000); }
+    // The top-left corner of the window's client area (its menu bar) on the screen, as xwininfo
+    // gives it (xdotool's geometry counts the frame's offset twice).
+    QPoint clientTopLeft() {
+        const QString info = QString::fromLatin1(run("xwininfo", {"-id", window()}));
+        QPoint at;
+        for (const QString& line : info.split('\n')) {
+            const QString field = line.trimmed();
+            if (field.startsWith("Absolute upper-left X:")) {
+                at.setX(field.section(':', 1).trimmed().toInt());
+            } else if (field.startsWith("Absolute upper-left Y:")) {
+                at.setY(field.section(':', 1).trimmed().toInt());
+            }
+        }
+        return at;
+    }
 
     QImage shot;
     std::optional<QPoint> swatch;
@@ -347,7 +362,7 @@ class TestWindowX11 : public QObject {
         RunningEditor editor;
         QVERIFY(editor.swatch.has_value());
         editor.activate();
-        const QPoint fileMenu = *editor.swatch + QPoint(11, -13);
+        const QPoint fileMenu = editor.clientTopLeft() + QPoint(15, 10);
         run("xdotool", {"mousemove", "--sync", QString::number(fileMenu.x()),
                         QString::number(fileMenu.y()), "click", "1"});
         QTest::qWait(300); // the menu opens

@@ -1,0 +1,66 @@
+// The drawing tools' controls: the tool bar (a button per tool, the masks, the brush's size and
+// shape, filled shapes, half blocks, fill by background and mirroring) and the Tools menu with
+// the Ctrl+digit keys. It keeps the tool and its options; the window asks them at each press.
+#pragma once
+
+#include "tools/gesture.h"
+
+#include <QObject>
+
+#include <array>
+#include <functional>
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QMainWindow;
+class QMenu;
+class QSpinBox;
+class QToolBar;
+
+namespace quarnasc {
+
+inline constexpr int ToolCount = 8;
+
+// The tool's name as the menu, the history and the status bar give it.
+QString toolName(Tool tool);
+
+class ToolControls : public QObject {
+    Q_OBJECT
+
+  public:
+    // Builds the tool bar "ToolBar1" at the top of window and the menu "Tools1" in menu.
+    // cursor gives the cursor's cell, where Tools > Mirror Axis at Cursor puts the axes.
+    ToolControls(QMainWindow* window, QMenu* menu, std::function<CellPoint()> cursor);
+
+    Tool tool() const { return tool_; }
+    void setTool(Tool tool);
+    const ToolOptions& options() const { return options_; }
+    QToolBar* toolBar() const { return bar_; }
+    QAction* action(Tool tool) const { return actions_[static_cast<std::size_t>(tool)]; }
+    // Shows the character the tools paint with.
+    void showBrushCharacter(char32_t character);
+
+  signals:
+    // The tool or one of its options changed.
+    void changed();
+
+  private:
+    void addTool(Tool tool, QMenu* menu, const QString& caption, const QString& tip);
+    QAction* addSwitch(QMenu* menu, const QString& caption, const char* name, const QString& tip,
+                       bool* option, bool checked);
+    void setMirror();
+
+    Tool tool_ = Tool::Run;
+    ToolOptions options_;
+    QToolBar* bar_ = nullptr;
+    QActionGroup* group_ = nullptr;
+    std::array<QAction*, ToolCount> actions_{};
+    QAction* mirrorLeftRight_ = nullptr;
+    QAction* mirrorTopBottom_ = nullptr;
+    QSpinBox* brushSize_ = nullptr;
+    QLabel* brushCharacter_ = nullptr;
+    std::function<CellPoint()> cursor_;
+};
+
+} // namespace quarnasc
