@@ -131,13 +131,13 @@ ToolControls::ToolControls(QMainWindow* window, QMenu* menu, std::function<CellP
     QMenu* masks = menu->addMenu("&Masks");
     masks->setObjectName("Masks1");
     masks->setToolTipsVisible(true);
-    addSwitch(masks, "Chr", "MaskCharacter1", "Tools write the character",
+    addSwitch(masks, "&Character\tChr", "MaskCharacter1", "Tools write the character",
               &options_.masks.character, true);
-    addSwitch(masks, "Fg", "MaskForeground1", "Tools write the foreground colour",
+    addSwitch(masks, "&Foreground\tFg", "MaskForeground1", "Tools write the foreground colour",
               &options_.masks.foreground, true);
-    addSwitch(masks, "Bg", "MaskBackground1", "Tools write the background colour",
+    addSwitch(masks, "&Background\tBg", "MaskBackground1", "Tools write the background colour",
               &options_.masks.background, true);
-    addSwitch(masks, "Att", "MaskAttributes1", "Tools write bold and underline",
+    addSwitch(masks, "&Attributes\tAtt", "MaskAttributes1", "Tools write bold and underline",
               &options_.masks.attributes, true);
 
     bar_->addSeparator();
@@ -154,23 +154,25 @@ ToolControls::ToolControls(QMainWindow* window, QMenu* menu, std::function<CellP
         options_.brushSize = size;
         emit changed();
     });
-    addSwitch(menu, "Round", "RoundBrush1", "A round brush (a square one when off)",
+    addSwitch(menu, "R&ound Brush\tRound", "RoundBrush1", "A round brush (a square one when off)",
               &options_.roundBrush, false);
-    addSwitch(menu, "Filled", "FilledShapes1", "Rectangles and ellipses are filled",
+    addSwitch(menu, "Filled &Shapes\tFilled", "FilledShapes1", "Rectangles and ellipses are filled",
               &options_.filledShapes, false);
-    addSwitch(menu, "Half", "HalfBlocks1",
+    addSwitch(menu, "&Half Blocks\tHalf", "HalfBlocks1",
               "Half blocks: draw at twice the rows with \u2580 and \u2584", &options_.halfBlocks,
               false);
-    addSwitch(menu, "ByBg", "FillBackground1",
+    addSwitch(menu, "Fill by Back&ground\tByBg", "FillBackground1",
               "Fill takes the cells of the clicked background colour, whatever they show",
               &options_.fillBackgroundOnly, false);
 
     bar_->addSeparator();
     menu->addSeparator();
-    mirrorLeftRight_ = menu->addAction("Mirror \u2194");
+    mirrorLeftRight_ = menu->addAction("Mirror Left-Righ&t");
     mirrorLeftRight_->setObjectName("MirrorLeftRight1");
-    mirrorTopBottom_ = menu->addAction("Mirror \u2195");
+    mirrorTopBottom_ = menu->addAction("Mirror To&p-Bottom");
     mirrorTopBottom_->setObjectName("MirrorTopBottom1");
+    mirrorLeftRight_->setIconText("\u2194");
+    mirrorTopBottom_->setIconText("\u2195");
     for (QAction* mirror : {mirrorLeftRight_, mirrorTopBottom_}) {
         mirror->setCheckable(true);
         mirror->setToolTip(mirror == mirrorLeftRight_ ? "Draw again mirrored left to right"
@@ -217,7 +219,9 @@ void ToolControls::addTool(Tool tool, QMenu* menu, const QString& caption, const
 
 QAction* ToolControls::addSwitch(QMenu* menu, const QString& caption, const char* name,
                                  const QString& tip, bool* option, bool checked) {
-    QAction* item = menu->addAction(caption);
+    // The caption is the menu's text, a tab, and the tool bar's short text.
+    QAction* item = menu->addAction(caption.section('\t', 0, 0));
+    item->setIconText(caption.section('\t', 1));
     item->setObjectName(name);
     item->setCheckable(true);
     item->setChecked(checked);

@@ -1,9 +1,11 @@
 // The real editor on an X server: its window grabbed from the screen, and art moved through
 // the real X clipboard with xclip, keys and clicks sent with xdotool. Run under xvfb-run.
+#include "cellwrites.h"
 #include "codetext/ansireader.h"
 #include "codetext/drawingreader.h"
 #include "files.h"
 #include "sauce.h"
+#include "tools/shapes.h"
 #include "x11screen.h"
 
 #include <QFile>
@@ -393,6 +395,122 @@ class TestWindowX11 : public QObject {
             }
         }
         QCOMPARE(back(2, 1).ch, U'\u2588');
+        keys({"ctrl+q"});
+        QVERIFY(editor.waitForExit());
+    }
+
+    // The drawing tools in the real editor, each gesture saved and checked, then undone with one
+    // Ctrl+Z: a fast brush drag leaves no gap, a filled rectangle, a line, a filled ellipse, a
+    // fill, an eyedropper pick, background-only recolouring and a mirrored stroke.
+    void drawingToolsSaveAndUndo() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("tools.txt");
+        // Row 10 holds art in 12 on 8; row 12 a slash to pick.
+        const QByteArray art = QByteArray(10, '\n') + "\x03"
+                                                      "12,8abcdefgh\n\n\x03"
+                                                      "4/\n";
+        writeAll(path, art);
+        RunningEditor editor({path}, dir.path());
+        QVERIFY(editor.origin.has_value());
+        editor.activate();
+        const auto at = [&](int col, int row) {
+            const QPoint p = *editor.origin + QPoint((col - 1) * charWidth() + charWidth() / 2,
+                                                     row * lineHeight() + lineHeight() / 2);
+            return QStringList{"mousemove", "--sync", QString::number(p.x()),
+                               QString::number(p.y())};
+        };
+        const auto drag = [&](CellPoint a, CellPoint b) {
+            run("xdotool", at(a.col, a.row) + QStringList{"mousedown", "1"} + at(b.col, b.row) +
+                               QStringList{"mouseup", "1"});
+        };
+        const auto click = [&](CellPoint a) {
+            run("xdotool", at(a.col, a.row) + QStringList{"click", "1"});
+        };
+        const auto saved = [&] {
+            const QByteArray text = contents(path);
+            return readDrawing(std::string_view(text.constData(), text.size()));
+        };
+        Grid expected = saved();
+        QCOMPARE(expected(3, 10), (Cell{'c', 12, 8, 0, 0}));
+        const Grid original = expected;
+        // Saves and waits for the file to hold expected; then Ctrl+Z and the original again.
+        const auto saveAndUndo = [&](const char* what) {
+            keys({"ctrl+s"});
+            QTRY_VERIFY2_WITH_TIMEOUT(saved() == expected, what, 10000);
+            keys({"ctrl+z", "ctrl+s"});
+            QTRY_VERIFY2_WITH_TIMEOUT(saved() == original, what, 10000);
+            expected = original;
+        };
+        const auto expect = [&](const std::vector<CellPoint>& points, const Cell& cell) {
+            for (const CellPoint& p : points) {
+                place(expected, p.col, p.row, cell);
+            }
+        };
+        const QPoint red = *editor.swatch + QPoint(4 * 36 + 18, 8);
+        run("xdotool", {"mousemove", "--sync", QString::number(red.x()), QString::number(red.y()),
+                        "click", "1"});
+        const Cell ink{FullBlock, 4, DefaultColor, 0, 0};
+
+        keys({"ctrl+2"});
+        drag({2, 1}, {40, 3}); // one jump: the brush draws the line between
+        expect(linePoints({2, 1}, {40, 3}), ink);
+        saveAndUndo("brush");
+
+        keys({"alt+t", "s"}); // Filled Shapes
+        keys({"ctrl+4"});
+        drag({2, 4}, {6, 6});
+        expect(rectanglePoints({2, 4}, {6, 6}, true), ink);
+        saveAndUndo("filled rectangle");
+
+        keys({"ctrl+3"});
+        drag({2, 8}, {30, 9});
+        expect(linePoints({2, 8}, {30, 9}), ink);
+        saveAndUndo("line");
+
+        keys({"ctrl+5"});
+        drag({20, 2}, {34, 8});
+        expect(ellipsePoints({20, 2}, {34, 8}, true), ink);
+        saveAndUndo("filled ellipse");
+
+        keys({"ctrl+6"});
+        click({40, 15});
+        for (int row = 0; row < expected.rows(); ++row) {
+            for (int col = 1; col <= expected.columns(); ++col) {
+                if (expected(col, row) == BlankCell) {
+                    place(expected, col, row, ink);
+                }
+            }
+        }
+        saveAndUndo("fill");
+
+        // Ctrl+click takes the slash and its colours; the brush paints them.
+        run("xdotool", at(1, 12) + QStringList{"keydown", "ctrl", "click", "1", "keyup", "ctrl"});
+        keys({"ctrl+2"});
+        click({30, 14});
+        place(expected, 30, 14, original(1, 12));
+        saveAndUndo("eyedropper");
+
+        // Background alone: the characters and their colours stay.
+        keys({"alt+t", "m", "c", "alt+t", "m", "f", "alt+t", "m", "a"});
+        const QPoint green = *editor.swatch + QPoint(3 * 36 + 18, 8);
+        run("xdotool", {"mousemove", "--sync", QString::number(green.x()),
+                        QString::number(green.y()), "click", "3"});
+        drag({1, 10}, {8, 10});
+        for (int col = 1; col <= 8; ++col) {
+            Cell cell = expected(col, 10);
+            cell.bg = 3;
+            place(expected, col, 10, cell);
+        }
+        saveAndUndo("background only");
+        keys({"alt+t", "m", "c", "alt+t", "m", "f", "alt+t", "m", "a"});
+
+        // Mirrored left to right about the middle of the 80 columns: / at 5 and \ at 76.
+        keys({"alt+t", "t"});
+        click({5, 14});
+        // The slash's foreground, and the green background chosen since.
+        place(expected, 5, 14, Cell{'/', 4, 3, 0, 0});
+        place(expected, 76, 14, Cell{'\\', 4, 3, 0, 0});
+        saveAndUndo("mirror");
         keys({"ctrl+q"});
         QVERIFY(editor.waitForExit());
     }
