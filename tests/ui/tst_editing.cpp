@@ -9,6 +9,7 @@
 #include "ui/paintbox.h"
 #include "ui/shape.h"
 #include "ui/spinbutton.h"
+#include "ui/toolcontrols.h"
 #include "windowtest.h"
 
 #include <QCheckBox>
@@ -424,6 +425,64 @@ class TestEditing : public QObject {
                           list->visualItemRect(list->item(2)).center());
         QCOMPARE(rowText(form, 0, 4), QString(QChar(0xA0)) + "ab ");
         QCOMPARE(form.state().curCol, 2);
+    }
+
+    // A tool's gesture in the window: Ctrl+digit picks the tool, the preview shows while the
+    // button is held, Escape puts everything back, other keys wait, and the release is one step
+    // of the history named after the tool.
+    void toolGestureIsOneStep() {
+        Tform1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QWidget* surface = form.surface();
+        QTest::keyClick(surface, Qt::Key_3, Qt::ControlModifier);
+        QCOMPARE(form.tools().tool(), Tool::Line);
+        QVERIFY(form.tools().action(Tool::Line)->isChecked());
+        const Grid before = form.state().Grid;
+        QTest::mousePress(surface, Qt::LeftButton, {}, cellPoint(form, 2, 3));
+        movePointer(surface, cellPoint(form, 9, 5));
+        QCOMPARE(form.state().Grid(9, 5).ch, FullBlock);
+        QTest::keyClick(surface, Qt::Key_X); // waits: no typing in the middle of a line
+        QTest::keyClick(surface, Qt::Key_Escape);
+        QVERIFY(form.state().Grid == before);
+        QTest::mouseRelease(surface, Qt::LeftButton, {}, cellPoint(form, 9, 5));
+        QVERIFY(form.state().Grid == before);
+        QCOMPARE(form.history().count(), 0);
+
+        QTest::mousePress(surface, Qt::LeftButton, {}, cellPoint(form, 2, 3));
+        movePointer(surface, cellPoint(form, 9, 5));
+        // Shift at the release holds the line to 45 degrees: along row 3.
+        QTest::mouseRelease(surface, Qt::LeftButton, Qt::ShiftModifier, cellPoint(form, 9, 4));
+        QCOMPARE(rowText(form, 3, 10), QString(" ") + QString(8, QChar(0x2588)) + " ");
+        QCOMPARE(form.state().Grid(9, 5), BlankCell);
+        QCOMPARE(form.history().count(), 1);
+        QCOMPARE(form.history().undoText(), QString("Line"));
+        form.history().undo();
+        QVERIFY(form.state().Grid == before);
+        QVERIFY(child<QLabel>(form, "PointerLabel")->text().startsWith("Col 9, Row 5: ' ' U+0020"));
+    }
+
+    // The brush's right button paints blanks in the background colour and makes no selection;
+    // Ctrl+click takes a cell's look in any tool, the swatches and switches following it.
+    void rightBrushAndControlClickPick() {
+        Tform1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QWidget* surface = form.surface();
+        clickSwatch(form, 2, Qt::RightButton);
+        QTest::keyClick(surface, Qt::Key_2, Qt::ControlModifier);
+        QTest::mousePress(surface, Qt::RightButton, {}, cellPoint(form, 4, 2));
+        QTest::mouseRelease(surface, Qt::RightButton, {}, cellPoint(form, 6, 2));
+        for (int col = 4; col <= 6; ++col) {
+            QCOMPARE(form.state().Grid(col, 2), (Cell{Space, 2, 2, 0, 0}));
+        }
+        QVERIFY(!form.selection().shown);
+        place(form.state().Grid, 7, 7, Cell{U'▓', 11, 5, 1, 0});
+        QTest::mouseClick(surface, Qt::LeftButton, Qt::ControlModifier, cellPoint(form, 7, 7));
+        QCOMPARE(currentInk(form.state()), (Cell{U'▓', 11, 5, 1, 0}));
+        QCOMPARE(child<Shape>(form, "Shape19")->brushColor(),
+                 QColor(0, 255, 255)); // aqua, colour 11
+        QCOMPARE(form.history().count(), 1);
     }
 };
 
