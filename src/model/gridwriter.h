@@ -43,6 +43,8 @@ class GridWriter {
 
     // The cells written so far, each once, in the order of its first write.
     const std::vector<CellChange>& cells() const { return cells_; }
+    // Makes room in the record for cells more cells, when a caller knows how many it writes.
+    void reserve(std::size_t cells) { cells_.reserve(cells_.size() + cells); }
 
   protected:
     std::vector<CellChange> takeCells();

@@ -81,7 +81,7 @@ Cell halfBlockCell(HalfColours colours) {
 
 ToolGesture::ToolGesture(EditorState& state, Tool tool, const ToolOptions& options, bool secondary)
     : state_(state), tool_(tool), options_(options), ink_(currentInk(state)),
-      halfColour_(state.fgIndex), record_(state) {
+      halfColour_(state.fgIndex), record_(state), keepsSteps_(tool != Tool::Fill) {
     if (tool == Tool::Erase) {
         ink_ = BlankCell;
         halfColour_ = DefaultColor;
@@ -122,7 +122,9 @@ void ToolGesture::write(int col, int row, const Cell& cell) {
     if (now == cell) {
         return;
     }
-    step_.push_back({col, row, now, cell});
+    if (keepsSteps_) {
+        step_.push_back({col, row, now, cell});
+    }
     record_.set(col, row, cell);
 }
 
@@ -231,6 +233,13 @@ void ToolGesture::fill(ToolPoint at) {
             from, fillRuns(width, 2 * grid.rows(), from.point.col, from.point.row,
                            [&](int col, int half) { return colourAt(col, half) == target; }));
     }
+    std::size_t cells = 0;
+    for (const auto& area : areas) {
+        for (const CellRun& run : area.second) {
+            cells += static_cast<std::size_t>(run.last - run.first + 1);
+        }
+    }
+    record_.reserve(options_.halfBlocks ? cells / 2 : cells);
     for (const auto& [from, runs] : areas) {
         for (const CellRun& run : runs) {
             for (int col = run.first; col <= run.last; ++col) {

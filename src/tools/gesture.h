@@ -72,8 +72,9 @@ class ToolGesture {
     // secondary: the right button, which paints with the background colour.
     ToolGesture(EditorState& state, Tool tool, const ToolOptions& options, bool secondary);
 
-    // Each step returns the cells it wrote, to be painted. constrain is Shift: 45-degree lines,
-    // squares and circles.
+    // Each step returns the cells it wrote, to be painted, but a fill's: it writes the whole
+    // area at the press, which finish() gives to be painted. constrain is Shift: 45-degree
+    // lines, squares and circles.
     std::vector<CellChange> press(ToolPoint at, bool constrain);
     std::vector<CellChange> move(ToolPoint at, bool constrain);
     // The last step: its cells are in the record, which finish() gives.
@@ -110,6 +111,7 @@ class ToolGesture {
     double axisRow_;
     ChangeRecorder record_;
     std::vector<CellChange> step_;
+    bool keepsSteps_;
     std::optional<ToolPoint> start_;
     ToolPoint last_;
 };

@@ -7,9 +7,13 @@
 #include "ui/toolcontrols.h"
 
 #include <QLabel>
+#include <QTimer>
 
 namespace quarnasc {
 namespace {
+
+// Milliseconds between two updates of the pointer label at most.
+constexpr int PointerLabelInterval = 40;
 
 QString colourName(std::uint8_t index) {
     return index == DefaultColor ? QString("Def") : QString::number(index);
@@ -39,7 +43,7 @@ void Tform1::placechar(Qt::MouseButton button, QPoint position) {
     gesture_ = std::make_unique<ToolGesture>(state_, tool, tools_->options(), secondary);
     paintStep(gesture_->press(toolPointAt(state_, position.x(), position.y()), shiftHeld()));
     if (tool == Tool::Fill) {
-        endGesture();
+        endGesture(); // a fill is done at the press
     }
 }
 
@@ -100,6 +104,10 @@ void Tform1::endGesture() {
     const Tool tool = gesture_->tool();
     Change change = gesture_->finish();
     gesture_.reset();
+    if (tool == Tool::Fill) {
+        // A fill keeps no steps: its record is what it painted.
+        renderer_->paint(change, true);
+    }
     restoreCursorMark();
     // The cells are painted already: the history takes the record as one step.
     remember(toolName(tool), std::move(change));
@@ -147,6 +155,20 @@ void Tform1::showTool() {
 }
 
 void Tform1::showPointerCell(CellPoint cell) {
+    if (cell == pointerCell_) {
+        return;
+    }
+    pointerCell_ = cell;
+    if (!pointerShown_.isValid() || pointerShown_.elapsed() >= PointerLabelInterval) {
+        writePointerLabel();
+    } else if (!pointerTimer_->isActive()) {
+        pointerTimer_->start(PointerLabelInterval - static_cast<int>(pointerShown_.elapsed()));
+    }
+}
+
+void Tform1::writePointerLabel() {
+    pointerShown_.start();
+    const CellPoint cell = pointerCell_;
     if (cell.col < 1 || cell.col > state_.maxWidth || cell.row < 0 || cell.row > state_.lastRow()) {
         pointerLabel_->clear();
         return;

@@ -34,8 +34,9 @@
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QToolBar>
 #include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -85,8 +86,14 @@ Tform1::Tform1(QWidget* parent) : QMainWindow(parent), files_(this) {
     toolLabel_->setObjectName("ToolLabel");
     pointerLabel_ = new QLabel(this);
     pointerLabel_->setObjectName("PointerLabel");
+    // As wide as its longest text, so that a new text each pointer move lays out nothing.
+    pointerLabel_->setFixedWidth(pointerLabel_->fontMetrics().horizontalAdvance(
+        "Col 1000, Row 9999: 'W' U+10FFFF, Def on Def"));
     statusBar()->addWidget(toolLabel_, 1);
     statusBar()->addWidget(pointerLabel_);
+    pointerTimer_ = new QTimer(this);
+    pointerTimer_->setSingleShot(true);
+    connect(pointerTimer_, &QTimer::timeout, this, &Tform1::writePointerLabel);
     showTool();
     rowBytesLabel_ = new QLabel(this);
     rowBytesLabel_->setObjectName("RowBytesLabel");

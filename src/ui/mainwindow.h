@@ -19,6 +19,7 @@
 #include "ui/rowlengths.h"
 #include "ui/scrollboxview.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QUndoStack>
 
@@ -35,6 +36,7 @@ class QLineEdit;
 class QListWidget;
 class QMenu;
 class QScrollArea;
+class QTimer;
 
 namespace quarnasc {
 
@@ -181,7 +183,10 @@ class Tform1 : public QMainWindow {
     void restoreCursorMark();
     // The tool and what a press does, and the cell under the pointer, in the status bar.
     void showTool();
+    // The label follows the pointer at most every PointerLabelInterval ms: a drag sends far
+    // more moves than an eye can read, and each new text repaints the status bar.
     void showPointerCell(CellPoint cell);
+    void writePointerLabel();
     void showOverwrite();
     void fillExtendedList();
     // Runs keydown, then keypressed for a key that keydown does not use; returns whether
@@ -270,6 +275,9 @@ class Tform1 : public QMainWindow {
     QLabel* zoomLabel_ = nullptr;               // the zoom, in the status bar
     QLabel* toolLabel_ = nullptr;               // the tool and what a press does
     QLabel* pointerLabel_ = nullptr;            // the cell under the pointer
+    QTimer* pointerTimer_ = nullptr;            // a pending update of it
+    QElapsedTimer pointerShown_;                // since its last update
+    CellPoint pointerCell_{0, -1};              // the cell it is to show
     ToolControls* tools_ = nullptr;             // the tool bar and the Tools menu
     QLabel* rowBytesLabel_ = nullptr;           // the cursor row's saved length, in bytes
     QLabel* encodingLabel_ = nullptr;           // the encoding that Save writes

@@ -459,7 +459,8 @@ class TestEditing : public QObject {
         QCOMPARE(form.history().undoText(), QString("Line"));
         form.history().undo();
         QVERIFY(form.state().Grid == before);
-        QVERIFY(child<QLabel>(form, "PointerLabel")->text().startsWith("Col 9, Row 5: ' ' U+0020"));
+        QTRY_VERIFY(
+            child<QLabel>(form, "PointerLabel")->text().startsWith("Col 9, Row 5: ' ' U+0020"));
     }
 
     // The brush's right button paints blanks in the background colour and makes no selection;

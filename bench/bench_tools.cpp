@@ -1,0 +1,177 @@
+// The drawing tools, each a ratio in one run:
+//   brush: a drag of 1000 pointer moves with the brush in the real window (offscreen), each
+//          move through the window's handler, the gesture, the repaint and the status bar, the
+//          press and the release with its history step included, against one typed character
+//          in the same window (its key events, history, status bar and repaint);
+//   fill:  Fill of a blank 1000 x 1000 drawing through the tool (the area found, every cell
+//          written through the masks and recorded, the record finished), against a plain loop
+//          that writes every cell of it once through the grid writer and finishes the record.
+#include "tools/gesture.h"
+#include "ui/mainwindow.h"
+#include "ui/paintbox.h"
+#include "ui/toolcontrols.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+using namespace quarnasc;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+double seconds(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+double median(std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+void report(const char* what, double product, double baseline, const char* goal) {
+    std::printf("%-44s product %10.2f us   baseline %10.2f us   ratio %5.2f (goal %s)\n", what,
+                product * 1e6, baseline * 1e6, product / baseline, goal);
+}
+
+void settle() {
+    QApplication::processEvents();
+    QApplication::processEvents();
+}
+
+void mouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : button;
+    QMouseEvent event(type, at, target->mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+// Seconds per typed character in the window, median of rounds.
+double keystroke(Tform1& form) {
+    QWidget* target = form.surface();
+    std::vector<double> rounds;
+    for (int round = 0; round < 15; ++round) {
+        const auto start = Clock::now();
+        constexpr int Keys = 200;
+        for (int i = 0; i < Keys; ++i) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
+            QApplication::sendEvent(target, &press);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, "x");
+            QApplication::sendEvent(target, &release);
+            // Back to the start of the row now and then, so that the cursor stays in view.
+            if (i % 60 == 59) {
+                QKeyEvent home(QEvent::KeyPress, Qt::Key_Home, Qt::NoModifier);
+                QApplication::sendEvent(target, &home);
+            }
+            settle();
+        }
+        rounds.push_back(seconds(Clock::now() - start) / Keys);
+    }
+    return median(rounds);
+}
+
+// Seconds per pointer move of a brush drag of 1000 moves over the visible drawing: a cell or
+// two each move, zig-zagging over 60 columns and 16 rows.
+double brushDrag(Tform1& form) {
+    form.tools().setTool(Tool::Brush);
+    QWidget* target = form.surface();
+    const EditorState& s = form.state();
+    const auto pointOf = [&](int i) {
+        const int col = 1 + (i % 120 < 60 ? i % 60 : 59 - i % 60);
+        const int row = (i / 60) % 16;
+        return QPoint((col - 1) * s.charWidth + s.charWidth / 2,
+                      row * s.lineHeight + s.lineHeight / 2);
+    };
+    std::vector<double> rounds;
+    for (int round = 0; round < 9; ++round) {
+        constexpr int Moves = 1000;
+        // A colour of its own each round, so that every round paints every cell it passes.
+        form.state().fgIndex = static_cast<std::uint8_t>(2 + round);
+        const auto start = Clock::now();
+        mouse(target, QEvent::MouseButtonPress, pointOf(0), Qt::LeftButton);
+        for (int i = 1; i <= Moves; ++i) {
+            mouse(target, QEvent::MouseMove, pointOf(i + round), Qt::LeftButton);
+            settle();
+        }
+        mouse(target, QEvent::MouseButtonRelease, pointOf(Moves + round), Qt::LeftButton);
+        settle();
+        rounds.push_back(seconds(Clock::now() - start) / Moves);
+    }
+    return median(rounds);
+}
+
+void benchBrush() {
+    Tform1 form;
+    form.show();
+    settle();
+    const double typed = keystroke(form);
+    const double moved = brushDrag(form);
+    // What the drags did, so that a drag that painted nothing shows.
+    int painted = 0;
+    for (int row = 0; row < 16; ++row) {
+        for (int col = 1; col <= 60; ++col) {
+            painted += form.state().Grid(col, row).ch == FullBlock ? 1 : 0;
+        }
+    }
+    std::printf("brush: %d cells painted, last step \"%s\"\n", painted,
+                qPrintable(form.history().undoText()));
+    report("brush: one move of a 1000-move drag vs a key", moved, typed, "<= 1.5");
+}
+
+void benchFill() {
+    constexpr int Side = 1000;
+    std::vector<double> tool;
+    std::vector<double> loop;
+    // Both take fresh memory each round: the first round of each warms the allocator and is not
+    // counted.
+    for (int round = 0; round < 6; ++round) {
+        EditorState state;
+        state.Grid = Grid(Side, Side);
+        state.maxWidth = Side;
+        state.fgIndex = 4;
+        auto start = Clock::now();
+        ToolGesture fill(state, Tool::Fill, ToolOptions{}, false);
+        fill.press({{500, 500}}, false);
+        const Change filled = fill.finish();
+        const double toolTime = seconds(Clock::now() - start);
+        if (filled.cells.size() != static_cast<std::size_t>(Side) * Side) {
+            std::printf("fill wrote %zu cells\n", filled.cells.size());
+        }
+
+        EditorState plain;
+        plain.Grid = Grid(Side, Side);
+        plain.maxWidth = Side;
+        const Cell ink = currentInk(state);
+        start = Clock::now();
+        ChangeRecorder record(plain);
+        record.reserve(static_cast<std::size_t>(Side) * Side); // as the fill does
+        for (int row = 0; row < Side; ++row) {
+            for (int col = 1; col <= Side; ++col) {
+                record.set(col, row, ink);
+            }
+        }
+        const Change written = record.finish();
+        if (round > 0) {
+            tool.push_back(toolTime);
+            loop.push_back(seconds(Clock::now() - start));
+        }
+        if (written.cells.size() != filled.cells.size()) {
+            std::printf("the loop wrote %zu cells\n", written.cells.size());
+        }
+    }
+    report("fill: 1000 x 1000 vs a loop through the writer", median(tool), median(loop), "<= 3");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchFill();
+    benchBrush();
+    return 0;
+}
