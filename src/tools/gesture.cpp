@@ -81,7 +81,7 @@ Cell halfBlockCell(HalfColours colours) {
 
 ToolGesture::ToolGesture(EditorState& state, Tool tool, const ToolOptions& options, bool secondary)
     : state_(state), tool_(tool), options_(options), ink_(currentInk(state)),
-      halfColour_(state.fgIndex), record_(state), keepsSteps_(tool != Tool::Fill) {
+      halfColour_(state.fgIndex), preview_(state, tool != Tool::Fill) {
     if (tool == Tool::Erase) {
         ink_ = BlankCell;
         halfColour_ = DefaultColor;
@@ -114,20 +114,6 @@ bool ToolGesture::inDrawing(int col, int row) const {
     return col >= 1 && col <= state_.maxWidth && row >= 0 && row <= state_.lastRow();
 }
 
-void ToolGesture::write(int col, int row, const Cell& cell) {
-    if (!state_.Grid.contains(col, row)) {
-        return;
-    }
-    const Cell& now = state_.Grid(col, row);
-    if (now == cell) {
-        return;
-    }
-    if (keepsSteps_) {
-        step_.push_back({col, row, now, cell});
-    }
-    record_.set(col, row, cell);
-}
-
 void ToolGesture::plotCell(CellPoint cell, bool flipLeftRight, bool flipTopBottom) {
     if (!inDrawing(cell.col, cell.row)) {
         return;
@@ -139,7 +125,8 @@ void ToolGesture::plotCell(CellPoint cell, bool flipLeftRight, bool flipTopBotto
     if (flipTopBottom) {
         ink.ch = mirroredTopBottom(ink.ch);
     }
-    write(cell.col, cell.row, applyInk(state_.Grid(cell.col, cell.row), ink, options_.masks));
+    preview_.write(cell.col, cell.row,
+                   applyInk(state_.Grid(cell.col, cell.row), ink, options_.masks));
 }
 
 void ToolGesture::plotHalf(CellPoint half) {
@@ -149,7 +136,7 @@ void ToolGesture::plotHalf(CellPoint half) {
     }
     HalfColours colours = halfColoursOf(state_.Grid(half.col, row));
     (half.row - 2 * row == 0 ? colours.upper : colours.lower) = halfColour_;
-    write(half.col, row, halfBlockCell(colours));
+    preview_.write(half.col, row, halfBlockCell(colours));
 }
 
 void ToolGesture::plot(CellPoint point) {
@@ -178,11 +165,7 @@ void ToolGesture::stroke(ToolPoint from, ToolPoint to) {
 
 void ToolGesture::drawShape(ToolPoint at, bool constrain) {
     // The preview before goes first: every cell back as it was.
-    const std::vector<CellChange>& written = record_.cells();
-    for (std::size_t i = 0; i < written.size(); ++i) {
-        const CellChange change = written[i];
-        write(change.col, change.row, change.before);
-    }
+    preview_.restore();
     const CellPoint a = fieldPoint(*start_);
     CellPoint b = fieldPoint(at);
     std::vector<CellPoint> points;
@@ -239,7 +222,7 @@ void ToolGesture::fill(ToolPoint at) {
             cells += static_cast<std::size_t>(run.last - run.first + 1);
         }
     }
-    record_.reserve(options_.halfBlocks ? cells / 2 : cells);
+    preview_.reserve(options_.halfBlocks ? cells / 2 : cells);
     for (const auto& [from, runs] : areas) {
         for (const CellRun& run : runs) {
             for (int col = run.first; col <= run.last; ++col) {
@@ -251,12 +234,6 @@ void ToolGesture::fill(ToolPoint at) {
             }
         }
     }
-}
-
-std::vector<CellChange> ToolGesture::takeStep() {
-    std::vector<CellChange> step;
-    step.swap(step_);
-    return step;
 }
 
 std::vector<CellChange> ToolGesture::press(ToolPoint at, bool constrain) {
@@ -279,7 +256,7 @@ std::vector<CellChange> ToolGesture::press(ToolPoint at, bool constrain) {
     case Tool::Eyedropper:
         break;
     }
-    return takeStep();
+    return preview_.takeStep();
 }
 
 std::vector<CellChange> ToolGesture::move(ToolPoint at, bool constrain) {
@@ -300,7 +277,7 @@ std::vector<CellChange> ToolGesture::move(ToolPoint at, bool constrain) {
         break;
     }
     last_ = at;
-    return takeStep();
+    return preview_.takeStep();
 }
 
 std::vector<CellChange> ToolGesture::release(ToolPoint at, bool constrain) {
@@ -310,19 +287,13 @@ std::vector<CellChange> ToolGesture::release(ToolPoint at, bool constrain) {
 }
 
 std::vector<CellChange> ToolGesture::cancel() {
-    const std::vector<CellChange>& written = record_.cells();
-    for (std::size_t i = 0; i < written.size(); ++i) {
-        const CellChange change = written[i];
-        write(change.col, change.row, change.before);
-    }
+    preview_.restore();
     start_.reset();
-    return takeStep();
+    return preview_.takeStep();
 }
 
 Change ToolGesture::finish() {
-    Change change = record_.finish();
-    std::erase_if(change.cells, [](const CellChange& cell) { return cell.before == cell.after; });
-    return change;
+    return preview_.finish();
 }
 
 } // namespace quarnasc

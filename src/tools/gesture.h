@@ -5,9 +5,9 @@
 
 #include "model/change.h"
 #include "model/editorstate.h"
-#include "model/gridwriter.h"
 #include "tools/ink.h"
 #include "tools/mirror.h"
+#include "tools/preview.h"
 #include "tools/shapes.h"
 
 #include <optional>
@@ -98,9 +98,7 @@ class ToolGesture {
     void plot(CellPoint point);
     void plotCell(CellPoint cell, bool flipLeftRight, bool flipTopBottom);
     void plotHalf(CellPoint half);
-    void write(int col, int row, const Cell& cell);
     bool inDrawing(int col, int row) const;
-    std::vector<CellChange> takeStep();
 
     EditorState& state_;
     Tool tool_;
@@ -109,9 +107,7 @@ class ToolGesture {
     std::uint8_t halfColour_;
     double axisCol_;
     double axisRow_;
-    ChangeRecorder record_;
-    std::vector<CellChange> step_;
-    bool keepsSteps_;
+    PreviewWriter preview_;
     std::optional<ToolPoint> start_;
     ToolPoint last_;
 };

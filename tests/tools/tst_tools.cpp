@@ -1,6 +1,7 @@
 // The drawing tools' geometry in cell coordinates: lines, rectangles, ellipses, brush tips, the
 // Shift constraints, flood fill, writing through masks, the mirror table, and the tools'
 // gestures from press to release.
+#include "cellpicture.h"
 #include "cellwrites.h"
 #include "tools/fill.h"
 #include "tools/gesture.h"
@@ -33,34 +34,6 @@ std::set<std::pair<int, int>> asSet(const std::vector<CellPoint>& points) {
         set.insert({p.col, p.row});
     }
     return set;
-}
-
-// An 8 x 5 drawing from a picture: '.' is a blank cell, any other character a cell of it.
-void drawPicture(EditorState& state, const QStringList& rows) {
-    state.Grid = Grid(8, 5);
-    state.maxWidth = 8;
-    for (int row = 0; row < 5; ++row) {
-        for (int col = 1; col <= 8; ++col) {
-            const QString text = rows.value(row);
-            const QChar ch = col <= text.size() ? text[col - 1] : QChar('.');
-            if (ch != '.') {
-                place(state.Grid, col, row, Cell{ch.unicode(), 3, DefaultColor, 0, 0});
-            }
-        }
-    }
-}
-
-QStringList pictureOf(const EditorState& state) {
-    QStringList rows;
-    for (int row = 0; row < state.rows(); ++row) {
-        QString text;
-        for (int col = 1; col <= state.maxWidth; ++col) {
-            const char32_t ch = state.Grid(col, row).ch;
-            text += ch == Space ? QString(".") : QString::fromUcs4(&ch, 1);
-        }
-        rows << text;
-    }
-    return rows;
 }
 
 // A gesture: the press at the first point, moves to the ones between, the release at the last.

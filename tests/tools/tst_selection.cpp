@@ -1,0 +1,151 @@
+// What a selection does to its cells: clearing, filling through masks, recolouring, moving and
+// duplicating, and the flips; each one record that brings the drawing back.
+#include "cellpicture.h"
+#include "tools/selection.h"
+
+#include <QtTest>
+
+using namespace quarnasc;
+
+Q_DECLARE_METATYPE(CellRange)
+
+namespace {
+
+enum class Action {
+    Clear,
+    FillCharacterOnly,
+    Move,
+    Duplicate,
+    MoveCancelled,
+    FlipAcross,
+    FlipDown,
+    HalfTurn
+};
+
+Change act(EditorState& state, Action action, const CellRange& range, int dx, int dy) {
+    switch (action) {
+    case Action::Clear:
+        return clearCells(state, range);
+    case Action::FillCharacterOnly:
+        return fillCells(state, range, Cell{'#', 4, 2, 1, 0}, Masks{true, false, false, false});
+    case Action::Move:
+    case Action::Duplicate:
+    case Action::MoveCancelled: {
+        SelectionMove move(state, range, action == Action::Duplicate);
+        move.moveTo(1, 1); // a first place on the way
+        move.moveTo(dx, dy);
+        if (action == Action::MoveCancelled) {
+            move.cancel();
+        }
+        return move.finish();
+    }
+    case Action::FlipAcross:
+        return flipHorizontal(state, range);
+    case Action::FlipDown:
+        return flipVertical(state, range);
+    case Action::HalfTurn:
+        return rotateHalfTurn(state, range);
+    }
+    return {};
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Action)
+
+class TestSelection : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void actions_data() {
+        QTest::addColumn<Action>("action");
+        QTest::addColumn<CellRange>("range");
+        QTest::addColumn<int>("dx");
+        QTest::addColumn<int>("dy");
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("after");
+        const QStringList art{"abcdefgh", "ijklmnop", "qrstuvwx"};
+        QTest::newRow("clear blanks the range and nothing else")
+            << Action::Clear << CellRange{2, 4, 0, 1} << 0 << 0 << art
+            << QStringList{"a...efgh", "i...mnop", "qrstuvwx"};
+        QTest::newRow("fill with the character mask alone")
+            << Action::FillCharacterOnly << CellRange{7, 8, 1, 2} << 0 << 0 << art
+            << QStringList{"abcdefgh", "ijklmn##", "qrstuv##"};
+        QTest::newRow("move: the place it left is blank")
+            << Action::Move << CellRange{1, 2, 0, 1} << 3 << 2 << art
+            << QStringList{"..cdefgh", "..klmnop", "qrsabvwx", "...ij...", "........"};
+        QTest::newRow("move onto itself overlapping")
+            << Action::Move << CellRange{1, 3, 0, 0} << 1 << 0 << art
+            << QStringList{".abcefgh", "ijklmnop", "qrstuvwx"};
+        QTest::newRow("move past the edge keeps what falls inside")
+            << Action::Move << CellRange{1, 3, 0, 0} << 6 << 4 << art
+            << QStringList{"...defgh", "ijklmnop", "qrstuvwx", "", "......ab"};
+        QTest::newRow("duplicate: the original stays")
+            << Action::Duplicate << CellRange{1, 2, 0, 0} << 4 << 2 << art
+            << QStringList{"abcdefgh", "ijklmnop", "qrstabwx"};
+        QTest::newRow("a move put back changes nothing")
+            << Action::MoveCancelled << CellRange{1, 4, 0, 1} << 2 << 2 << art << art;
+    }
+
+    void actions() {
+        QFETCH(Action, action);
+        QFETCH(CellRange, range);
+        QFETCH(int, dx);
+        QFETCH(int, dy);
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, after);
+        EditorState state;
+        drawPicture(state, before);
+        const Grid original = state.Grid;
+        const Change change = act(state, action, range, dx, dy);
+        EditorState expected;
+        drawPicture(expected, after);
+        QCOMPARE(pictureOf(state), pictureOf(expected));
+        for (const CellChange& cell : change.cells) {
+            QVERIFY(cell.before != cell.after);
+        }
+        applyChange(state, reversed(change));
+        QVERIFY(state.Grid == original);
+    }
+
+    // Flips and the half turn mirror the characters that have a mirrored form.
+    void flips_data() {
+        QTest::addColumn<Action>("action");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("horizontal")
+            << Action::FlipAcross
+            << QStringList{QString::fromUtf8(")\\ba"), QString::fromUtf8("┐▀dc")};
+        QTest::newRow("vertical") << Action::FlipDown
+                                  << QStringList{QString::fromUtf8("cd▄└"),
+                                                 QString::fromUtf8("ab\\(")};
+        QTest::newRow("half turn")
+            << Action::HalfTurn
+            << QStringList{QString::fromUtf8("┘▄dc"), QString::fromUtf8(")/ba")};
+    }
+
+    void flips() {
+        QFETCH(Action, action);
+        QFETCH(QStringList, after);
+        EditorState state;
+        drawPicture(state, {QString::fromUtf8("ab/("), QString::fromUtf8("cd▀┌")});
+        act(state, action, CellRange{1, 4, 0, 1}, 0, 0);
+        QCOMPARE(pictureOf(state).mid(0, 2), (QStringList{after[0] + "....", after[1] + "...."}));
+    }
+
+    // Recolouring replaces one colour in the part chosen, within the range only.
+    void recolouring() {
+        EditorState state;
+        drawPicture(state, {"abcdefgh"});
+        place(state.Grid, 2, 0, Cell{'b', 3, 3, 0, 0});
+        recolour(state, CellRange{1, 2, 0, 0}, 3, 12, ColourPart::Background);
+        QCOMPARE(state.Grid(1, 0), (Cell{'a', 3, DefaultColor, 0, 0}));
+        QCOMPARE(state.Grid(2, 0), (Cell{'b', 3, 12, 0, 0}));
+        recolour(state, CellRange{1, 2, 0, 0}, 3, 9, ColourPart::Both);
+        QCOMPARE(state.Grid(1, 0).fg, std::uint8_t{9});
+        QCOMPARE(state.Grid(2, 0), (Cell{'b', 9, 12, 0, 0}));
+        QCOMPARE(state.Grid(3, 0).fg, std::uint8_t{3});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSelection)
+#include "tst_selection.moc"
