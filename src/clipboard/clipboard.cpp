@@ -37,9 +37,11 @@ std::optional<CellRange> selectedCells(const EditorState& state, const Selection
 
 std::string copyText(const EditorState& state, const SelectionBox& box) {
     const auto range = selectedCells(state, box);
-    if (!range) {
-        return {};
-    }
+    return range ? copyCells(state, *range) : std::string();
+}
+
+std::string copyCells(const EditorState& state, const CellRange& cells) {
+    const CellRange* range = &cells;
     EncodeOptions options;
     options.encoding = TextEncoding::Utf8;
     std::string text;

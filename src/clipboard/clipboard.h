@@ -46,6 +46,8 @@ std::optional<CellRange> selectedCells(const EditorState& state, const Selection
 // above the last of those, so that the rows paste back where they were. Rows below the grid are
 // left out.
 std::string copyText(const EditorState& state, const SelectionBox& box);
+// The same for a range of cells.
+std::string copyCells(const EditorState& state, const CellRange& range);
 
 // Lays text into the drawing at the cursor: the first line from the cursor cell, each further
 // line from column 1 of the next row, through the last row; the rest of each pasted row becomes

@@ -254,6 +254,7 @@ std::vector<CellChange> ToolGesture::press(ToolPoint at, bool constrain) {
         break;
     case Tool::Run:
     case Tool::Eyedropper:
+    case Tool::Select:
         break;
     }
     return preview_.takeStep();

@@ -16,8 +16,8 @@
 namespace quarnasc {
 
 // Run is the click that recolours a run of a row (the editor's placechar); the others are
-// gestures of this file, but Eyedropper, which only reads.
-enum class Tool { Run, Brush, Line, Rectangle, Ellipse, Fill, Eyedropper, Erase };
+// gestures of this file, but Eyedropper, which only reads, and Select, which marks cells.
+enum class Tool { Run, Brush, Line, Rectangle, Ellipse, Fill, Eyedropper, Erase, Select };
 
 // The switches of the tool bar that say how a tool draws.
 struct ToolOptions {

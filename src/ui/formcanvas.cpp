@@ -46,8 +46,8 @@ void Tform1::DeleteColumn1Click() {
 }
 
 void Tform1::CropToSelection1Click() {
-    const auto range = selection_.shown ? selectedCells(state_, selection_) : std::nullopt;
-    if (range) {
+    putDownSelection();
+    if (const auto range = selectedRange()) {
         canvasCommand("Crop", [&] { return cropCanvas(state_, *range); });
     }
 }

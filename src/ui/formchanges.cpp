@@ -26,8 +26,10 @@ void Tform1::showChange(const Change& change, bool placeCursor) {
 }
 
 void Tform1::applyFromHistory(const Change& change) {
-    // A gesture under way is put back first: its record starts from the drawing before it.
+    // A gesture or a lifted selection under way is put back first: its record starts from the
+    // drawing before it.
     cancelGesture();
+    cancelLift();
     typingOpen_ = false;
     hideSelection();
     const Change written = applyChange(state_, change);

@@ -15,13 +15,24 @@ void Tform1::Edit1Click() {
 
 // Ctrl+C runs it too: without a selection the clipboard is left alone.
 void Tform1::Copy1Click() {
-    if (selection_.shown) {
-        clipboard_.setText(copyText(state_, selection_));
+    putDownSelection();
+    if (const auto range = selectedRange()) {
+        clipboard_.setText(copyCells(state_, *range));
+    }
+}
+
+void Tform1::pasteAtSelection() {
+    // With a selection showing, the paste goes to its top-left cell.
+    putDownSelection();
+    if (const auto range = selectedRange()) {
+        state_.curCol = range->first;
+        state_.curRow = range->top;
     }
 }
 
 void Tform1::pastedata() {
     typingOpen_ = false;
+    pasteAtSelection();
     apply("Paste", pasteFromClipboard());
 }
 
@@ -56,6 +67,7 @@ void Tform1::PasteNew1Click() {
 }
 
 void Tform1::PasteBlock1Click() {
+    pasteAtSelection();
     ReadReport report;
     Change change;
     if (clipboard_.withText(

@@ -211,11 +211,24 @@ void Tform1::buildMenu() {
     edit->addAction(redo);
     edit->addSeparator();
     item(edit, "&Paste", "Paste1", &Tform1::pastedata, QKeySequence(Qt::CTRL | Qt::Key_V));
+    QAction* cut =
+        item(edit, "Cu&t", "Cut1", &Tform1::Cut1Click, QKeySequence(Qt::CTRL | Qt::Key_X));
     Copy1 = item(edit, "Copy", "Copy1", &Tform1::Copy1Click, QKeySequence(Qt::CTRL | Qt::Key_C));
     item(edit, "Paste &Block", "PasteBlock1", &Tform1::PasteBlock1Click,
          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
     item(edit, "Paste as &New Drawing", "PasteNew1", &Tform1::PasteNew1Click,
          QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V));
+    item(edit, "Select &All", "SelectAll1", &Tform1::SelectAll1Click,
+         QKeySequence(Qt::CTRL | Qt::Key_A));
+    edit->addSeparator();
+    QAction* copyPng = item(edit, "Copy as P&NG", "CopyAsPng1", &Tform1::CopyAsPng1Click);
+    QAction* flipAcross =
+        item(edit, "Flip &Horizontal", "FlipHorizontal1", &Tform1::FlipHorizontal1Click);
+    QAction* flipDown = item(edit, "Flip &Vertical", "FlipVertical1", &Tform1::FlipVertical1Click);
+    QAction* rotate = item(edit, "R&otate 180\u00B0", "Rotate1801", &Tform1::Rotate1801Click);
+    QAction* recolour = item(edit, "Re&colour...", "Recolour1", &Tform1::Recolour1Click);
+    QAction* fill = item(edit, "F&ill Selection", "FillSelection1", &Tform1::FillSelection1Click);
+    selectionActions_ = {cut, Copy1, copyPng, flipAcross, flipDown, rotate, recolour, fill};
 
     QMenu* canvas = bar->addMenu("&Canvas");
     canvas->setObjectName("Canvas1");
@@ -229,7 +242,10 @@ void Tform1::buildMenu() {
     canvas->addSeparator();
     CropToSelection1 =
         item(canvas, "Crop to Se&lection", "CropToSelection1", &Tform1::CropToSelection1Click);
-    CropToSelection1->setEnabled(false);
+    selectionActions_.push_back(CropToSelection1);
+    for (QAction* action : selectionActions_) {
+        action->setEnabled(false); // until something is selected
+    }
     item(canvas, "&Trim Blank Margins", "TrimMargins1", &Tform1::TrimMargins1Click);
 
     QMenu* toolsMenu = bar->addMenu("&Tools");

@@ -84,6 +84,7 @@ void Tform1::finishOpen(FileCommands::OpenResult result, const Change& change) {
 }
 
 void Tform1::Save1Click() {
+    putDownSelection();
     if (files_.save(state_)) {
         history_.setClean();
     }
@@ -92,6 +93,7 @@ void Tform1::Save1Click() {
 }
 
 void Tform1::SaveAs1Click() {
+    putDownSelection();
     if (files_.saveAs(state_)) {
         history_.setClean();
     }
@@ -100,6 +102,7 @@ void Tform1::SaveAs1Click() {
 }
 
 void Tform1::SaveForIrc1Click() {
+    putDownSelection();
     files_.saveForIrc(state_, IrcExplicit1->isChecked());
     focusDrawing();
 }

@@ -4,6 +4,7 @@
 #include "ui/mainwindow.h"
 
 #include "ui/paintbox.h"
+#include "ui/shape.h"
 #include "ui/toolcontrols.h"
 
 #include <QLabel>
@@ -27,12 +28,21 @@ void Tform1::placechar(Qt::MouseButton button, QPoint position) {
     }
     const Tool tool = tools_->tool();
     const bool control = pbox->mouseModifiers().testFlag(Qt::ControlModifier);
+    const CellPoint cell = toolPointAt(state_, position.x(), position.y()).cell;
+    // Ctrl+drag inside the selection duplicates it; elsewhere Ctrl+click picks.
+    if (tool == Tool::Select && button == Qt::LeftButton && selectPress(cell, control)) {
+        return;
+    }
     if (button == Qt::LeftButton && (control || tool == Tool::Eyedropper)) {
         pickAt(position);
         return;
     }
     // The right button paints with the brush; in every other tool it keeps the selection box.
     const bool secondary = button == Qt::RightButton;
+    if (tool == Tool::Select) {
+        return; // the press began a selection
+    }
+    putDownSelection();
     if (tool == Tool::Run || tool == Tool::Eyedropper || button == Qt::MiddleButton ||
         (secondary && tool != Tool::Brush)) {
         runClick(button, position);
@@ -69,6 +79,7 @@ void Tform1::pboxMouseMove(QPoint position) {
     if (gesture_) {
         paintStep(gesture_->move(at, shiftHeld()));
     }
+    selectMove(at.cell);
 }
 
 void Tform1::pboxMouseUp(Qt::MouseButton button, QPoint position) {
@@ -80,9 +91,16 @@ void Tform1::pboxMouseUp(Qt::MouseButton button, QPoint position) {
         }
         return;
     }
+    if (button == Qt::LeftButton && tools_->tool() == Tool::Select) {
+        selectRelease(toolPointAt(state_, position.x(), position.y()).cell);
+        return;
+    }
     if (button != Qt::RightButton) {
         return;
     }
+    // The right button's box replaces any selection.
+    putDownSelection();
+    marked_.reset();
     selection_ = selectionFromRelease(state_, selection_, position.x(), position.y());
     showSelection();
 }
@@ -144,6 +162,8 @@ void Tform1::pickAt(QPoint position) {
 
 void Tform1::showTool() {
     const Tool tool = tools_->tool();
+    // The Select tool drags the selection's box itself; the other tools' clicks on it remove it.
+    cutbox->setAttribute(Qt::WA_TransparentForMouseEvents, tool == Tool::Select);
     const char32_t ch = state_.brushChar;
     QString text = tools_->action(tool)->toolTip();
     if (tool != Tool::Run && tool != Tool::Eyedropper && tool != Tool::Erase) {

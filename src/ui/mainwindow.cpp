@@ -309,6 +309,9 @@ bool Tform1::handleKey(const QKeyEvent& event) {
         }
         return true;
     }
+    if (selectionKey(event)) {
+        return true;
+    }
     if (event.key() == Qt::Key_Escape && event.modifiers() == Qt::NoModifier) {
         cutboxMouseDown();
         return true;
@@ -416,15 +419,19 @@ void Tform1::showSelection() {
     cutbox->setGeometry(cells.isEmpty() ? QRect(pbox->pos() + z.toScreen(cells.topLeft()), QSize())
                                         : z.toScreen(cells).translated(pbox->pos()));
     cutbox->setVisible(selection_.shown);
-    Copy1->setEnabled(selection_.shown);
-    CropToSelection1->setEnabled(selection_.shown);
+    for (QAction* action : selectionActions_) {
+        action->setEnabled(selection_.shown);
+    }
 }
 
 void Tform1::hideSelection() {
+    putDownSelection();
+    marked_.reset();
     selection_.shown = false;
     cutbox->hide();
-    Copy1->setEnabled(false);
-    CropToSelection1->setEnabled(false);
+    for (QAction* action : selectionActions_) {
+        action->setEnabled(false);
+    }
 }
 
 void Tform1::cutboxMouseDown() {

@@ -13,6 +13,7 @@
 #include "model/editorstate.h"
 #include "render/renderer.h"
 #include "tools/gesture.h"
+#include "tools/selection.h"
 #include "ui/filecommands.h"
 #include "ui/formdesign.h"
 #include "ui/qtclipboard.h"
@@ -70,7 +71,12 @@ class Tform1 : public QMainWindow {
     const SelectionBox& selection() const { return selection_; }
     QUndoStack& history() { return history_; }
     // Whether the drawing changed since it was opened, created or saved.
-    bool isModified() const { return !history_.isClean(); }
+    bool isModified() const { return !history_.isClean() || lifted_ != nullptr; }
+    // The cells selected: the Select tool's, or those under the right button's box; none when
+    // no box shows.
+    std::optional<CellRange> selectedRange() const;
+    // Edit > Recolour without its dialog.
+    void recolourSelection(std::uint8_t from, std::uint8_t to, ColourPart part);
     // The bytes of a saved line that one IRC message carries; longer rows are marked.
     void setLineBudget(std::size_t budget);
     std::size_t lineBudget() const { return lineBudget_; }
@@ -136,6 +142,14 @@ class Tform1 : public QMainWindow {
     void setTheme(ClientTheme theme);
     ClientTheme theme() const { return state_.theme; }
     ToolControls& tools() { return *tools_; }
+    void SelectAll1Click();
+    void Cut1Click();
+    void FlipHorizontal1Click();
+    void FlipVertical1Click();
+    void Rotate1801Click();
+    void Recolour1Click();
+    void FillSelection1Click();
+    void CopyAsPng1Click();
     void Help1Click();
     void About1Click();
     void Exit1Click();
@@ -181,6 +195,20 @@ class Tform1 : public QMainWindow {
     void endGesture();
     void cancelGesture();
     void restoreCursorMark();
+    // The selection (formselection.cpp): marked cells shown as the box, the Select tool's press,
+    // move and release (a press inside the selection lifts it), a lifted selection put down or
+    // back, and the keys that act on a selection. selectionKey returns whether it used the key.
+    void markCells(const CellRange& range);
+    CellPoint clampedCell(CellPoint cell) const;
+    bool selectPress(CellPoint cell, bool control);
+    void selectMove(CellPoint cell);
+    void selectRelease(CellPoint cell);
+    void putDownSelection();
+    void cancelLift();
+    bool selectionKey(const QKeyEvent& event);
+    // Runs a command on the selected cells as one step of the history; the selection stays.
+    void selectionCommand(const QString& name,
+                          const std::function<Change(const CellRange&)>& command);
     // The tool and what a press does, and the cell under the pointer, in the status bar.
     void showTool();
     // The label follows the pointer at most every PointerLabelInterval ms: a drag sends far
@@ -202,6 +230,8 @@ class Tform1 : public QMainWindow {
     // Runs a canvas command as one step of the history and paints what it did.
     void canvasCommand(const QString& name, const std::function<Change()>& command);
     Change pasteFromClipboard();
+    // Puts the cursor on the selection's top-left cell, where Paste and Paste Block lay text.
+    void pasteAtSelection();
     // Says in the status bar what a read could not keep as it was; clears it when nothing.
     void showReadReport(const ReadReport& report);
     // The encoding that Save will write, in the status bar and the Encoding menu.
@@ -268,6 +298,7 @@ class Tform1 : public QMainWindow {
     QMenu* popup1 = nullptr;                    // the drawing's unused context menu
     QAction* Copy1 = nullptr;                   // Edit > Copy, enabled with a selection
     QAction* CropToSelection1 = nullptr;        // Canvas > Crop to Selection, likewise
+    std::vector<QAction*> selectionActions_;    // the Edit commands that need a selection
     QAction* ThemeLight1 = nullptr;             // View > Client Theme > Light
     QAction* ThemeDark1 = nullptr;              // View > Client Theme > Dark
     QAction* IrcExplicit1 = nullptr;            // whether text for IRC paints Default colours
@@ -301,6 +332,16 @@ class Tform1 : public QMainWindow {
     // The tool gesture under way, from its press to its release, and its button.
     std::unique_ptr<ToolGesture> gesture_;
     Qt::MouseButton gestureButton_ = Qt::NoButton;
+    // The Select tool: cells marked by it, the cell its drag began in and whether it has moved
+    // off it, a selection lifted to be moved (from where, and which of its cells the pointer
+    // holds) and whether the pointer is moving it now.
+    std::optional<CellRange> marked_;
+    std::optional<CellPoint> selectAnchor_;
+    bool selectDragged_ = false;
+    std::unique_ptr<SelectionMove> lifted_;
+    CellRange liftedFrom_;
+    CellPoint grab_;
+    bool moving_ = false;
 };
 
 } // namespace quarnasc

@@ -70,6 +70,12 @@ QIcon toolIcon(Tool tool) {
         p.setBrush(QColor(0, 128, 0));
         p.drawEllipse(QPointF(16, 4), 2.5, 2.5);
         break;
+    case Tool::Select: { // a dashed box
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(QColor(30, 30, 30), 1, Qt::DashLine));
+        p.drawRect(3, 4, 14, 12);
+        break;
+    }
     case Tool::Erase: { // a tilted eraser, half pink
         p.translate(10, 10);
         p.rotate(-35);
@@ -101,6 +107,8 @@ constexpr std::array<ToolText, ToolCount> Tools = {{
     {Tool::Eyedropper, "EyedropperTool1", "Eye&dropper",
      "a click takes the cell's character and colours"},
     {Tool::Erase, "EraseTool1", "Er&aser", "drag to blank cells"},
+    {Tool::Select, "SelectTool1", "&Select",
+     "drag to select; drag the selection to move it, Ctrl+drag to duplicate it"},
 }};
 
 } // namespace
@@ -156,7 +164,7 @@ ToolControls::ToolControls(QMainWindow* window, QMenu* menu, std::function<CellP
     });
     addSwitch(menu, "R&ound Brush\tRound", "RoundBrush1", "A round brush (a square one when off)",
               &options_.roundBrush, false);
-    addSwitch(menu, "Filled &Shapes\tFilled", "FilledShapes1", "Rectangles and ellipses are filled",
+    addSwitch(menu, "F&illed Shapes\tFilled", "FilledShapes1", "Rectangles and ellipses are filled",
               &options_.filledShapes, false);
     addSwitch(menu, "&Half Blocks\tHalf", "HalfBlocks1",
               "Half blocks: draw at twice the rows with \u2580 and \u2584", &options_.halfBlocks,

@@ -20,7 +20,7 @@ class QToolBar;
 
 namespace quarnasc {
 
-inline constexpr int ToolCount = 8;
+inline constexpr int ToolCount = 9;
 
 // The tool's name as the menu, the history and the status bar give it.
 QString toolName(Tool tool);

@@ -894,7 +894,7 @@ class TestFiles : public QObject {
     }
 
     // Ctrl+C copies the box when it shows and otherwise leaves the clipboard alone, whichever
-    // control has the focus.
+    // control has the focus; Ctrl+A selects the whole drawing, even from the width field.
     void ctrlCCopiesOnlyASelection() {
         Harness h;
         h.form.show();
@@ -904,7 +904,6 @@ class TestFiles : public QObject {
         QGuiApplication::clipboard()->setText("kept");
         auto* width = child<QLineEdit>(h.form, "maxedit");
         width->setFocus();
-        QTest::keyClick(width, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(width, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("kept"));
         QTest::mouseRelease(h.form.surface(), Qt::RightButton, {}, cellPoint(h.form, 2, 0));
@@ -912,6 +911,9 @@ class TestFiles : public QObject {
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("ab\r\n"));
         QTest::keyClick(h.form.surface(), Qt::Key_Escape);
         QVERIFY(!h.form.selection().shown);
+        QTest::keyClick(width, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(width, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("abc\r\n"));
     }
 
   private:

@@ -456,7 +456,7 @@ class TestWindowX11 : public QObject {
         expect(linePoints({2, 1}, {40, 3}), ink);
         saveAndUndo("brush");
 
-        keys({"alt+t", "s"}); // Filled Shapes
+        keys({"alt+t", "i"}); // Filled Shapes
         keys({"ctrl+4"});
         drag({2, 4}, {6, 6});
         expect(rectanglePoints({2, 4}, {6, 6}, true), ink);

@@ -1,0 +1,275 @@
+// The selection in the window: the Select tool's drag, Shift+arrows, Select All, and what the
+// Edit menu does to the cells selected (Cut, Delete, flips, the half turn, Recolour, Fill, Copy as
+// PNG); a drag inside the selection lifts it and moves it, until Enter or a click outside puts it
+// down or Escape puts it back. The right button's box of the mouse works as before; whichever box
+// shows is the selection.
+#include "ui/mainwindow.h"
+
+#include "picture/drawingpicture.h"
+#include "ui/paintbox.h"
+#include "ui/recolourdialog.h"
+#include "ui/shape.h"
+#include "ui/toolcontrols.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+
+namespace quarnasc {
+namespace {
+
+bool contains(const CellRange& range, CellPoint cell) {
+    return cell.col >= range.first && cell.col <= range.last && cell.row >= range.top &&
+           cell.row <= range.bottom;
+}
+
+} // namespace
+
+std::optional<CellRange> Tform1::selectedRange() const {
+    if (marked_) {
+        return withinDrawing(state_, *marked_);
+    }
+    if (selection_.shown) {
+        return selectedCells(state_, selection_);
+    }
+    return std::nullopt;
+}
+
+void Tform1::markCells(const CellRange& range) {
+    marked_ = range;
+    // The box shows the cells that lie in the drawing, in pixels of the picture.
+    const auto shown = withinDrawing(state_, range);
+    if (!shown) {
+        selection_ = {};
+    } else {
+        const int left = state_.findx(shown->first, shown->top);
+        selection_.left = left;
+        selection_.top = shown->top * state_.lineHeight;
+        selection_.width = state_.findx(shown->last + 1, shown->top) - left;
+        selection_.height = (shown->bottom - shown->top + 1) * state_.lineHeight;
+        selection_.shown = true;
+    }
+    showSelection();
+}
+
+CellPoint Tform1::clampedCell(CellPoint cell) const {
+    return {std::clamp(cell.col, 1, state_.maxWidth), std::clamp(cell.row, 0, state_.lastRow())};
+}
+
+bool Tform1::selectPress(CellPoint cell, bool control) {
+    const auto range = lifted_ ? std::optional<CellRange>(lifted_->placed()) : selectedRange();
+    if (range && contains(*range, cell)) {
+        if (!lifted_) {
+            lifted_ = std::make_unique<SelectionMove>(state_, *range, control);
+            liftedFrom_ = *range;
+        }
+        const CellRange placed = lifted_->placed();
+        grab_ = {cell.col - (placed.first - liftedFrom_.first),
+                 cell.row - (placed.top - liftedFrom_.top)};
+        moving_ = true;
+        return true;
+    }
+    putDownSelection();
+    hideSelection();
+    selectAnchor_ = clampedCell(cell);
+    selectDragged_ = false;
+    return false;
+}
+
+void Tform1::selectMove(CellPoint cell) {
+    if (moving_ && lifted_) {
+        paintStep(lifted_->moveTo(cell.col - grab_.col, cell.row - grab_.row));
+        markCells(lifted_->placed());
+    } else if (selectAnchor_) {
+        const CellPoint to = clampedCell(cell);
+        if (to != *selectAnchor_ || selectDragged_) {
+            selectDragged_ = true;
+            markCells(rangeBetween(*selectAnchor_, to));
+        }
+    }
+}
+
+void Tform1::selectRelease(CellPoint cell) {
+    if (moving_) {
+        selectMove(cell);
+        moving_ = false;
+        return;
+    }
+    if (!selectAnchor_) {
+        return;
+    }
+    selectMove(cell);
+    if (!selectDragged_) {
+        // A click without a drag places the cursor, as a click does.
+        state_.curCol = selectAnchor_->col;
+        state_.curRow = selectAnchor_->row;
+        renderer_->placecursor(state_.curCol, state_.curRow);
+        showRowLengths();
+    }
+    selectAnchor_.reset();
+}
+
+void Tform1::putDownSelection() {
+    if (!lifted_) {
+        return;
+    }
+    const bool duplicate = lifted_->duplicates();
+    Change change = lifted_->finish();
+    lifted_.reset();
+    moving_ = false;
+    restoreCursorMark();
+    remember(duplicate ? "Duplicate" : "Move", std::move(change));
+}
+
+void Tform1::cancelLift() {
+    if (!lifted_) {
+        return;
+    }
+    paintStep(lifted_->cancel());
+    lifted_.reset();
+    moving_ = false;
+    restoreCursorMark();
+    markCells(liftedFrom_);
+}
+
+bool Tform1::selectionKey(const QKeyEvent& event) {
+    const int key = event.key();
+    const bool arrow =
+        key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+    const int dx = key == Qt::Key_Left ? -1 : key == Qt::Key_Right ? 1 : 0;
+    const int dy = key == Qt::Key_Up ? -1 : key == Qt::Key_Down ? 1 : 0;
+    if (lifted_) {
+        if (arrow) {
+            paintStep(lifted_->moveBy(dx, dy));
+            markCells(lifted_->placed());
+            return true;
+        }
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            putDownSelection();
+            return true;
+        }
+        if (key == Qt::Key_Escape) {
+            cancelLift();
+            return true;
+        }
+        // Any other key puts the selection down first, then does what it does.
+        putDownSelection();
+    }
+    if (arrow && event.modifiers().testFlag(Qt::ShiftModifier)) {
+        // Grows or shrinks the selection from the corner opposite the cursor.
+        const auto range = selectedRange();
+        CellPoint anchor{state_.curCol, state_.curRow};
+        if (range) {
+            anchor = {state_.curCol == range->first ? range->last : range->first,
+                      state_.curRow == range->top ? range->bottom : range->top};
+        }
+        state_.curCol = std::clamp(state_.curCol + dx, 1, state_.maxWidth);
+        state_.curRow = std::clamp(state_.curRow + dy, 0, state_.lastRow());
+        renderer_->placecursor(state_.curCol, state_.curRow);
+        markCells(rangeBetween(anchor, {state_.curCol, state_.curRow}));
+        showRowLengths();
+        return true;
+    }
+    if ((key == Qt::Key_Delete || key == Qt::Key_Backspace) &&
+        event.modifiers() == Qt::NoModifier && selectedRange()) {
+        selectionCommand("Delete",
+                         [this](const CellRange& range) { return clearCells(state_, range); });
+        return true;
+    }
+    return false;
+}
+
+void Tform1::selectionCommand(const QString& name,
+                              const std::function<Change(const CellRange&)>& command) {
+    putDownSelection();
+    const auto range = selectedRange();
+    if (!range) {
+        return;
+    }
+    typingOpen_ = false;
+    apply(name, command(*range), false, false);
+    markCells(*range);
+    focusDrawing();
+}
+
+void Tform1::SelectAll1Click() {
+    putDownSelection();
+    markCells({1, state_.maxWidth, 0, state_.lastRow()});
+}
+
+void Tform1::Cut1Click() {
+    if (!selectedRange()) {
+        return;
+    }
+    Copy1Click();
+    selectionCommand("Cut", [this](const CellRange& range) { return clearCells(state_, range); });
+}
+
+void Tform1::FlipHorizontal1Click() {
+    selectionCommand("Flip Horizontal",
+                     [this](const CellRange& range) { return flipHorizontal(state_, range); });
+}
+
+void Tform1::FlipVertical1Click() {
+    selectionCommand("Flip Vertical",
+                     [this](const CellRange& range) { return flipVertical(state_, range); });
+}
+
+void Tform1::Rotate1801Click() {
+    selectionCommand("Rotate 180\u00B0",
+                     [this](const CellRange& range) { return rotateHalfTurn(state_, range); });
+}
+
+void Tform1::FillSelection1Click() {
+    selectionCommand("Fill Selection", [this](const CellRange& range) {
+        return fillCells(state_, range, currentInk(state_), tools_->options().masks);
+    });
+}
+
+void Tform1::recolourSelection(std::uint8_t from, std::uint8_t to, ColourPart part) {
+    selectionCommand("Recolour", [&](const CellRange& range) {
+        return recolour(state_, range, from, to, part);
+    });
+}
+
+void Tform1::Recolour1Click() {
+    putDownSelection();
+    const auto range = selectedRange();
+    if (!range) {
+        return;
+    }
+    RecolourDialog dialog(this);
+    dialog.setColours(state_.Grid(range->first, range->top).fg, state_.fgIndex);
+    if (dialog.exec() == QDialog::Accepted) {
+        recolourSelection(dialog.from(), dialog.to(), dialog.part());
+    }
+    focusDrawing();
+}
+
+void Tform1::CopyAsPng1Click() {
+    putDownSelection();
+    const auto range = selectedRange();
+    if (!range) {
+        return;
+    }
+    // A drawing of just the selected cells, painted as the window paints (theme and colours).
+    EditorState part;
+    static_cast<CellMetrics&>(part) = state_;
+    part.theme = state_.theme;
+    part.colors = state_.colors;
+    part.maxWidth = range->last - range->first + 1;
+    part.Grid = Grid(part.maxWidth, range->bottom - range->top + 1);
+    GridWriter writer(part.Grid, GridWriter::Record::Unrecorded);
+    for (int row = range->top; row <= range->bottom; ++row) {
+        for (int col = range->first; col <= range->last; ++col) {
+            writer.set(col - range->first + 1, row - range->top, state_.Grid(col, row));
+        }
+    }
+    const QImage picture = renderDrawing(part, 1);
+    if (!picture.isNull()) {
+        QGuiApplication::clipboard()->setImage(picture);
+    }
+}
+
+} // namespace quarnasc

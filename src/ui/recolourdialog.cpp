@@ -1,0 +1,77 @@
+// The recolour dialog: two colour lists (the sixteen and Default) and the part they apply to.
+#include "ui/recolourdialog.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QRadioButton>
+
+#include <array>
+
+namespace quarnasc {
+namespace {
+
+constexpr std::array<const char*, ColorCount> ColourNames = {
+    "white",  "black",       "navy", "green", "red",  "brown",   "purple", "orange",
+    "yellow", "light green", "teal", "aqua",  "blue", "fuchsia", "grey",   "silver"};
+
+QComboBox* colourList(QWidget* parent, const char* name) {
+    auto* list = new QComboBox(parent);
+    list->setObjectName(name);
+    for (int index = 0; index < ColorCount; ++index) {
+        list->addItem(QString("%1 %2").arg(index).arg(ColourNames[static_cast<std::size_t>(index)]),
+                      index);
+    }
+    list->addItem("Default", DefaultColor);
+    return list;
+}
+
+} // namespace
+
+RecolourDialog::RecolourDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName("RecolourBox");
+    setWindowTitle("Recolour Selection");
+    from_ = colourList(this, "RecolourFrom");
+    to_ = colourList(this, "RecolourTo");
+    foreground_ = new QRadioButton("&Foreground", this);
+    foreground_->setObjectName("RecolourForeground");
+    background_ = new QRadioButton("&Background", this);
+    background_->setObjectName("RecolourBackground");
+    auto* both = new QRadioButton("B&oth", this);
+    both->setObjectName("RecolourBoth");
+    foreground_->setChecked(true);
+    auto* parts = new QHBoxLayout;
+    parts->addWidget(foreground_);
+    parts->addWidget(background_);
+    parts->addWidget(both);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* form = new QFormLayout(this);
+    form->addRow("&Replace:", from_);
+    form->addRow("&With:", to_);
+    form->addRow("In:", parts);
+    form->addRow(buttons);
+}
+
+void RecolourDialog::setColours(std::uint8_t from, std::uint8_t to) {
+    from_->setCurrentIndex(from_->findData(from));
+    to_->setCurrentIndex(to_->findData(to));
+}
+
+std::uint8_t RecolourDialog::from() const {
+    return static_cast<std::uint8_t>(from_->currentData().toInt());
+}
+
+std::uint8_t RecolourDialog::to() const {
+    return static_cast<std::uint8_t>(to_->currentData().toInt());
+}
+
+ColourPart RecolourDialog::part() const {
+    return foreground_->isChecked()   ? ColourPart::Foreground
+           : background_->isChecked() ? ColourPart::Background
+                                      : ColourPart::Both;
+}
+
+} // namespace quarnasc
