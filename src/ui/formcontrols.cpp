@@ -221,7 +221,7 @@ void Tform1::buildMenu() {
     item(edit, "Select &All", "SelectAll1", &Tform1::SelectAll1Click,
          QKeySequence(Qt::CTRL | Qt::Key_A));
     edit->addSeparator();
-    QAction* copyPng = item(edit, "Copy as P&NG", "CopyAsPng1", &Tform1::CopyAsPng1Click);
+    QAction* copyPng = item(edit, "Copy as PN&G", "CopyAsPng1", &Tform1::CopyAsPng1Click);
     QAction* flipAcross =
         item(edit, "Flip &Horizontal", "FlipHorizontal1", &Tform1::FlipHorizontal1Click);
     QAction* flipDown = item(edit, "Flip &Vertical", "FlipVertical1", &Tform1::FlipVertical1Click);

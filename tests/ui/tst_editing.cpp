@@ -485,6 +485,73 @@ class TestEditing : public QObject {
                  QColor(0, 255, 255)); // aqua, colour 11
         QCOMPARE(form.history().count(), 1);
     }
+
+    // The Select tool: a drag marks exactly the cells from where it began (the box showing while
+    // it goes), a drag inside lifts them and Enter puts them down as one step, Ctrl+drag
+    // duplicates, arrows move what is lifted and Escape puts it back; Shift+arrows grow the
+    // selection and Delete blanks it and nothing else.
+    void selectMoveAndDuplicate() {
+        Tform1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QWidget* surface = form.surface();
+        sendKeys(&form, "abcdefgh<Enter>ijklmnop<Enter>qrstuvwx");
+        form.history().clear();
+        QTest::keyClick(surface, Qt::Key_9, Qt::ControlModifier);
+        QCOMPARE(form.tools().tool(), Tool::Select);
+        QTest::mousePress(surface, Qt::LeftButton, {}, cellPoint(form, 2, 0));
+        movePointer(surface, cellPoint(form, 3, 1));
+        QVERIFY(child(form, "cutbox")->isVisible());
+        QCOMPARE(child(form, "cutbox")->width(), 2 * form.state().charWidth);
+        QTest::mouseRelease(surface, Qt::LeftButton, {}, cellPoint(form, 3, 1));
+        QCOMPARE(form.selectedRange(), (CellRange{2, 3, 0, 1}));
+
+        // Moved two right and one down, then put down with Enter.
+        QTest::mousePress(surface, Qt::LeftButton, {}, cellPoint(form, 3, 1));
+        movePointer(surface, cellPoint(form, 5, 2));
+        QTest::mouseRelease(surface, Qt::LeftButton, {}, cellPoint(form, 5, 2));
+        QTest::keyClick(surface, Qt::Key_Return);
+        QCOMPARE(rowText(form, 0, 8), QString("a  defgh"));
+        QCOMPARE(rowText(form, 1, 8), QString("i  bcnop"));
+        QCOMPARE(rowText(form, 2, 8), QString("qrsjkvwx"));
+        QCOMPARE(form.selectedRange(), (CellRange{4, 5, 1, 2}));
+        QCOMPARE(form.history().count(), 1);
+        QCOMPARE(form.history().undoText(), QString("Move"));
+        form.history().undo();
+        QCOMPARE(rowText(form, 1, 8), QString("ijklmnop"));
+
+        // Ctrl+drag duplicates; an arrow moves it on; Escape puts everything back.
+        QTest::keyClick(surface, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(form.selectedRange(), (CellRange{1, DefaultColumns, 0, DefaultLastRow}));
+        QTest::keyClick(surface, Qt::Key_Escape);
+        QTest::mouseClick(surface, Qt::LeftButton, {}, cellPoint(form, 4, 2));
+        QCOMPARE(form.selectedRange(), std::nullopt); // a click places the cursor
+        QCOMPARE(form.state().curCol, 4);
+        QTest::mousePress(surface, Qt::LeftButton, {}, cellPoint(form, 1, 0));
+        movePointer(surface, cellPoint(form, 2, 0));
+        QTest::mouseRelease(surface, Qt::LeftButton, {}, cellPoint(form, 2, 0));
+        QTest::mousePress(surface, Qt::LeftButton, Qt::ControlModifier, cellPoint(form, 1, 0));
+        movePointer(surface, cellPoint(form, 1, 3));
+        QTest::mouseRelease(surface, Qt::LeftButton, {}, cellPoint(form, 1, 3));
+        QTest::keyClick(surface, Qt::Key_Right);
+        QCOMPARE(rowText(form, 3, 4), QString(" ab "));
+        QCOMPARE(rowText(form, 0, 3), QString("abc"));
+        QTest::keyClick(surface, Qt::Key_Escape);
+        QCOMPARE(rowText(form, 3, 4), QString("    "));
+        QCOMPARE(form.history().count(), 1); // nothing was added
+
+        // Shift+arrows from the cursor, then Delete blanks just those cells.
+        QTest::keyClick(surface, Qt::Key_Escape);
+        form.state().curCol = 6;
+        form.state().curRow = 0;
+        QTest::keyClick(surface, Qt::Key_Right, Qt::ShiftModifier);
+        QTest::keyClick(surface, Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(form.selectedRange(), (CellRange{6, 7, 0, 1}));
+        QTest::keyClick(surface, Qt::Key_Delete);
+        QCOMPARE(rowText(form, 0, 8), QString("abcde  h"));
+        QCOMPARE(rowText(form, 1, 8), QString("ijklm  p"));
+        QCOMPARE(form.history().undoText(), QString("Delete"));
+    }
 };
 
 QTEST_MAIN(TestEditing)
