@@ -515,6 +515,133 @@ class TestWindowX11 : public QObject {
         QVERIFY(editor.waitForExit());
     }
 
+    // The Select tool in the real editor: a left drag selects exactly the cells from A to B (the
+    // box showing during the drag); Cut, a move by drag, a Ctrl+drag duplicate, a flip and a
+    // recolour each save as expected and come back with one Ctrl+Z; Ctrl+A and Ctrl+C copy the
+    // whole drawing; Delete clears the selection and nothing else.
+    void selectionSaveAndUndo() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("select.txt");
+        writeAll(path, "\nabcdefgh\nijklmnop\nqrstuvwx\n");
+        RunningEditor editor({path}, dir.path());
+        QVERIFY(editor.origin.has_value());
+        editor.activate();
+        const auto centre = [&](CellPoint cell) {
+            return *editor.origin + QPoint((cell.col - 1) * charWidth() + charWidth() / 2,
+                                           cell.row * lineHeight() + lineHeight() / 2);
+        };
+        const auto at = [&](CellPoint cell) {
+            const QPoint p = centre(cell);
+            return QStringList{"mousemove", "--sync", QString::number(p.x()),
+                               QString::number(p.y())};
+        };
+        const auto drag = [&](CellPoint a, CellPoint b, bool control = false) {
+            const QStringList down = control ? QStringList{"keydown", "ctrl"} : QStringList{};
+            const QStringList up = control ? QStringList{"keyup", "ctrl"} : QStringList{};
+            run("xdotool", at(a) + down + QStringList{"mousedown", "1"} + at(b) +
+                               QStringList{"mouseup", "1"} + up);
+        };
+        const auto saved = [&] {
+            const QByteArray text = contents(path);
+            return readDrawing(std::string_view(text.constData(), text.size()));
+        };
+        const Grid original = saved();
+        Grid expected = original;
+        const auto saveAndUndo = [&](const char* what) {
+            keys({"ctrl+s"});
+            QTRY_VERIFY2_WITH_TIMEOUT(saved() == expected, what, 10000);
+            keys({"ctrl+z", "ctrl+s"});
+            QTRY_VERIFY2_WITH_TIMEOUT(saved() == original, what, 10000);
+            expected = original;
+        };
+        const auto put = [&](int col, int row, char32_t ch) {
+            Cell cell = expected(col, row);
+            cell.ch = ch;
+            place(expected, col, row, cell);
+        };
+        keys({"ctrl+9"});
+
+        // The box shows while the button is held over B.
+        QScreen* screen = QGuiApplication::primaryScreen();
+        const QRect area(centre({2, 1}) - QPoint(charWidth() / 2, lineHeight() / 2),
+                         QSize(3 * charWidth(), 2 * lineHeight()));
+        const QImage before = screen->grabWindow(0).toImage().copy(area);
+        run("xdotool", at({2, 1}) + QStringList{"mousedown", "1"} + at({4, 2}));
+        QTRY_VERIFY_WITH_TIMEOUT(screen->grabWindow(0).toImage().copy(area) != before, 10000);
+        run("xdotool", {"mouseup", "1"});
+        keys({"ctrl+c"});
+        QTRY_COMPARE_WITH_TIMEOUT(run("xclip", {"-selection", "clipboard", "-o"}),
+                                  QByteArray("bcd\r\njkl\r\n"), 10000);
+
+        keys({"ctrl+x"});
+        for (int row = 1; row <= 2; ++row) {
+            for (int col = 2; col <= 4; ++col) {
+                place(expected, col, row, BlankCell);
+            }
+        }
+        saveAndUndo("cut");
+
+        drag({2, 1}, {4, 2});
+        drag({3, 1}, {3, 4}); // three rows down
+        keys({"Return"});
+        for (int row = 1; row <= 2; ++row) {
+            for (int col = 2; col <= 4; ++col) {
+                place(expected, col, row + 3, original(col, row));
+                place(expected, col, row, BlankCell);
+            }
+        }
+        saveAndUndo("move");
+
+        drag({2, 1}, {4, 2});
+        drag({3, 1}, {13, 1}, true); // ten columns right, a copy
+        keys({"Return"});
+        for (int row = 1; row <= 2; ++row) {
+            for (int col = 2; col <= 4; ++col) {
+                place(expected, col + 10, row, original(col, row));
+            }
+        }
+        saveAndUndo("duplicate");
+
+        drag({2, 1}, {4, 2});
+        keys({"alt+e", "h"}); // Flip Horizontal
+        put(2, 1, 'd');
+        put(4, 1, 'b');
+        put(2, 2, 'l');
+        put(4, 2, 'j');
+        saveAndUndo("flip");
+
+        drag({2, 1}, {4, 2});
+        keys({"alt+e", "c"}); // Recolour...
+        QTRY_VERIFY_WITH_TIMEOUT(windowShown("^Recolour Selection$"), 10000);
+        type("d"); // replace Default
+        keys({"Tab"});
+        type("4"); // with red, in the foreground
+        keys({"Return"});
+        QTRY_VERIFY_WITH_TIMEOUT(!windowShown("^Recolour Selection$"), 10000);
+        for (int row = 1; row <= 2; ++row) {
+            for (int col = 2; col <= 4; ++col) {
+                Cell cell = expected(col, row);
+                cell.fg = 4;
+                place(expected, col, row, cell);
+            }
+        }
+        saveAndUndo("recolour");
+
+        keys({"ctrl+a", "ctrl+c"});
+        QTRY_COMPARE_WITH_TIMEOUT(run("xclip", {"-selection", "clipboard", "-o"}),
+                                  QByteArray("\r\nabcdefgh\r\nijklmnop\r\nqrstuvwx\r\n"), 10000);
+        keys({"Escape"});
+
+        drag({6, 2}, {7, 3});
+        keys({"Delete"});
+        for (const CellPoint p : {CellPoint{6, 2}, {7, 2}, {6, 3}, {7, 3}}) {
+            place(expected, p.col, p.row, BlankCell);
+        }
+        saveAndUndo("delete");
+        keys({"ctrl+q"});
+        QVERIFY(editor.waitForExit());
+    }
+
     // The Default swatch paints cells that save with no code, and View > Client Theme > Dark
     // shows them dark; the theme is kept for the next run.
     void theDefaultSwatchAndTheDarkTheme() {
