@@ -70,6 +70,9 @@ bool Tform1::selectPress(CellPoint cell, bool control) {
         moving_ = true;
         return true;
     }
+    if (control) {
+        return false; // Ctrl+click outside the selection picks, as in every tool
+    }
     putDownSelection();
     hideSelection();
     selectAnchor_ = clampedCell(cell);

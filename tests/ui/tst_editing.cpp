@@ -13,6 +13,7 @@
 #include "windowtest.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -547,6 +548,20 @@ class TestEditing : public QObject {
         QTest::keyClick(surface, Qt::Key_Right, Qt::ShiftModifier);
         QTest::keyClick(surface, Qt::Key_Down, Qt::ShiftModifier);
         QCOMPARE(form.selectedRange(), (CellRange{6, 7, 0, 1}));
+        // Copy as PNG puts the picture of the selected cells on the clipboard: "fg" over "no",
+        // black on white.
+        form.CopyAsPng1Click();
+        const QImage picture =
+            QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(picture.size(), QSize(2 * form.state().charWidth, 2 * form.state().lineHeight));
+        int dark = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                dark += qGray(picture.pixel(x, y)) < 100 ? 1 : 0;
+            }
+        }
+        QVERIFY(dark > 10);
+        QCOMPARE(picture.pixel(0, 0), qRgb(255, 255, 255));
         QTest::keyClick(surface, Qt::Key_Delete);
         QCOMPARE(rowText(form, 0, 8), QString("abcde  h"));
         QCOMPARE(rowText(form, 1, 8), QString("ijklm  p"));
