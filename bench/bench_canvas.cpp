@@ -10,6 +10,7 @@
 //              80 x 51 editor's plus 1.25 x the cells' own size (each in a process of its own).
 #include "benchdrawing.h"
 #include "benchmemory.h"
+#include "benchtiming.h"
 #include "codetext/drawingreader.h"
 #include "codetext/encoder.h"
 #include "picture/drawingpicture.h"
@@ -35,29 +36,8 @@
 #include <vector>
 
 using namespace quarnasc;
-using Clock = std::chrono::steady_clock;
 
 namespace {
-
-double seconds(Clock::duration d) {
-    return std::chrono::duration<double>(d).count();
-}
-
-double median(std::vector<double> times) {
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-void report(const char* what, double product, double baseline, const char* goal) {
-    std::printf("%-46s product %10.2f us   baseline %10.2f us   ratio %5.2f (goal %s)\n", what,
-                product * 1e6, baseline * 1e6, product / baseline, goal);
-}
-
-// Delivers what the window has pending, paint events included.
-void settle() {
-    QApplication::processEvents();
-    QApplication::processEvents();
-}
 
 void key(QWidget* target, int code, const QString& text = {}) {
     QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);

@@ -6,6 +6,7 @@
 //   fill:  Fill of a blank 1000 x 1000 drawing through the tool (the area found, every cell
 //          written through the masks and recorded, the record finished), against a plain loop
 //          that writes every cell of it once through the grid writer and finishes the record.
+#include "benchtiming.h"
 #include "tools/gesture.h"
 #include "ui/mainwindow.h"
 #include "ui/paintbox.h"
@@ -21,28 +22,8 @@
 #include <vector>
 
 using namespace quarnasc;
-using Clock = std::chrono::steady_clock;
 
 namespace {
-
-double seconds(Clock::duration d) {
-    return std::chrono::duration<double>(d).count();
-}
-
-double median(std::vector<double> times) {
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-void report(const char* what, double product, double baseline, const char* goal) {
-    std::printf("%-44s product %10.2f us   baseline %10.2f us   ratio %5.2f (goal %s)\n", what,
-                product * 1e6, baseline * 1e6, product / baseline, goal);
-}
-
-void settle() {
-    QApplication::processEvents();
-    QApplication::processEvents();
-}
 
 void mouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button) {
     const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : button;

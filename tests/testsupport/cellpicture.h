@@ -4,6 +4,7 @@
 
 #include "cellwrites.h"
 #include "model/editorstate.h"
+#include "model/gridwriter.h"
 
 #include <QString>
 #include <QStringList>
@@ -36,6 +37,19 @@ inline QStringList pictureOf(const EditorState& state) {
         rows << text;
     }
     return rows;
+}
+
+// Whether change is a record of just the cells it changed (each before differs from after) and,
+// run backwards on state, brings back original.
+inline bool recordsOnlyChangesAndUndoesTo(EditorState& state, const Change& change,
+                                          const Grid& original) {
+    for (const CellChange& cell : change.cells) {
+        if (cell.before == cell.after) {
+            return false;
+        }
+    }
+    applyChange(state, reversed(change));
+    return state.Grid == original;
 }
 
 } // namespace quarnasc

@@ -101,11 +101,8 @@ class TestSelection : public QObject {
         EditorState expected;
         drawPicture(expected, after);
         QCOMPARE(pictureOf(state), pictureOf(expected));
-        for (const CellChange& cell : change.cells) {
-            QVERIFY(cell.before != cell.after);
-        }
-        applyChange(state, reversed(change));
-        QVERIFY(state.Grid == original);
+        // One record holds only the cells changed, and brings the drawing back.
+        QVERIFY(recordsOnlyChangesAndUndoesTo(state, change, original));
     }
 
     // Flips and the half turn mirror the characters that have a mirrored form.

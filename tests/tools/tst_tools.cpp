@@ -336,12 +336,8 @@ class TestTools : public QObject {
         EditorState expected;
         drawPicture(expected, after);
         QCOMPARE(pictureOf(state), pictureOf(expected));
-        // One record holds the gesture, only the cells it changed, and brings the drawing back.
-        for (const CellChange& cell : change.cells) {
-            QVERIFY(cell.before != cell.after);
-        }
-        applyChange(state, reversed(change));
-        QVERIFY(state.Grid == original);
+        // One record holds only the cells changed, and brings the drawing back.
+        QVERIFY(recordsOnlyChangesAndUndoesTo(state, change, original));
     }
 
     // Mirrored strokes take the mirrored character: / becomes \ across and ▀ becomes ▄ below.

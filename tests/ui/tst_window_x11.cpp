@@ -8,6 +8,7 @@
 #include "tools/shapes.h"
 #include "x11screen.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFont>
 #include <QFontMetrics>
@@ -153,6 +154,45 @@ class RunningEditor {
   private:
     QTemporaryDir config_;
     QProcess process_;
+};
+
+// Pointer gestures on the drawing of a running editor, and the drawing its file holds.
+struct DrawingOnScreen {
+    QPoint origin; // the top-left corner of cell (1, 0) on the screen
+    QString path;  // the file the editor has open
+
+    QPoint centre(CellPoint cell) const {
+        return origin + QPoint((cell.col - 1) * charWidth() + charWidth() / 2,
+                               cell.row * lineHeight() + lineHeight() / 2);
+    }
+    // xdotool's words for moving the pointer to the cell's centre.
+    QStringList pointTo(CellPoint cell) const {
+        const QPoint p = centre(cell);
+        return {"mousemove", "--sync", QString::number(p.x()), QString::number(p.y())};
+    }
+    void drag(CellPoint a, CellPoint b, bool control = false) const {
+        const QStringList down = control ? QStringList{"keydown", "ctrl"} : QStringList{};
+        const QStringList up = control ? QStringList{"keyup", "ctrl"} : QStringList{};
+        run("xdotool", pointTo(a) + down + QStringList{"mousedown", "1"} + pointTo(b) +
+                           QStringList{"mouseup", "1"} + up);
+    }
+    void click(CellPoint cell) const { run("xdotool", pointTo(cell) + QStringList{"click", "1"}); }
+    Grid saved() const {
+        const QByteArray text = contents(path);
+        return readDrawing(std::string_view(text.constData(), text.size()));
+    }
+    // Waits up to ten seconds for the file to hold grid.
+    bool savedBecomes(const Grid& grid) const {
+        QElapsedTimer waited;
+        waited.start();
+        while (!(saved() == grid)) {
+            if (waited.elapsed() > 10000) {
+                return false;
+            }
+            QTest::qWait(50);
+        }
+        return true;
+    }
 };
 
 } // namespace
@@ -413,32 +453,16 @@ class TestWindowX11 : public QObject {
         RunningEditor editor({path}, dir.path());
         QVERIFY(editor.origin.has_value());
         editor.activate();
-        const auto at = [&](int col, int row) {
-            const QPoint p = *editor.origin + QPoint((col - 1) * charWidth() + charWidth() / 2,
-                                                     row * lineHeight() + lineHeight() / 2);
-            return QStringList{"mousemove", "--sync", QString::number(p.x()),
-                               QString::number(p.y())};
-        };
-        const auto drag = [&](CellPoint a, CellPoint b) {
-            run("xdotool", at(a.col, a.row) + QStringList{"mousedown", "1"} + at(b.col, b.row) +
-                               QStringList{"mouseup", "1"});
-        };
-        const auto click = [&](CellPoint a) {
-            run("xdotool", at(a.col, a.row) + QStringList{"click", "1"});
-        };
-        const auto saved = [&] {
-            const QByteArray text = contents(path);
-            return readDrawing(std::string_view(text.constData(), text.size()));
-        };
-        Grid expected = saved();
+        const DrawingOnScreen drawing{*editor.origin, path};
+        Grid expected = drawing.saved();
         QCOMPARE(expected(3, 10), (Cell{'c', 12, 8, 0, 0}));
         const Grid original = expected;
         // Saves and waits for the file to hold expected; then Ctrl+Z and the original again.
         const auto saveAndUndo = [&](const char* what) {
             keys({"ctrl+s"});
-            QTRY_VERIFY2_WITH_TIMEOUT(saved() == expected, what, 10000);
+            QVERIFY2(drawing.savedBecomes(expected), what);
             keys({"ctrl+z", "ctrl+s"});
-            QTRY_VERIFY2_WITH_TIMEOUT(saved() == original, what, 10000);
+            QVERIFY2(drawing.savedBecomes(original), what);
             expected = original;
         };
         const auto expect = [&](const std::vector<CellPoint>& points, const Cell& cell) {
@@ -452,28 +476,28 @@ class TestWindowX11 : public QObject {
         const Cell ink{FullBlock, 4, DefaultColor, 0, 0};
 
         keys({"ctrl+2"});
-        drag({2, 1}, {40, 3}); // one jump: the brush draws the line between
+        drawing.drag({2, 1}, {40, 3}); // one jump: the brush draws the line between
         expect(linePoints({2, 1}, {40, 3}), ink);
         saveAndUndo("brush");
 
         keys({"alt+t", "i"}); // Filled Shapes
         keys({"ctrl+4"});
-        drag({2, 4}, {6, 6});
+        drawing.drag({2, 4}, {6, 6});
         expect(rectanglePoints({2, 4}, {6, 6}, true), ink);
         saveAndUndo("filled rectangle");
 
         keys({"ctrl+3"});
-        drag({2, 8}, {30, 9});
+        drawing.drag({2, 8}, {30, 9});
         expect(linePoints({2, 8}, {30, 9}), ink);
         saveAndUndo("line");
 
         keys({"ctrl+5"});
-        drag({20, 2}, {34, 8});
+        drawing.drag({20, 2}, {34, 8});
         expect(ellipsePoints({20, 2}, {34, 8}, true), ink);
         saveAndUndo("filled ellipse");
 
         keys({"ctrl+6"});
-        click({40, 15});
+        drawing.click({40, 15});
         for (int row = 0; row < expected.rows(); ++row) {
             for (int col = 1; col <= expected.columns(); ++col) {
                 if (expected(col, row) == BlankCell) {
@@ -484,9 +508,10 @@ class TestWindowX11 : public QObject {
         saveAndUndo("fill");
 
         // Ctrl+click takes the slash and its colours; the brush paints them.
-        run("xdotool", at(1, 12) + QStringList{"keydown", "ctrl", "click", "1", "keyup", "ctrl"});
+        run("xdotool", drawing.pointTo({1, 12}) +
+                           QStringList{"keydown", "ctrl", "click", "1", "keyup", "ctrl"});
         keys({"ctrl+2"});
-        click({30, 14});
+        drawing.click({30, 14});
         place(expected, 30, 14, original(1, 12));
         saveAndUndo("eyedropper");
 
@@ -495,7 +520,7 @@ class TestWindowX11 : public QObject {
         const QPoint green = *editor.swatch + QPoint(3 * 36 + 18, 8);
         run("xdotool", {"mousemove", "--sync", QString::number(green.x()),
                         QString::number(green.y()), "click", "3"});
-        drag({1, 10}, {8, 10});
+        drawing.drag({1, 10}, {8, 10});
         for (int col = 1; col <= 8; ++col) {
             Cell cell = expected(col, 10);
             cell.bg = 3;
@@ -506,7 +531,7 @@ class TestWindowX11 : public QObject {
 
         // Mirrored left to right about the middle of the 80 columns: / at 5 and \ at 76.
         keys({"alt+t", "t"});
-        click({5, 14});
+        drawing.click({5, 14});
         // The slash's foreground, and the green background chosen since.
         place(expected, 5, 14, Cell{'/', 4, 3, 0, 0});
         place(expected, 76, 14, Cell{'\\', 4, 3, 0, 0});
@@ -526,32 +551,14 @@ class TestWindowX11 : public QObject {
         RunningEditor editor({path}, dir.path());
         QVERIFY(editor.origin.has_value());
         editor.activate();
-        const auto centre = [&](CellPoint cell) {
-            return *editor.origin + QPoint((cell.col - 1) * charWidth() + charWidth() / 2,
-                                           cell.row * lineHeight() + lineHeight() / 2);
-        };
-        const auto at = [&](CellPoint cell) {
-            const QPoint p = centre(cell);
-            return QStringList{"mousemove", "--sync", QString::number(p.x()),
-                               QString::number(p.y())};
-        };
-        const auto drag = [&](CellPoint a, CellPoint b, bool control = false) {
-            const QStringList down = control ? QStringList{"keydown", "ctrl"} : QStringList{};
-            const QStringList up = control ? QStringList{"keyup", "ctrl"} : QStringList{};
-            run("xdotool", at(a) + down + QStringList{"mousedown", "1"} + at(b) +
-                               QStringList{"mouseup", "1"} + up);
-        };
-        const auto saved = [&] {
-            const QByteArray text = contents(path);
-            return readDrawing(std::string_view(text.constData(), text.size()));
-        };
-        const Grid original = saved();
+        const DrawingOnScreen drawing{*editor.origin, path};
+        const Grid original = drawing.saved();
         Grid expected = original;
         const auto saveAndUndo = [&](const char* what) {
             keys({"ctrl+s"});
-            QTRY_VERIFY2_WITH_TIMEOUT(saved() == expected, what, 10000);
+            QVERIFY2(drawing.savedBecomes(expected), what);
             keys({"ctrl+z", "ctrl+s"});
-            QTRY_VERIFY2_WITH_TIMEOUT(saved() == original, what, 10000);
+            QVERIFY2(drawing.savedBecomes(original), what);
             expected = original;
         };
         const auto put = [&](int col, int row, char32_t ch) {
@@ -563,10 +570,11 @@ class TestWindowX11 : public QObject {
 
         // The box shows while the button is held over B.
         QScreen* screen = QGuiApplication::primaryScreen();
-        const QRect area(centre({2, 1}) - QPoint(charWidth() / 2, lineHeight() / 2),
+        const QRect area(drawing.centre({2, 1}) - QPoint(charWidth() / 2, lineHeight() / 2),
                          QSize(3 * charWidth(), 2 * lineHeight()));
         const QImage before = screen->grabWindow(0).toImage().copy(area);
-        run("xdotool", at({2, 1}) + QStringList{"mousedown", "1"} + at({4, 2}));
+        run("xdotool",
+            drawing.pointTo({2, 1}) + QStringList{"mousedown", "1"} + drawing.pointTo({4, 2}));
         QTRY_VERIFY_WITH_TIMEOUT(screen->grabWindow(0).toImage().copy(area) != before, 10000);
         run("xdotool", {"mouseup", "1"});
         keys({"ctrl+c"});
@@ -581,8 +589,8 @@ class TestWindowX11 : public QObject {
         }
         saveAndUndo("cut");
 
-        drag({2, 1}, {4, 2});
-        drag({3, 1}, {3, 4}); // three rows down
+        drawing.drag({2, 1}, {4, 2});
+        drawing.drag({3, 1}, {3, 4}); // three rows down
         keys({"Return"});
         for (int row = 1; row <= 2; ++row) {
             for (int col = 2; col <= 4; ++col) {
@@ -592,8 +600,8 @@ class TestWindowX11 : public QObject {
         }
         saveAndUndo("move");
 
-        drag({2, 1}, {4, 2});
-        drag({3, 1}, {13, 1}, true); // ten columns right, a copy
+        drawing.drag({2, 1}, {4, 2});
+        drawing.drag({3, 1}, {13, 1}, true); // ten columns right, a copy
         keys({"Return"});
         for (int row = 1; row <= 2; ++row) {
             for (int col = 2; col <= 4; ++col) {
@@ -602,7 +610,7 @@ class TestWindowX11 : public QObject {
         }
         saveAndUndo("duplicate");
 
-        drag({2, 1}, {4, 2});
+        drawing.drag({2, 1}, {4, 2});
         keys({"alt+e", "h"}); // Flip Horizontal
         put(2, 1, 'd');
         put(4, 1, 'b');
@@ -610,7 +618,7 @@ class TestWindowX11 : public QObject {
         put(4, 2, 'j');
         saveAndUndo("flip");
 
-        drag({2, 1}, {4, 2});
+        drawing.drag({2, 1}, {4, 2});
         keys({"alt+e", "c"}); // Recolour...
         QTRY_VERIFY_WITH_TIMEOUT(windowShown("^Recolour Selection$"), 10000);
         type("d"); // replace Default
@@ -632,7 +640,7 @@ class TestWindowX11 : public QObject {
                                   QByteArray("\r\nabcdefgh\r\nijklmnop\r\nqrstuvwx\r\n"), 10000);
         keys({"Escape"});
 
-        drag({6, 2}, {7, 3});
+        drawing.drag({6, 2}, {7, 3});
         keys({"Delete"});
         for (const CellPoint p : {CellPoint{6, 2}, {7, 2}, {6, 3}, {7, 3}}) {
             place(expected, p.col, p.row, BlankCell);

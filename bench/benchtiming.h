@@ -1,0 +1,36 @@
+// Timing helpers of the benchmarks: seconds, medians, the report line, and letting the window
+// deliver what it has pending.
+#pragma once
+
+#include <QApplication>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace quarnasc {
+
+using Clock = std::chrono::steady_clock;
+
+inline double seconds(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+inline double median(std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+inline void report(const char* what, double product, double baseline, const char* goal) {
+    std::printf("%-46s product %10.2f us   baseline %10.2f us   ratio %5.2f (goal %s)\n", what,
+                product * 1e6, baseline * 1e6, product / baseline, goal);
+}
+
+// Delivers what the window has pending, paint events included.
+inline void settle() {
+    QApplication::processEvents();
+    QApplication::processEvents();
+}
+
+} // namespace quarnasc
