@@ -6,8 +6,8 @@ cd "$(dirname "$0")/.."
 seconds=${1:-300}
 
 scripts/setup.sh
-scripts/build.sh build-sanitize -DCMAKE_BUILD_TYPE=Debug \
-    -DCMAKE_CXX_COMPILER=clang++ -DQUARNASC_SANITIZE=ON -DQUARNASC_FUZZ=ON
+cmake --preset sanitize
+cmake --build --preset sanitize
 
 for seeds in tests/fuzz/corpus-*; do
     name=${seeds#tests/fuzz/corpus-}

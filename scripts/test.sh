@@ -1,22 +1,17 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: once in a normal build, and once more in a clang build
-# with AddressSanitizer and UndefinedBehaviorSanitizer, which also runs the fuzz targets. A GCC
-# release build in between only has to compile.
+# Sets up, builds and runs every test twice: in a GCC Release build with assertions on (every
+# test, the real window under Xvfb and the install tree among them), and in a clang build with
+# AddressSanitizer and UndefinedBehaviorSanitizer at -O1, which also replays and briefly explores
+# the fuzz targets. The configurations are the presets "ci" and "sanitize" of CMakePresets.json;
+# warnings are errors in both.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup.sh
 
-export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
-
-scripts/build.sh build
-ctest --test-dir build --output-on-failure -j "$jobs"
-
-# A release build with GCC, warnings as errors: optimised builds warn where others do not.
-scripts/build.sh build-release -DCMAKE_BUILD_TYPE=Release
-
-scripts/build.sh build-sanitize -DCMAKE_BUILD_TYPE=Debug \
-    -DCMAKE_CXX_COMPILER=clang++ -DQUARNASC_SANITIZE=ON -DQUARNASC_FUZZ=ON
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+for preset in ci sanitize; do
+    cmake --preset "$preset"
+    cmake --build --preset "$preset"
+    ctest --preset "$preset" -j "$jobs"
+done

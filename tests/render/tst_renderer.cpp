@@ -273,7 +273,9 @@ class TestRenderer : public QObject {
         std::uniform_int_distribution<int> pick(0, 99);
         Editor editor(f.state);
         f.renderer.placecursor(1, 0);
-        for (int step = 0; step < 1000; ++step) {
+        // 200 steps: faults put into the mark's bookkeeping and the whitening right of the
+        // drawing failed by step 8; those that 200 steps miss, 1000 missed too.
+        for (int step = 0; step < 200; ++step) {
             const int what = pick(rng);
             if (what < 40) {
                 f.state.bgIndex = static_cast<std::uint8_t>(pick(rng) % 16);
