@@ -25,8 +25,8 @@ constexpr std::uint8_t ColorCountSentinel = 0xFF;
 // coloured background, and a comma right after a code. Both colours back to Default right before
 // a digit are not written here (see needsReset).
 void appendColourCode(std::string& out, std::uint8_t fg, std::uint8_t bg, const Cell& before,
-                      std::optional<char32_t> next) {
-    const bool digitFollows = next && isDigit(*next);
+                      char32_t next) {
+    const bool digitFollows = isDigit(next);
     const bool commaFollows = next == ColourSeparator;
     const auto number = [&](std::uint8_t value, bool padded) {
         if (value == DefaultColor) {
@@ -59,12 +59,13 @@ void appendColourCode(std::string& out, std::uint8_t fg, std::uint8_t bg, const 
     number(bg, digitFollows);
 }
 
+constexpr char32_t NoCharacter = 0;
+
 // Whether going from the colours before to Default on Default needs the reset code: a bare
 // colour code right before a digit would read the digit as a colour number.
-bool needsReset(std::uint8_t fg, std::uint8_t bg, const Cell& before,
-                std::optional<char32_t> next) {
+bool needsReset(std::uint8_t fg, std::uint8_t bg, const Cell& before, char32_t next) {
     return fg == DefaultColor && bg == DefaultColor &&
-           (before.fg != DefaultColor || before.bg != DefaultColor) && next && isDigit(*next);
+           (before.fg != DefaultColor || before.bg != DefaultColor) && isDigit(next);
 }
 
 // Save for IRC with explicit colours writes Default as the theme shows it.
@@ -137,8 +138,9 @@ std::optional<std::string> encoderow(const Grid& grid, int maxWidth, int row, in
         if (inTail && options.forIrc) {
             break;
         }
-        const std::optional<char32_t> next =
-            inTail ? std::nullopt : std::optional<char32_t>(cell.ch);
+        // The character the codes come before; none in the blank tail, where nothing is
+        // written (a cell never holds NUL, so it stands for none).
+        const char32_t next = inTail ? NoCharacter : cell.ch;
         if (needsReset(cell.fg, cell.bg, before, next)) {
             out += static_cast<char>(ResetCode);
             remembered = Cell{};
