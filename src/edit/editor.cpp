@@ -71,6 +71,20 @@ void Editor::typeCharacter(char32_t key, ChangeRecorder& record) {
     advance();
 }
 
+Change Editor::cursorToDrawingStart() {
+    ChangeRecorder record(state_);
+    state_.curCol = 1;
+    state_.curRow = 0;
+    return record.finish();
+}
+
+Change Editor::cursorToDrawingEnd() {
+    ChangeRecorder record(state_);
+    state_.curCol = state_.maxWidth;
+    state_.curRow = state_.lastRow();
+    return record.finish();
+}
+
 void Editor::toggleOverwrite() {
     state_.overwriteOn ^= 1;
 }

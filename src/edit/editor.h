@@ -50,6 +50,9 @@ class Editor {
     // A key without a character; nothing when the key is not used, so that it goes on to the
     // control that has the focus.
     std::optional<Change> keydown(int key);
+    // Ctrl+Home and Ctrl+End: the cursor to the drawing's first cell, or to its last.
+    Change cursorToDrawingStart();
+    Change cursorToDrawingEnd();
     // The Insert key and the "OVR" label.
     void toggleOverwrite();
     // A press on the drawing at pixel (x, y): the left button repaints a run of cells and puts

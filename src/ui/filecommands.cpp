@@ -32,11 +32,15 @@ class DeviceSource : public ChunkSource {
     QIODevice& device_;
 };
 
-QString askForFile(QWidget* parent, const char* name, const QString& remembered, bool save) {
+QString askForFile(QWidget* parent, const char* name, const QString& remembered, bool save,
+                   const QString& title = {}) {
     // A dialog of its own each time: one kept and shown again keeps state of its last use,
     // such as an open completion list that takes the next key.
     QFileDialog dialog(parent);
     dialog.setObjectName(name);
+    if (!title.isEmpty()) {
+        dialog.setWindowTitle(title);
+    }
     dialog.setFileMode(QFileDialog::AnyFile);
     // "*" is every file, with an extension or without.
     dialog.setNameFilters({"Text files (*.txt)", "All files (*)"});
@@ -59,6 +63,10 @@ QString DesktopFiles::chooseOpenFile(QWidget* parent, const QString& remembered)
 
 QString DesktopFiles::chooseSaveFile(QWidget* parent, const QString& remembered) {
     return askForFile(parent, "SaveDialog1", remembered, true);
+}
+
+QString DesktopFiles::chooseIrcFile(QWidget* parent, const QString& proposed) {
+    return askForFile(parent, "SaveForIrcDialog1", proposed, true, "Save for IRC");
 }
 
 void DesktopFiles::showError(QWidget* parent, const QString& message) {
@@ -254,7 +262,14 @@ bool FileCommands::saveAs(const EditorState& state) {
 }
 
 bool FileCommands::saveForIrc(const EditorState& state, bool explicitColours) {
-    const QString name = environment_->chooseSaveFile(window_, rememberedFileName_);
+    // NAME-irc.txt beside the drawing's file (or the last one named), never the file itself.
+    const QFileInfo drawing(drawingFile_.isEmpty() ? rememberedFileName_ : drawingFile_);
+    const QString base =
+        drawing.fileName().isEmpty() ? QString("untitled") : drawing.completeBaseName();
+    const QString proposed = drawing.fileName().isEmpty()
+                                 ? base + "-irc.txt"
+                                 : drawing.dir().filePath(base + "-irc.txt");
+    const QString name = environment_->chooseIrcFile(window_, proposed);
     if (name.isEmpty()) {
         return false;
     }

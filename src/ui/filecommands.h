@@ -32,6 +32,10 @@ class FileEnvironment {
     // when cancelled.
     virtual QString chooseOpenFile(QWidget* parent, const QString& remembered) = 0;
     virtual QString chooseSaveFile(QWidget* parent, const QString& remembered) = 0;
+    // The file Save for IRC writes, in a dialog titled for it, starting at proposed.
+    virtual QString chooseIrcFile(QWidget* parent, const QString& proposed) {
+        return chooseSaveFile(parent, proposed);
+    }
     // The name of a PNG picture to export to; empty when cancelled.
     virtual QString choosePictureFile(QWidget* parent) = 0;
     // The name of ANSI art to import; empty when cancelled.
@@ -55,6 +59,7 @@ class DesktopFiles : public FileEnvironment {
   public:
     QString chooseOpenFile(QWidget* parent, const QString& remembered) override;
     QString chooseSaveFile(QWidget* parent, const QString& remembered) override;
+    QString chooseIrcFile(QWidget* parent, const QString& proposed) override;
     QString choosePictureFile(QWidget* parent) override;
     QString chooseAnsiFile(QWidget* parent) override;
     void showError(QWidget* parent, const QString& message) override;

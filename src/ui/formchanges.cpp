@@ -72,7 +72,9 @@ void Tform1::setLineBudget(std::size_t budget) {
 
 void Tform1::showRowLengths() {
     const std::size_t bytes = rowLengths_.bytes(state_.curRow);
-    QString text = QString("Row %1: %2 bytes").arg(state_.curRow).arg(bytes);
+    // The cursor's place, rows counted from 1 on screen as columns are, and its row's length.
+    QString text =
+        QString("Col %1, Row %2: %3 bytes").arg(state_.curCol).arg(state_.curRow + 1).arg(bytes);
     if (bytes > lineBudget_) {
         text += QString(", over %1").arg(lineBudget_);
     }

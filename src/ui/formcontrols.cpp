@@ -44,7 +44,9 @@ void Tform1::buildControls() {
         auto* swatch = new Shape(client);
         swatch->setObjectName(QString("Shape%1").arg(k + 1));
         swatch->setGeometry(SwatchLeft + k * SwatchWidth, SwatchTop, SwatchWidth, SwatchHeight);
-        swatch->setToolTip("Click for Forground, Right Click for Background");
+        // Its colour's number (as IRC text writes it) and name, then what a click does.
+        swatch->setToolTip(colourLabel(static_cast<std::uint8_t>(k)) +
+                           ": Click for Forground, Right Click for Background");
         // The first swatch keeps the default fill, white.
         if (k > 0) {
             swatch->setBrushColor(toQColor(PaletteColors[static_cast<std::size_t>(k)]));
@@ -57,8 +59,9 @@ void Tform1::buildControls() {
     ShapeDefault->setObjectName("ShapeDefault");
     ShapeDefault->setGeometry(SwatchLeft + SwatchCount * SwatchWidth, SwatchTop, SwatchWidth,
                               SwatchHeight);
-    ShapeDefault->setToolTip("Default: the IRC client's own colours, which depend on its theme. "
-                             "Click for Forground, Right Click for Background");
+    ShapeDefault->setToolTip(
+        "Default (99): the IRC client's own colours, which depend on its theme. "
+        "Click for Forground, Right Click for Background");
     ShapeDefault->setFont(windowFont());
     connect(ShapeDefault, &Shape::mousePressed, this, &Tform1::choosecolor);
 
@@ -147,7 +150,8 @@ void Tform1::buildMenu() {
     QMenuBar* bar = menuBar();
     bar->setObjectName("MainMenu1");
 
-    QMenu* file = bar->addMenu("File");
+    // "&File": Alt+F opens it instead of typing an F into the drawing.
+    QMenu* file = bar->addMenu("&File");
     file->setObjectName("File1");
     file->menuAction()->setObjectName("File1Action");
     // Each standard key gives its first binding only: the others (Shift+Insert, Ctrl+Insert)

@@ -197,7 +197,7 @@ void Tform1::writePointerLabel() {
     const QString code = QString::number(static_cast<uint>(shown.ch), 16).toUpper();
     pointerLabel_->setText(QString("Col %1, Row %2: '%3' U+%4, %5 on %6")
                                .arg(cell.col)
-                               .arg(cell.row)
+                               .arg(cell.row + 1)
                                .arg(QString::fromUcs4(&shown.ch, 1), code.rightJustified(4, '0'),
                                     colourName(shown.fg), colourName(shown.bg)));
 }

@@ -312,6 +312,13 @@ bool Tform1::handleKey(const QKeyEvent& event) {
     if (selectionKey(event)) {
         return true;
     }
+    if (event.modifiers() == Qt::ControlModifier &&
+        (event.key() == Qt::Key_Home || event.key() == Qt::Key_End)) {
+        typingOpen_ = false;
+        apply("Move", event.key() == Qt::Key_Home ? editor_->cursorToDrawingStart()
+                                                  : editor_->cursorToDrawingEnd());
+        return true;
+    }
     if (event.key() == Qt::Key_Escape && event.modifiers() == Qt::NoModifier) {
         cutboxMouseDown();
         return true;

@@ -1,27 +1,22 @@
 // The recolour dialog: two colour lists (the sixteen and Default) and the part they apply to.
 #include "ui/recolourdialog.h"
 
+#include "ui/colors.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QRadioButton>
 
-#include <array>
-
 namespace quarnasc {
 namespace {
-
-constexpr std::array<const char*, ColorCount> ColourNames = {
-    "white",  "black",       "navy", "green", "red",  "brown",   "purple", "orange",
-    "yellow", "light green", "teal", "aqua",  "blue", "fuchsia", "grey",   "silver"};
 
 QComboBox* colourList(QWidget* parent, const char* name) {
     auto* list = new QComboBox(parent);
     list->setObjectName(name);
     for (int index = 0; index < ColorCount; ++index) {
-        list->addItem(QString("%1 %2").arg(index).arg(ColourNames[static_cast<std::size_t>(index)]),
-                      index);
+        list->addItem(colourLabel(static_cast<std::uint8_t>(index)), index);
     }
     list->addItem("Default", DefaultColor);
     return list;

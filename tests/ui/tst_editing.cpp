@@ -120,6 +120,22 @@ class TestEditing : public QObject {
         QCOMPARE(form.state().curRow, row);
     }
 
+    // Ctrl+End and Ctrl+Home go to the drawing's last and first cells (Home and End alone stay
+    // in the row); the status bar counts rows from 1.
+    void controlHomeAndEnd() {
+        Tform1 form;
+        sendKeys(&form, "<Down*3><Right*5>");
+        QTest::keyClick(form.surface(), Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(form.state().curCol, DefaultColumns);
+        QCOMPARE(form.state().curRow, DefaultLastRow);
+        QVERIFY(child<QLabel>(form, "RowBytesLabel")->text().startsWith("Col 80, Row 51:"));
+        QTest::keyClick(form.surface(), Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(form.state().curCol, 1);
+        QCOMPARE(form.state().curRow, 0);
+        QVERIFY(child<QLabel>(form, "RowBytesLabel")->text().startsWith("Col 1, Row 1:"));
+        QCOMPARE(form.history().count(), 0);
+    }
+
     void typedCellsTakeTheToolbarState() {
         Tform1 form;
         clickSwatch(form, 4, Qt::LeftButton);
@@ -461,7 +477,7 @@ class TestEditing : public QObject {
         form.history().undo();
         QVERIFY(form.state().Grid == before);
         QTRY_VERIFY(
-            child<QLabel>(form, "PointerLabel")->text().startsWith("Col 9, Row 5: ' ' U+0020"));
+            child<QLabel>(form, "PointerLabel")->text().startsWith("Col 9, Row 6: ' ' U+0020"));
     }
 
     // The brush's right button paints blanks in the background colour and makes no selection;

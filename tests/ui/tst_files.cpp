@@ -49,6 +49,10 @@ struct Desk : DesktopFiles {
         offered << remembered;
         return saveName;
     }
+    QString chooseIrcFile(QWidget*, const QString& proposed) override {
+        offered << proposed;
+        return saveName;
+    }
     QString choosePictureFile(QWidget*) override { return pictureName; }
     QString chooseAnsiFile(QWidget*) override { return ansiName; }
     void showError(QWidget*, const QString& message) override { errors << message; }
@@ -808,9 +812,19 @@ class TestFiles : public QObject {
         child<QAction>(h.form, "IrcExplicit1")->setChecked(explicitColours);
         h.saveName = dir.filePath("for-irc.txt");
         h.trigger("SaveForIrc1");
+        QCOMPARE(h.desk->offered.last(), QString("untitled-irc.txt"));
         QCOMPARE(readAll(h.saveName), bytes);
         QVERIFY(h.form.isModified());
         QVERIFY(h.form.drawingFile().isEmpty());
+        QFile::remove(h.saveName);
+        // A drawing with a file proposes NAME-irc.txt beside it.
+        h.saveName = dir.filePath("harbour.txt");
+        h.trigger("SaveAs1");
+        h.saveName = dir.filePath("harbour-irc.txt");
+        h.trigger("SaveForIrc1");
+        QCOMPARE(h.desk->offered.last(), dir.filePath("harbour-irc.txt"));
+        QCOMPARE(readAll(h.saveName), bytes);
+        QFile::remove(dir.filePath("harbour.txt"));
         QFile::remove(h.saveName);
     }
 

@@ -154,7 +154,7 @@ class TestMainWindow : public QObject {
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("shortcuts");
         QTest::newRow("File") << "File1Action"
-                              << "File"
+                              << "&File"
                               << "";
         QTest::newRow("New") << "New1"
                              << "&New"

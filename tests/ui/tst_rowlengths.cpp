@@ -12,6 +12,15 @@
 
 using namespace quarnasc;
 
+namespace {
+
+// What the label says of the cursor's row, after its column.
+QString rowPart(const QLabel* label) {
+    return label->text().mid(label->text().indexOf("Row "));
+}
+
+} // namespace
+
 class TestRowLengths : public QObject {
     Q_OBJECT
 
@@ -25,7 +34,7 @@ class TestRowLengths : public QObject {
         QGuiApplication::clipboard()->setText(row + "\r\n");
         Tform1 form;
         auto* label = child<QLabel>(form, "RowBytesLabel");
-        QCOMPARE(label->text(), QString("Row 0: 0 bytes"));
+        QCOMPARE(label->text(), QString("Col 1, Row 1: 0 bytes"));
         sendKeys(&form, "<Down*3>");
         child<QAction>(form, "Paste1")->trigger();
         const auto saved = encoderow(form.state().Grid, DefaultColumns, 3, 1, DefaultColumns);
@@ -33,16 +42,16 @@ class TestRowLengths : public QObject {
         QVERIFY(form.rowMarks().marked(3));
         QVERIFY(!form.rowMarks().marked(2));
         sendKeys(&form, "<Up>");
-        QCOMPARE(label->text(), QString("Row 3: %1 bytes, over 400").arg(saved->size()));
+        QCOMPARE(rowPart(label), QString("Row 4: %1 bytes, over 400").arg(saved->size()));
 
         form.setLineBudget(saved->size());
         QVERIFY(!form.rowMarks().marked(3));
-        QCOMPARE(label->text(), QString("Row 3: %1 bytes").arg(saved->size()));
+        QCOMPARE(rowPart(label), QString("Row 4: %1 bytes").arg(saved->size()));
 
         form.setLineBudget(IrcLineBudget);
         form.history().undo();
         QVERIFY(!form.rowMarks().marked(3));
-        QCOMPARE(label->text(), QString("Row 3: 0 bytes"));
+        QCOMPARE(rowPart(label), QString("Row 4: 0 bytes"));
     }
 
     // Lengths are counted in the encoding that Save writes: a block character takes three
@@ -51,15 +60,15 @@ class TestRowLengths : public QObject {
         Tform1 form;
         auto* label = child<QLabel>(form, "RowBytesLabel");
         sendKeys(&form, "é<Down>a<Up>");
-        QCOMPARE(label->text(), QString("Row 0: 1 bytes"));
+        QCOMPARE(rowPart(label), QString("Row 1: 1 bytes"));
         sendKeys(&form, "<Down><Home>█<Up>");
         QCOMPARE(form.saveEncoding(), TextEncoding::Utf8);
-        QCOMPARE(label->text(), QString("Row 0: 2 bytes"));
+        QCOMPARE(rowPart(label), QString("Row 1: 2 bytes"));
         sendKeys(&form, "<Down>");
-        QCOMPARE(label->text(), QString("Row 1: 4 bytes")); // "█a"
+        QCOMPARE(rowPart(label), QString("Row 2: 4 bytes")); // "█a"
         child<QAction>(form, "EncodingWindows12521")->trigger();
         sendKeys(&form, "<Up>");
-        QCOMPARE(label->text(), QString("Row 0: 1 bytes"));
+        QCOMPARE(rowPart(label), QString("Row 1: 1 bytes"));
     }
 };
 

@@ -131,21 +131,6 @@ class RunningEditor {
                 .first());
     }
     bool waitForExit() { return process_.waitForFinished(10000); }
-    // The top-left corner of the window's client area (its menu bar) on the screen, as xwininfo
-    // gives it (xdotool's geometry counts the frame's offset twice).
-    QPoint clientTopLeft() {
-        const QString info = QString::fromLatin1(run("xwininfo", {"-id", window()}));
-        QPoint at;
-        for (const QString& line : info.split('\n')) {
-            const QString field = line.trimmed();
-            if (field.startsWith("Absolute upper-left X:")) {
-                at.setX(field.section(':', 1).trimmed().toInt());
-            } else if (field.startsWith("Absolute upper-left Y:")) {
-                at.setY(field.section(':', 1).trimmed().toInt());
-            }
-        }
-        return at;
-    }
 
     QImage shot;
     std::optional<QPoint> swatch;
@@ -392,8 +377,8 @@ class TestWindowX11 : public QObject {
         QCOMPARE(contents(path), art);
     }
 
-    // File > Import ANSI of a fixture shows the art; Ctrl+S asks for a name and writes IRC text
-    // that opens back to the same cells.
+    // Alt+F then M (File > Import ANSI) of a fixture shows the art; Ctrl+S asks for a name and
+    // writes IRC text that opens back to the same cells.
     void importAnsiShowsTheArtAndSavesIrcText() {
         QTemporaryDir dir;
         const QString art = dir.filePath("harbour.ans");
@@ -404,10 +389,8 @@ class TestWindowX11 : public QObject {
         RunningEditor editor;
         QVERIFY(editor.swatch.has_value());
         editor.activate();
-        const QPoint fileMenu = editor.clientTopLeft() + QPoint(15, 10);
-        run("xdotool", {"mousemove", "--sync", QString::number(fileMenu.x()),
-                        QString::number(fileMenu.y()), "click", "1"});
-        QTest::qWait(300); // the menu opens
+        keys({"alt+f"}); // opens the File menu, types nothing
+        QTest::qWait(300);
         keys({"m"});
         QTRY_VERIFY_WITH_TIMEOUT(windowShown("^Import ANSI$"), 10000);
         type(art);
