@@ -113,18 +113,17 @@ class Parser {
             if (!parseValue(member, depth + 1)) {
                 return false;
             }
-            bool replaced = false;
-            for (std::size_t i = 0; i < value.keys.size(); ++i) {
-                if (value.keys[i] == key) {
-                    value.values[i] = std::move(member);
-                    replaced = true;
-                    break;
+            // A key given twice is refused: which of the two values counts is left open by
+            // JSON, and readers disagree.
+            for (const std::string& earlier : value.keys) {
+                if (earlier == key) {
+                    fail("duplicate key");
+                    error_.message += " \"" + key + "\"";
+                    return false;
                 }
             }
-            if (!replaced) {
-                value.keys.push_back(std::move(key));
-                value.values.push_back(std::move(member));
-            }
+            value.keys.push_back(std::move(key));
+            value.values.push_back(std::move(member));
             skipSpace();
             if (at_ < text_.size() && text_[at_] == ',') {
                 ++at_;

@@ -404,6 +404,9 @@ class TestConvert : public QObject {
         QTest::newRow("a string escape in a key")
             << QStringList{"encode", "-"} << QByteArray("{\"ro\\u0077s\":[], \"x\\\"\":1}") << 2
             << "unknown key \"x\"\"";
+        QTest::newRow("a key given twice")
+            << QStringList{"encode", "-"} << QByteArray(R"({"rows":[],"rows":[]})") << 2
+            << "invalid JSON: duplicate key \"rows\"";
         QTest::newRow("a number too large for a double")
             << QStringList{"encode", "-"} << QByteArray(R"({"rows":[[[1e999,1,0,0,0]]]})") << 2
             << "invalid JSON: number out of range";
