@@ -6,8 +6,11 @@
 #include "model/editorstate.h"
 #include "picture/drawingpicture.h"
 
+#include <QBuffer>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageWriter>
+#include <QSaveFile>
 
 #include <cstdio>
 #include <cstdlib>
@@ -48,10 +51,35 @@ int main(int argc, char** argv) {
                      size.width(), size.height(), static_cast<long long>(MaxPicturePixels));
         return 2;
     }
-    QImageWriter file(QString::fromLocal8Bit(argv[2]), "png");
-    if (!file.write(picture)) {
+    // Made in memory, then written as the editor saves: never over a device or a folder, the
+    // old file kept until the whole picture is on the disk, a full disk reported.
+    const QString out = QString::fromLocal8Bit(argv[2]);
+    const QFileInfo target(out);
+    if (target.exists() && !target.isFile()) {
+        std::fprintf(stderr, "quarnasc-convert: %s: not a regular file\n", argv[2]);
+        return 1;
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(picture)) {
         std::fprintf(stderr, "quarnasc-convert: %s: %s\n", argv[2],
-                     file.errorString().toLocal8Bit().constData());
+                     writer.errorString().toLocal8Bit().constData());
+        return 1;
+    }
+    QSaveFile file(out);
+    QString failure;
+    if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size() || !file.flush()) {
+        failure = file.errorString();
+    } else if (file.size() != png.size()) {
+        failure = QString("only %1 of %2 bytes were written").arg(file.size()).arg(png.size());
+    } else if (!file.commit()) {
+        failure = file.errorString();
+    }
+    if (!failure.isEmpty()) {
+        std::fprintf(stderr, "quarnasc-convert: %s: %s\n", argv[2],
+                     failure.toLocal8Bit().constData());
         return 1;
     }
     return 0;

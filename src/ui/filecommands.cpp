@@ -8,6 +8,7 @@
 #include "document/document.h"
 #include "picture/drawingpicture.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -292,21 +293,20 @@ bool FileCommands::exportPicture(const EditorState& state, int scale) {
                             .arg(MaxPicturePixels / 1000000));
         return false;
     }
-    QImageWriter writer(name, "png");
+    // Made in memory first, then written as Save writes a drawing: the old file stays until the
+    // whole picture is on the disk, and a full disk is reported with the system's words.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
     if (!writer.write(picture)) {
         showError(name, writer.errorString());
         return false;
     }
-    return true;
+    return writeFile(name, [&](const WriteLine& writeLine) { return writeLine(png); });
 }
 
 bool FileCommands::writeTo(const QString& name, const EditorState& state, EncodeOptions options) {
-    // A device, a pipe or a folder, or a link to one, must never be replaced by a file.
-    const QFileInfo target(name);
-    if (target.exists() && !target.isFile()) {
-        showError(name, "not a regular file");
-        return false;
-    }
     options.encoding = saveEncoding(state);
     if (options.encoding == TextEncoding::Windows1252) {
         // Only a forced Windows-1252 can meet a character it lacks; nothing is replaced.
@@ -316,6 +316,24 @@ bool FileCommands::writeTo(const QString& name, const EditorState& state, Encode
             return false;
         }
     }
+    return writeFile(name, [&](const WriteLine& writeLine) {
+        return writeDrawingLines(
+            state.Grid, state.maxWidth,
+            [&](std::string_view line) {
+                return writeLine(QByteArray(line.data(), static_cast<qsizetype>(line.size())));
+            },
+            options);
+    });
+}
+
+bool FileCommands::writeFile(const QString& name,
+                             const std::function<bool(const WriteLine&)>& content) {
+    // A device, a pipe or a folder, or a link to one, must never be replaced by a file.
+    const QFileInfo target(name);
+    if (target.exists() && !target.isFile()) {
+        showError(name, "not a regular file");
+        return false;
+    }
     QSaveFile file(name);
     QString error;
     qint64 expected = 0;
@@ -324,14 +342,10 @@ bool FileCommands::writeTo(const QString& name, const EditorState& state, Encode
         error = file.errorString();
     }
     if (written) {
-        written = writeDrawingLines(
-            state.Grid, state.maxWidth,
-            [&](std::string_view line) {
-                expected += static_cast<qint64>(line.size());
-                return environment_->writeLine(
-                    file, QByteArray(line.data(), static_cast<qsizetype>(line.size())), error);
-            },
-            options);
+        written = content([&](const QByteArray& bytes) {
+            expected += bytes.size();
+            return environment_->writeLine(file, bytes, error);
+        });
     }
     // Written lines may wait in a buffer: a full disk shows when they go out, and commit() does
     // not always report it, so they go out first and the size is checked.

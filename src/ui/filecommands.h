@@ -11,6 +11,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -132,6 +133,11 @@ class FileCommands {
   private:
     // Writes in the encoding that Save uses, whatever options.encoding says.
     bool writeTo(const QString& name, const EditorState& state, EncodeOptions options = {});
+    // Writes a file through a QSaveFile, refusing a target that is not a regular file: content
+    // hands each piece to writeLine (false: stop); then the bytes are flushed, their count
+    // checked and the file committed. Any failure is shown with its reason and the old file kept.
+    using WriteLine = std::function<bool(const QByteArray& bytes)>;
+    bool writeFile(const QString& name, const std::function<bool(const WriteLine&)>& content);
     void showError(const QString& name, const QString& reason);
     // The named file opened for reading; nothing when it is not a regular file or does not
     // open, which is said.

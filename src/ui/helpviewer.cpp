@@ -1,10 +1,17 @@
-// Help file parsing and the viewer window.
+// Help file parsing and the viewer window: its history of topics, its find field and its keys.
 #include "ui/helpviewer.h"
 
 #include <QDir>
 #include <QFile>
+#include <QHBoxLayout>
+#include <QLineEdit>
 #include <QRegularExpression>
+#include <QShortcut>
+#include <QToolButton>
 #include <QUrl>
+#include <QVBoxLayout>
+
+#include <functional>
 
 namespace quarnasc {
 
@@ -22,17 +29,55 @@ QList<HelpTopic> parseHelpFile(const QString& text) {
     return topics;
 }
 
-HelpViewer::HelpViewer(QWidget* parent) : QTextBrowser(parent) {
+HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent) {
     setObjectName("HelpViewer");
     setWindowFlag(Qt::Window);
     setWindowTitle("QuarnAsc Help");
-    setOpenLinks(false);
     resize(560, 480);
-    connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
+    back_ = new QToolButton(this);
+    back_->setObjectName("HelpBack");
+    back_->setText("< Back");
+    back_->setToolTip("The topic before (Alt+Left)");
+    back_->setShortcut(QKeySequence(QKeySequence::Back));
+    forward_ = new QToolButton(this);
+    forward_->setObjectName("HelpForward");
+    forward_->setText("Forward >");
+    forward_->setToolTip("The topic after (Alt+Right)");
+    forward_->setShortcut(QKeySequence(QKeySequence::Forward));
+    find_ = new QLineEdit(this);
+    find_->setObjectName("HelpFind");
+    find_->setPlaceholderText("Find (Ctrl+F)");
+    find_->setClearButtonEnabled(true);
+    text_ = new QTextBrowser(this);
+    text_->setObjectName("HelpText");
+    text_->setOpenLinks(false);
+    auto* tools = new QHBoxLayout;
+    tools->addWidget(back_);
+    tools->addWidget(forward_);
+    tools->addStretch();
+    tools->addWidget(find_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(tools);
+    layout->addWidget(text_);
+    connect(text_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
         if (url.scheme() == "topic") {
-            showCurrent(url.path().toInt());
+            openTopic(url.path().toInt());
         }
     });
+    connect(back_, &QToolButton::clicked, this, &HelpViewer::back);
+    connect(forward_, &QToolButton::clicked, this, &HelpViewer::forward);
+    connect(find_, &QLineEdit::returnPressed, this, [this] { findNext(find_->text()); });
+    const auto key = [this](const QKeySequence& keys, const std::function<void()>& action) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, action);
+    };
+    key(QKeySequence(QKeySequence::Find), [this] {
+        find_->setFocus();
+        find_->selectAll();
+    });
+    key(QKeySequence(Qt::Key_Escape), [this] { close(); });
+    key(QKeySequence(Qt::CTRL | Qt::Key_W), [this] { close(); });
+    showButtons();
 }
 
 QString findHelpFile(const QString& programDir) {
@@ -48,26 +93,80 @@ QString findHelpFile(const QString& programDir) {
 void HelpViewer::showTopic(const QString& helpFile, int topic) {
     helpFile_ = helpFile;
     topics_.clear();
+    backList_.clear();
+    forwardList_.clear();
     QFile file(helpFile);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        setPlainText(
+        text_->setPlainText(
             QString("The help file %1 could not be opened: %2").arg(helpFile, file.errorString()));
     } else {
         topics_ = parseHelpFile(QString::fromUtf8(file.readAll()));
         showCurrent(topic);
     }
+    showButtons();
     show();
     raise();
+    activateWindow();
+    text_->setFocus();
+}
+
+void HelpViewer::openTopic(int topic) {
+    backList_.append(current_);
+    forwardList_.clear();
+    showCurrent(topic);
+    showButtons();
+}
+
+void HelpViewer::back() {
+    if (backList_.isEmpty()) {
+        return;
+    }
+    forwardList_.prepend(current_);
+    showCurrent(backList_.takeLast());
+    showButtons();
+}
+
+void HelpViewer::forward() {
+    if (forwardList_.isEmpty()) {
+        return;
+    }
+    backList_.append(current_);
+    showCurrent(forwardList_.takeFirst());
+    showButtons();
+}
+
+bool HelpViewer::findNext(const QString& text) {
+    if (text.isEmpty()) {
+        return false;
+    }
+    if (text_->find(text)) {
+        return true;
+    }
+    // Past the last match: again from the top.
+    QTextCursor top = text_->textCursor();
+    top.movePosition(QTextCursor::Start);
+    text_->setTextCursor(top);
+    return text_->find(text);
+}
+
+QString HelpViewer::toPlainText() const {
+    return text_->toPlainText();
+}
+
+void HelpViewer::showButtons() {
+    back_->setEnabled(!backList_.isEmpty());
+    forward_->setEnabled(!forwardList_.isEmpty());
 }
 
 void HelpViewer::showCurrent(int topic) {
+    current_ = topic;
     for (const HelpTopic& entry : topics_) {
         if (entry.number == topic) {
-            setMarkdown("# " + entry.title + "\n\n" + entry.text);
+            text_->setMarkdown("# " + entry.title + "\n\n" + entry.text);
             return;
         }
     }
-    setPlainText(QString("The help file %1 has no topic %2.").arg(helpFile_).arg(topic));
+    text_->setPlainText(QString("The help file %1 has no topic %2.").arg(helpFile_).arg(topic));
 }
 
 } // namespace quarnasc

@@ -592,6 +592,11 @@ class TestConvert : public QObject {
         QCOMPARE(corner(5, 0), qRgb(0, 0, 0));
         QCOMPARE(corner(1, 50), qRgb(0, 0, 0));
         QCOMPARE(convert({"png", path, out, "--theme", "dim"}).exitCode, 2);
+
+        // A device is not replaced, and a picture that cannot be written is an error.
+        const Run full = convert({"png", path, "/dev/full"});
+        QCOMPARE(full.exitCode, 1);
+        QVERIFY(full.err.contains("/dev/full: not a regular file"));
     }
 
     // A failed write of the output is reported, for --help as for every command.

@@ -886,6 +886,21 @@ class TestFiles : public QObject {
         // The cursor stands in column 3; the picture has no mark there.
         QCOMPARE(picture.pixel(s.findx(3, 0) * 3, 0), qRgb(255, 255, 255));
         QVERIFY(h.errors.isEmpty());
+
+        // A full disk is an error in the system's words, and the picture that was there stays.
+        const QByteArray before = readAll(h.desk->pictureName);
+        h.desk->flushFails = true;
+        sendKeys(&h.form, "cd");
+        h.trigger("ExportPng1");
+        QCOMPARE(h.errors.size(), 1);
+        QVERIFY(h.errors.first().contains("No space left on device"));
+        QCOMPARE(readAll(h.desk->pictureName), before);
+        h.desk->flushFails = false;
+        // A device is never replaced by a picture.
+        h.desk->pictureName = "/dev/full";
+        h.trigger("ExportPng1");
+        QCOMPARE(h.errors.size(), 2);
+        QVERIFY(h.errors.last().contains("not a regular file"));
     }
 
     // A file given by name, as on the command line or by a drop, opens as Open opens it.

@@ -534,6 +534,30 @@ class TestMainWindow : public QObject {
         QVERIFY(!topics.isEmpty());
         QCOMPARE(topics[0].number, 1);
         QVERIFY(viewer->toPlainText().startsWith(topics[0].title));
+
+        // A link, then Back and Forward through the topics seen.
+        auto* back = child<QToolButton>(*viewer, "HelpBack");
+        QVERIFY(!back->isEnabled());
+        viewer->openTopic(topics[2].number);
+        QVERIFY(viewer->toPlainText().startsWith(topics[2].title));
+        back->click();
+        QVERIFY(viewer->toPlainText().startsWith(topics[0].title));
+        QVERIFY(!back->isEnabled());
+        child<QToolButton>(*viewer, "HelpForward")->click();
+        QVERIFY(viewer->toPlainText().startsWith(topics[2].title));
+        // Find selects the next match, and again from the top after the last.
+        QVERIFY(viewer->findNext("right"));
+        const int first = viewer->browser()->textCursor().selectionStart();
+        while (viewer->findNext("right") &&
+               viewer->browser()->textCursor().selectionStart() != first) {
+        }
+        QCOMPARE(viewer->browser()->textCursor().selectedText().toLower(), QString("right"));
+        QVERIFY(!viewer->findNext("no such words here"));
+        // Escape closes it.
+        viewer->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(viewer));
+        QTest::keyClick(viewer->browser(), Qt::Key_Escape);
+        QVERIFY(!viewer->isVisible());
     }
 
     // Every "topic:N" link of the shipped help file leads to a topic that exists.
