@@ -3,6 +3,7 @@
 #include "cli/filereading.h"
 #include "cli/jsongrid.h"
 #include "cli/linelengths.h"
+#include "cli/printable.h"
 #include "codetext/ansireader.h"
 #include "codetext/encoder.h"
 #include "model/editorstate.h"
@@ -92,25 +93,6 @@ constexpr const char* Help =
     "FILE '-' reads standard input; dump and ansi read only regular files. Exit status:\n"
     "0 done (check: every line fits), 1 a file could not be read or the output not\n"
     "written (check: a line is too long), 2 a usage error or invalid input.\n";
-
-// Control characters of a message (file names and arguments come as given) shown as \xHH, so
-// that none reaches the terminal as part of an escape sequence.
-std::string printable(const std::string& text) {
-    constexpr unsigned char FirstPrintable = 0x20;
-    constexpr unsigned char Delete = 0x7F;
-    std::string out;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < FirstPrintable || byte == Delete) {
-            char escaped[5];
-            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
 
 // The PNG helper: beside this program in the build tree, in its own folder once installed.
 std::string pngHelperPath() {

@@ -3,6 +3,7 @@
 // it, with the editor's own painting code, each pixel SCALE x SCALE, Default colours as THEME
 // (light or dark) shows them.
 #include "cli/filereading.h"
+#include "cli/printable.h"
 #include "model/editorstate.h"
 #include "picture/drawingpicture.h"
 
@@ -27,7 +28,7 @@ int main(int argc, char** argv) {
     TextRead read;
     const auto grid = readDrawingFile(path, read, error);
     if (!grid) {
-        std::fprintf(stderr, "quarnasc-convert: %s\n", error.c_str());
+        std::fprintf(stderr, "quarnasc-convert: %s\n", printable(error).c_str());
         return 1;
     }
     // Fonts need a platform; none is shown, so none needs a display.
@@ -56,7 +57,8 @@ int main(int argc, char** argv) {
     const QString out = QString::fromLocal8Bit(argv[2]);
     const QFileInfo target(out);
     if (target.exists() && !target.isFile()) {
-        std::fprintf(stderr, "quarnasc-convert: %s: not a regular file\n", argv[2]);
+        std::fprintf(stderr, "quarnasc-convert: %s: not a regular file\n",
+                     printable(argv[2]).c_str());
         return 1;
     }
     QByteArray png;
@@ -64,7 +66,7 @@ int main(int argc, char** argv) {
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
     if (!writer.write(picture)) {
-        std::fprintf(stderr, "quarnasc-convert: %s: %s\n", argv[2],
+        std::fprintf(stderr, "quarnasc-convert: %s: %s\n", printable(argv[2]).c_str(),
                      writer.errorString().toLocal8Bit().constData());
         return 1;
     }
@@ -78,7 +80,7 @@ int main(int argc, char** argv) {
         failure = file.errorString();
     }
     if (!failure.isEmpty()) {
-        std::fprintf(stderr, "quarnasc-convert: %s: %s\n", argv[2],
+        std::fprintf(stderr, "quarnasc-convert: %s: %s\n", printable(argv[2]).c_str(),
                      failure.toLocal8Bit().constData());
         return 1;
     }

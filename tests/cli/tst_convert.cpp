@@ -489,6 +489,12 @@ class TestConvert : public QObject {
         QTest::newRow("control characters of a name are shown escaped")
             << QStringList{"dump", "/nonexistent/\x1b]0;title\x07.txt"} << QByteArray() << 1
             << "/nonexistent/\\x1b]0;title\\x07.txt: No such file or directory";
+        QTest::newRow("a C1 control of a name (CSI in UTF-8) is shown escaped")
+            << QStringList{"dump", QString("/nonexistent/a") + QChar(0x9B) + "2J.txt"}
+            << QByteArray() << 1 << "/nonexistent/a\\xc2\\x9b2J.txt: No such file";
+        QTest::newRow("png escapes the name of its output")
+            << QStringList{"png", "-", "/nonexistent/\x1b[2J.png"} << QByteArray("ab\r\n") << 1
+            << "/nonexistent/\\x1b[2J.png: ";
         QTest::newRow("a cell beyond the width")
             << QStringList{"encode", "--width", "10", "-"}
             << QByteArray(R"({"rows":[[)") + QByteArray("[32,1,0,0,0],").repeated(10) +
