@@ -36,7 +36,7 @@ constexpr std::size_t MaxJsonBytes = 64u * 1024 * 1024;
 constexpr const char* Usage =
     "usage: quarnasc-convert dump FILE |\n"
     "       encode [--width N] [--encoding E] [--irc [--theme T | --implicit-colours]] FILE |\n"
-    "       ansi FILE | png FILE OUT.png [--scale N] [--theme T] |\n"
+    "       ansi FILE | png FILE OUT.png [--scale N] [--theme T] [--palette P] |\n"
     "       import [--width N] [--ice | --no-ice] FILE.ans |\n"
     "       check [--budget N] FILE | --help\n";
 
@@ -67,10 +67,11 @@ constexpr const char* Help =
     "                          black) and every line starts with both colours\n"
     "                          (--implicit-colours: default colours stay the client's own)\n"
     "  ansi FILE               show the drawing in a 24-bit colour terminal\n"
-    "  png FILE OUT.png [--scale N] [--theme light|dark]\n"
+    "  png FILE OUT.png [--scale N] [--theme light|dark] [--palette classic|irc]\n"
     "                          render the drawing as the editor shows it into a PNG picture,\n"
     "                          each pixel N x N (1 to 6, default 1), the client's default\n"
-    "                          colours as the theme shows them; a picture of more than\n"
+    "                          colours as the theme shows them, the sixteen from the classic\n"
+    "                          palette or as IRC clients show them; a picture of more than\n"
     "                          67108864 pixels is refused (exit 2): use a smaller N\n"
     "  import [--width N] [--ice | --no-ice] FILE.ans\n"
     "                          read ANSI art (code page 437, escape sequences, a SAUCE record)\n"
@@ -165,16 +166,19 @@ std::string terminalPreview(const Grid& grid, const TextRead&) {
 // Renders the drawing of path as the editor shows it into a PNG file at scale. The rendering
 // needs Qt's fonts and painting, which a plain dump or encode should not have to load: it is the
 // work of a helper program, run in this process's place.
-int exportPng(const std::string& path, const std::string& out, int scale, ClientTheme theme) {
+int exportPng(const std::string& path, const std::string& out, int scale, ClientTheme theme,
+              PaletteChoice palette) {
     std::fflush(stdout);
     const std::string helper = pngHelperPath();
     const std::string scaleText = std::to_string(scale);
     std::string themeText = theme == ClientTheme::Dark ? "dark" : "light";
+    std::string paletteText = palette == PaletteChoice::IrcClients ? "irc" : "classic";
     std::vector<char*> args = {const_cast<char*>(helper.c_str()),
                                const_cast<char*>(path.c_str()),
                                const_cast<char*>(out.c_str()),
                                const_cast<char*>(scaleText.c_str()),
                                themeText.data(),
+                               paletteText.data(),
                                nullptr};
     execv(helper.c_str(), args.data());
     return fail(ExitIoError, helper + ": " + std::strerror(errno));
@@ -362,9 +366,16 @@ int run(const std::vector<std::string>& args) {
     if (command == "png") {
         int scale = 1;
         ClientTheme theme = ClientTheme::Light;
+        PaletteChoice palette = PaletteChoice::Classic;
         std::vector<std::string> files;
         for (std::size_t i = 1; i < args.size(); ++i) {
-            if (args[i] == "--theme") {
+            if (args[i] == "--palette") {
+                const std::string named = i + 1 < args.size() ? args[++i] : std::string();
+                if (named != "classic" && named != "irc") {
+                    return usageError("--palette must be classic or irc");
+                }
+                palette = named == "irc" ? PaletteChoice::IrcClients : PaletteChoice::Classic;
+            } else if (args[i] == "--theme") {
                 const auto named = i + 1 < args.size() ? themeNamed(args[++i]) : std::nullopt;
                 if (!named) {
                     return usageError("--theme must be light or dark");
@@ -385,7 +396,7 @@ int run(const std::vector<std::string>& args) {
         if (files.size() != 2) {
             return usageError("png takes FILE and OUT.png");
         }
-        return exportPng(files[0], files[1], scale, theme);
+        return exportPng(files[0], files[1], scale, theme, palette);
     }
     if (command == "import") {
         AnsiOptions options;

@@ -1,7 +1,7 @@
-// quarnasc-png FILE OUT.png SCALE THEME: the rendering behind `quarnasc-convert png`, run by the
-// converter in its place with arguments it has checked. It draws the drawing as the editor shows
-// it, with the editor's own painting code, each pixel SCALE x SCALE, Default colours as THEME
-// (light or dark) shows them.
+// quarnasc-png FILE OUT.png SCALE THEME PALETTE: the rendering behind `quarnasc-convert png`, run
+// by the converter in its place with arguments it has checked. It draws the drawing as the editor
+// shows it, with the editor's own painting code, each pixel SCALE x SCALE, Default colours as THEME
+// (light or dark) shows them, the sixteen colours from PALETTE (classic or irc).
 #include "cli/filereading.h"
 #include "cli/printable.h"
 #include "model/editorstate.h"
@@ -19,7 +19,7 @@
 
 int main(int argc, char** argv) {
     using namespace quarnasc;
-    if (argc != 5) {
+    if (argc != 6) {
         std::fprintf(stderr, "quarnasc-png: run by quarnasc-convert png\n");
         return 2;
     }
@@ -42,6 +42,8 @@ int main(int argc, char** argv) {
     state.maxWidth = grid->columns();
     measureDrawingFont(state);
     state.theme = std::string(argv[4]) == "dark" ? ClientTheme::Dark : ClientTheme::Light;
+    state.colors = paletteColors(std::string(argv[5]) == "irc" ? PaletteChoice::IrcClients
+                                                               : PaletteChoice::Classic);
     const int scale = std::atoi(argv[3]);
     const QImage picture = renderDrawing(state, scale);
     if (picture.isNull()) {

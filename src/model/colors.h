@@ -63,4 +63,33 @@ inline constexpr ColorTable PaletteColors = {{
     {192, 192, 192}, // 15 silver
 }};
 
+// The colours that IRC clients show for the sixteen numbers, as their authors document them
+// (mIRC's table, which most clients follow): 5 is maroon and 9 green, where the classic
+// palette has brown and light green.
+inline constexpr ColorTable IrcClientColors = {{
+    {255, 255, 255}, // 0 white
+    {0, 0, 0},       // 1 black
+    {0, 0, 127},     // 2 navy
+    {0, 147, 0},     // 3 green
+    {255, 0, 0},     // 4 red
+    {127, 0, 0},     // 5 maroon
+    {156, 0, 156},   // 6 purple
+    {252, 127, 0},   // 7 orange
+    {255, 255, 0},   // 8 yellow
+    {0, 252, 0},     // 9 green
+    {0, 147, 147},   // 10 teal
+    {0, 255, 255},   // 11 aqua
+    {0, 0, 252},     // 12 blue
+    {255, 0, 255},   // 13 pink
+    {127, 127, 127}, // 14 grey
+    {210, 210, 210}, // 15 light grey
+}};
+
+// Which of the two tables the swatches, the drawing and pictures show.
+enum class PaletteChoice { Classic, IrcClients };
+
+inline constexpr const ColorTable& paletteColors(PaletteChoice choice) {
+    return choice == PaletteChoice::IrcClients ? IrcClientColors : PaletteColors;
+}
+
 } // namespace quarnasc

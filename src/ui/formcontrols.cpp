@@ -288,6 +288,25 @@ void Tform1::buildMenu() {
     };
     ThemeLight1 = themeItem("&Light", "ThemeLight1", ClientTheme::Light);
     ThemeDark1 = themeItem("&Dark", "ThemeDark1", ClientTheme::Dark);
+    QMenu* palette = view->addMenu("&Palette");
+    palette->setObjectName("Palette1");
+    auto* palettes = new QActionGroup(palette);
+    const auto paletteItem = [&](const char* text, const char* name, PaletteChoice value,
+                                 const char* tip) {
+        QAction* action = palette->addAction(text);
+        action->setObjectName(name);
+        action->setCheckable(true);
+        action->setChecked(value == palette_choice_);
+        action->setToolTip(tip);
+        palettes->addAction(action);
+        connect(action, &QAction::triggered, this, [this, value] { setPalette(value); });
+        return action;
+    };
+    palette->setToolTipsVisible(true);
+    PaletteClassic1 = paletteItem("&Classic", "PaletteClassic1", PaletteChoice::Classic,
+                                  "The editor's own sixteen colours");
+    PaletteIrc1 = paletteItem("&IRC Clients", "PaletteIrc1", PaletteChoice::IrcClients,
+                              "The sixteen colours as IRC clients show them");
 
     // Help and About are commands of the menu bar itself, with no menu below them.
     item(bar, "&Help", "Help1", &Tform1::Help1Click);

@@ -3,6 +3,9 @@
 // zoom, 25% to 6x, about a point of the view, and the zoom that fits the window.
 #include "ui/mainwindow.h"
 
+#include "ui/colors.h"
+#include "ui/shape.h"
+
 #include "ui/paintbox.h"
 
 #include <QLabel>
@@ -155,6 +158,24 @@ void Tform1::setTheme(ClientTheme theme) {
         return;
     }
     state_.theme = theme;
+    showCurrentColours();
+    refreshView(true);
+    renderer_->placecursor(state_.curCol, state_.curRow);
+}
+
+void Tform1::setPalette(PaletteChoice palette) {
+    PaletteClassic1->setChecked(palette == PaletteChoice::Classic);
+    PaletteIrc1->setChecked(palette == PaletteChoice::IrcClients);
+    if (palette == palette_choice_) {
+        return;
+    }
+    palette_choice_ = palette;
+    // The swatches hold the palette; the drawing takes its colours from them.
+    const ColorTable& colours = paletteColors(palette);
+    for (std::size_t k = 0; k < palette_.size(); ++k) {
+        palette_[k]->setBrushColor(toQColor(colours[k]));
+    }
+    setcolors();
     showCurrentColours();
     refreshView(true);
     renderer_->placecursor(state_.curCol, state_.curRow);

@@ -30,6 +30,9 @@ int main(int argc, char** argv) {
     form1.setTheme(settings.value("view/theme").toString() == "dark"
                        ? quarnasc::ClientTheme::Dark
                        : quarnasc::ClientTheme::Light);
+    form1.setPalette(settings.value("view/palette").toString() == "irc"
+                         ? quarnasc::PaletteChoice::IrcClients
+                         : quarnasc::PaletteChoice::Classic);
     form1.setLineBudget(settings.value("irc/lineBudget", 400).toUInt());
     if (!parser.positionalArguments().isEmpty()) {
         form1.openFile(parser.positionalArguments().constFirst());
@@ -39,6 +42,8 @@ int main(int argc, char** argv) {
     settings.setValue("view/zoom", form1.zoom().percent());
     settings.setValue("view/theme",
                       form1.theme() == quarnasc::ClientTheme::Dark ? "dark" : "light");
+    settings.setValue("view/palette",
+                      form1.palette() == quarnasc::PaletteChoice::IrcClients ? "irc" : "classic");
     settings.setValue("irc/lineBudget", static_cast<unsigned>(form1.lineBudget()));
     return status;
 }

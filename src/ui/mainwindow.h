@@ -141,6 +141,9 @@ class Tform1 : public QMainWindow {
     // How Default colours show: the window repaints in the theme.
     void setTheme(ClientTheme theme);
     ClientTheme theme() const { return state_.theme; }
+    // Which colours the sixteen numbers show as: the swatches, the drawing and exports follow.
+    void setPalette(PaletteChoice palette);
+    PaletteChoice palette() const { return palette_choice_; }
     ToolControls& tools() { return *tools_; }
     void SelectAll1Click();
     void Cut1Click();
@@ -301,6 +304,9 @@ class Tform1 : public QMainWindow {
     std::vector<QAction*> selectionActions_;    // the Edit commands that need a selection
     QAction* ThemeLight1 = nullptr;             // View > Client Theme > Light
     QAction* ThemeDark1 = nullptr;              // View > Client Theme > Dark
+    QAction* PaletteClassic1 = nullptr;         // View > Palette > Classic
+    QAction* PaletteIrc1 = nullptr;             // View > Palette > IRC Clients
+    PaletteChoice palette_choice_ = PaletteChoice::Classic;
     QAction* IrcExplicit1 = nullptr;            // whether text for IRC paints Default colours
     std::array<QAction*, 3> encodingActions_{}; // File > Encoding, by EncodingChoice
     QLabel* zoomLabel_ = nullptr;               // the zoom, in the status bar

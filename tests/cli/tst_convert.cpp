@@ -599,6 +599,17 @@ class TestConvert : public QObject {
         QCOMPARE(corner(1, 50), qRgb(0, 0, 0));
         QCOMPARE(convert({"png", path, out, "--theme", "dim"}).exitCode, 2);
 
+        // --palette irc: colour 5 as IRC clients show it (maroon), not the classic brown.
+        const QString maroon = writeFile("maroon.txt", std::string("\x03"
+                                                                   "1,5ab\r\n"));
+        QCOMPARE(convert({"png", maroon, out}).exitCode, 0);
+        QVERIFY(picture.load(out));
+        QCOMPARE(picture.pixelColor(1, 1).rgb(), qRgb(128, 64, 64));
+        QCOMPARE(convert({"png", maroon, out, "--palette", "irc"}).exitCode, 0);
+        QVERIFY(picture.load(out));
+        QCOMPARE(picture.pixelColor(1, 1).rgb(), qRgb(127, 0, 0));
+        QCOMPARE(convert({"png", maroon, out, "--palette", "mirc"}).exitCode, 2);
+
         // A device is not replaced, and a picture that cannot be written is an error.
         const Run full = convert({"png", path, "/dev/full"});
         QCOMPARE(full.exitCode, 1);

@@ -8,6 +8,7 @@
 #include "ui/mainwindow.h"
 #include "ui/paintbox.h"
 #include "ui/placement.h"
+#include "ui/shape.h"
 #include "windowtest.h"
 
 #include <QAction>
@@ -292,6 +293,26 @@ class TestZoom : public QObject {
         form.setZoom(Zoom::fromPercent(50));
         QCOMPARE(box->geometry().topLeft(),
                  form.surface()->pos() + QPoint(s.findx(2, 1) / 2, s.lineHeight / 2));
+    }
+
+    // View > Palette > IRC Clients recolours the swatches and the drawing (colour 5 maroon, not
+    // brown), and Classic brings them back.
+    void thePaletteSwitchRecolours() {
+        Tform1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTest::mouseClick(child(form, "Shape6"), Qt::RightButton, {}, QPoint(5, 5));
+        sendKeys(&form, "a");
+        const QPoint corner(form.state().charWidth - 1, form.state().lineHeight - 1);
+        QCOMPARE(form.surface()->image().pixel(corner), qRgb(128, 64, 64));
+        child<QAction>(form, "PaletteIrc1")->trigger();
+        QCOMPARE(child<Shape>(form, "Shape6")->brushColor(), QColor(127, 0, 0));
+        QCOMPARE(child<Shape>(form, "Shape20")->brushColor(), QColor(127, 0, 0));
+        QCOMPARE(form.surface()->image().pixel(corner), qRgb(127, 0, 0));
+        QVERIFY(child<QAction>(form, "PaletteIrc1")->isChecked());
+        child<QAction>(form, "PaletteClassic1")->trigger();
+        QCOMPARE(form.surface()->image().pixel(corner), qRgb(128, 64, 64));
+        QCOMPARE(child<Shape>(form, "Shape10")->brushColor(), QColor(128, 255, 0));
     }
 
     void secondaryWindowsOpenOverTheMainOneOnTheScreen_data() {
