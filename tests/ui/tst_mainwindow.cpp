@@ -2,7 +2,9 @@
 // the scroll box behind the cursor, About and Help.
 #include "bytes.h"
 #include "cellwrites.h"
+#include "keysequence.h"
 #include "ui/canvassizedialog.h"
+#include "ui/filecommands.h"
 #include "ui/helpviewer.h"
 #include "ui/mainwindow.h"
 #include "ui/paintbox.h"
@@ -600,13 +602,30 @@ class TestMainWindow : public QObject {
         QCOMPARE(parsed, topics);
     }
 
+    // Exit closes the window: at once without unsaved work, after the question with typed work
+    // (answered Discard here).
     void exitClosesTheWindow() {
-        Tform1 form;
-        place(form.state().Grid, 1, 0, Cell{'u', 1, 0, 0, 0}); // unsaved work: no question asked
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        child<QAction>(form, "Exit1")->trigger();
-        QVERIFY(!form.isVisible());
+        struct Discarding : DesktopFiles {
+            int asked = 0;
+            Answer askToSaveChanges(QWidget*, const QString&) override {
+                ++asked;
+                return Answer::Discard;
+            }
+        };
+        for (const bool typed : {false, true}) {
+            Tform1 form;
+            auto* desk = new Discarding;
+            form.setFileEnvironment(std::unique_ptr<FileEnvironment>(desk));
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            if (typed) {
+                sendKeys(&form, "u");
+                QVERIFY(form.isModified());
+            }
+            child<QAction>(form, "Exit1")->trigger();
+            QVERIFY(!form.isVisible());
+            QCOMPARE(desk->asked, typed ? 1 : 0);
+        }
     }
 
   private:
