@@ -419,32 +419,6 @@ void Tform1::About1Click() {
     focusDrawing();
 }
 
-void Tform1::showSelection() {
-    const Zoom z = pbox->zoom();
-    const QRect cells(selection_.left, selection_.top, std::max(0, selection_.width),
-                      std::max(0, selection_.height));
-    cutbox->setGeometry(cells.isEmpty() ? QRect(pbox->pos() + z.toScreen(cells.topLeft()), QSize())
-                                        : z.toScreen(cells).translated(pbox->pos()));
-    cutbox->setVisible(selection_.shown);
-    for (QAction* action : selectionActions_) {
-        action->setEnabled(selection_.shown);
-    }
-}
-
-void Tform1::hideSelection() {
-    putDownSelection();
-    marked_.reset();
-    selection_.shown = false;
-    cutbox->hide();
-    for (QAction* action : selectionActions_) {
-        action->setEnabled(false);
-    }
-}
-
-void Tform1::cutboxMouseDown() {
-    hideSelection();
-}
-
 // The width takes in every column of the grid again (80 for a drawing that was never wider), as
 // a step of its own: hidden columns show again.
 void Tform1::resetWidth() {
