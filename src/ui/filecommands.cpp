@@ -17,6 +17,9 @@
 #include <QPushButton>
 #include <QSaveFile>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace quarnasc {
 namespace {
 
@@ -55,6 +58,42 @@ QString askForFile(QWidget* parent, const char* name, const QString& remembered,
     }
     return dialog.selectedFiles().constFirst();
 }
+
+// A file's mode, owner and group (when it exists), to be given to the file that replaces it.
+struct FileOwnership {
+    bool existed = false;
+    mode_t mode = 0;
+    uid_t owner = 0;
+    gid_t group = 0;
+
+    static FileOwnership of(const QString& name) {
+        FileOwnership kept;
+        struct stat status {};
+        if (::stat(QFile::encodeName(name).constData(), &status) == 0) {
+            kept.existed = true;
+            kept.mode = status.st_mode & 07777;
+            kept.owner = status.st_uid;
+            kept.group = status.st_gid;
+        }
+        return kept;
+    }
+
+    // A read-only file stays read-only; the owner and group go back where this user may give
+    // them (root may; anyone else keeps the file as theirs when refused).
+    void keepIn(const QString& name) const {
+        if (!existed) {
+            return; // a new file takes the usual mode
+        }
+        const QByteArray path = QFile::encodeName(name);
+        struct stat now {};
+        if (::stat(path.constData(), &now) == 0 && (now.st_uid != owner || now.st_gid != group)) {
+            static_cast<void>(::chown(path.constData(), owner, group));
+        }
+        // The mode bits themselves: Qt's permissions read what this user may do, and root may
+        // write any file.
+        static_cast<void>(::chmod(path.constData(), mode));
+    }
+};
 
 } // namespace
 
@@ -334,6 +373,8 @@ bool FileCommands::writeFile(const QString& name,
         showError(name, "not a regular file");
         return false;
     }
+    // Read before the old file goes: the new one keeps its mode and owner.
+    const FileOwnership old = FileOwnership::of(name);
     QSaveFile file(name);
     QString error;
     qint64 expected = 0;
@@ -363,8 +404,10 @@ bool FileCommands::writeFile(const QString& name,
     if (!written) {
         file.cancelWriting();
         showError(name, error);
+        return false;
     }
-    return written;
+    old.keepIn(name);
+    return true;
 }
 
 bool FileCommands::mayDiscard(const EditorState& state, bool modified) {

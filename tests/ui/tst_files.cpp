@@ -865,6 +865,33 @@ class TestFiles : public QObject {
         QFile::remove(h.desk->ansiName);
     }
 
+    // Saving over a file keeps its mode (a read-only file stays read-only) and, where the user
+    // may give it (root may), its owner and group.
+    void savingKeepsTheModeAndOwner() {
+        Harness h;
+        const QString name = dir.filePath("kept.txt");
+        writeAll(name, "old\r\n");
+        QVERIFY(::chmod(QFile::encodeName(name).constData(), 0444) == 0);
+        const bool root = ::geteuid() == 0;
+        if (root) {
+            QVERIFY(::chown(QFile::encodeName(name).constData(), 1234, 1235) == 0);
+        }
+        sendKeys(&h.form, "new");
+        h.saveName = name;
+        h.trigger("SaveAs1");
+        QVERIFY(h.errors.isEmpty());
+        QCOMPARE(readAll(name), QByteArray("new\r\n"));
+        struct stat status {};
+        QVERIFY(::stat(QFile::encodeName(name).constData(), &status) == 0);
+        QCOMPARE(status.st_mode & 0777, 0444u);
+        if (root) {
+            QCOMPARE(status.st_uid, 1234u);
+            QCOMPARE(status.st_gid, 1235u);
+        }
+        QFile::setPermissions(name, QFile::ReadOwner | QFile::WriteOwner);
+        QFile::remove(name);
+    }
+
     // Export PNG writes the drawing at the view's zoom, without the cursor mark.
     void exportPngAtTheZoom() {
         Harness h;
