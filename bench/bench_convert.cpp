@@ -2,12 +2,14 @@
 // process with its output thrown away:
 //   dump of a 1 GiB file with no line end    against   wc -l of it
 //   dump of the 51-line full drawing          against   cat of it
+//   check of 128 MiB of line ends: peak memory against check of one line end
 // Usage: bench_convert [MEBIBYTES]   (default 1024; the files go to the temporary folder)
 #include "benchdrawing.h"
 #include "codetext/encoder.h"
 #include "model/gridwriter.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,7 +27,9 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-double runSeconds(const std::vector<std::string>& command) {
+// Runs command to its end, its output thrown away; its peak resident memory in KiB goes to
+// peakKiB when given.
+double runSeconds(const std::vector<std::string>& command, long* peakKiB = nullptr) {
     const auto start = Clock::now();
     const pid_t child = fork();
     if (child == 0) {
@@ -41,7 +45,11 @@ double runSeconds(const std::vector<std::string>& command) {
         std::_Exit(127);
     }
     int status = 0;
-    waitpid(child, &status, 0);
+    struct rusage usage {};
+    wait4(child, &status, 0, &usage);
+    if (peakKiB != nullptr) {
+        *peakKiB = usage.ru_maxrss;
+    }
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::fprintf(stderr, "%s failed\n", command[0].c_str());
         std::exit(1);
@@ -90,5 +98,25 @@ int main(int argc, char** argv) {
             {"wc", "-l", big});
     std::filesystem::remove(small);
     std::filesystem::remove(big);
+
+    // check keeps nothing per line: 128 MiB of line ends take no more memory than one.
+    const std::string ends = (dir / "quarnasc-bench-line-ends.txt").string();
+    {
+        std::ofstream out(ends, std::ios::binary);
+        const std::string block(1 << 20, '\n');
+        for (int i = 0; i < 128; ++i) {
+            out << block;
+        }
+    }
+    const std::string one = (dir / "quarnasc-bench-one-line-end.txt").string();
+    std::ofstream(one, std::ios::binary) << "\n";
+    long many = 0;
+    long single = 0;
+    runSeconds({convert, "check", ends}, &many);
+    runSeconds({convert, "check", one}, &single);
+    std::printf("%-28s check %7.1f MiB   one line %7.1f MiB   more %6.1f MiB (goal: flat)\n",
+                "128 MiB of line ends", many / 1024.0, single / 1024.0, (many - single) / 1024.0);
+    std::filesystem::remove(ends);
+    std::filesystem::remove(one);
     return 0;
 }

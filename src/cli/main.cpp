@@ -189,21 +189,20 @@ int check(const std::string& path, std::size_t budget) {
     if (auto refused = refuseNonRegularFile(path)) {
         return fail(ExitIoError, *refused);
     }
-    LineLengths lines;
+    // Only the rows over the budget are kept: the memory does not grow with the lines.
+    std::string report;
+    LineLengths lines([&](std::size_t row, std::size_t length) {
+        if (length > budget) {
+            report += "row " + std::to_string(row) + ": " + std::to_string(length) + " bytes\n";
+        }
+    });
     if (auto failure = readFile(path, [&](std::string_view chunk) {
             lines.feed(chunk);
             return true;
         })) {
         return fail(ExitIoError, *failure);
     }
-    std::string report;
-    const std::vector<std::size_t>& lengths = lines.finish();
-    for (std::size_t row = 0; row < lengths.size(); ++row) {
-        if (lengths[row] > budget) {
-            report +=
-                "row " + std::to_string(row) + ": " + std::to_string(lengths[row]) + " bytes\n";
-        }
-    }
+    lines.finish();
     if (const int written = writeOut(report); written != ExitOk) {
         return written;
     }
