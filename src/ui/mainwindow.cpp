@@ -86,11 +86,16 @@ Tform1::Tform1(QWidget* parent) : QMainWindow(parent), files_(this) {
     toolLabel_->setObjectName("ToolLabel");
     pointerLabel_ = new QLabel(this);
     pointerLabel_->setObjectName("PointerLabel");
-    // As wide as its longest text, so that a new text each pointer move lays out nothing.
-    pointerLabel_->setFixedWidth(pointerLabel_->fontMetrics().horizontalAdvance(
-        "Col 1000, Row 9999: 'W' U+10FFFF, Def on Def"));
-    statusBar()->addWidget(toolLabel_, 1);
-    statusBar()->addWidget(pointerLabel_);
+    // The two share what the status bar's other fields leave, their texts cut at its end rather
+    // than pushing into those fields; a new text lays nothing out again.
+    for (QLabel* label : {toolLabel_, pointerLabel_}) {
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        label->setMinimumWidth(0);
+    }
+    toolLabel_->setToolTip("The tool and what a press on the drawing does");
+    pointerLabel_->setToolTip("The cell under the pointer");
+    statusBar()->addWidget(toolLabel_, 3);
+    statusBar()->addWidget(pointerLabel_, 2);
     pointerTimer_ = new QTimer(this);
     pointerTimer_->setSingleShot(true);
     connect(pointerTimer_, &QTimer::timeout, this, &Tform1::writePointerLabel);
