@@ -236,34 +236,7 @@ void ToolGesture::fill(ToolPoint at) {
     }
 }
 
-std::vector<CellChange> ToolGesture::press(ToolPoint at, bool constrain) {
-    start_ = at;
-    last_ = at;
-    switch (tool_) {
-    case Tool::Brush:
-    case Tool::Erase:
-        stroke(at, at);
-        break;
-    case Tool::Line:
-    case Tool::Rectangle:
-    case Tool::Ellipse:
-        drawShape(at, constrain);
-        break;
-    case Tool::Fill:
-        fill(at);
-        break;
-    case Tool::Run:
-    case Tool::Eyedropper:
-    case Tool::Select:
-        break;
-    }
-    return preview_.takeStep();
-}
-
-std::vector<CellChange> ToolGesture::move(ToolPoint at, bool constrain) {
-    if (!start_ || at == last_) {
-        return {};
-    }
+void ToolGesture::drawTo(ToolPoint at, bool constrain) {
     switch (tool_) {
     case Tool::Brush:
     case Tool::Erase:
@@ -274,10 +247,33 @@ std::vector<CellChange> ToolGesture::move(ToolPoint at, bool constrain) {
     case Tool::Ellipse:
         drawShape(at, constrain);
         break;
-    default:
+    case Tool::Fill:
+    case Tool::Run:
+    case Tool::Eyedropper:
+    case Tool::Select:
         break;
     }
     last_ = at;
+    constrained_ = constrain;
+}
+
+std::vector<CellChange> ToolGesture::press(ToolPoint at, bool constrain) {
+    start_ = at;
+    last_ = at;
+    if (tool_ == Tool::Fill) {
+        fill(at);
+    } else {
+        drawTo(at, constrain);
+    }
+    return preview_.takeStep();
+}
+
+std::vector<CellChange> ToolGesture::move(ToolPoint at, bool constrain) {
+    // Shift pressed or let go where the pointer stands changes a shape too.
+    if (!start_ || (at == last_ && constrain == constrained_)) {
+        return {};
+    }
+    drawTo(at, constrain);
     return preview_.takeStep();
 }
 

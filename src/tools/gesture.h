@@ -90,6 +90,8 @@ class ToolGesture {
     // Draws the shape of the gesture from start_ to at, the preview of a line, rectangle or
     // ellipse in place of the one before.
     void drawShape(ToolPoint at, bool constrain);
+    // The step to at from the last point: a stroke's stretch, or the shape drawn anew.
+    void drawTo(ToolPoint at, bool constrain);
     void stroke(ToolPoint from, ToolPoint to);
     void fill(ToolPoint at);
     // A point of the tool's own field: a cell, or with half blocks a half cell (rows counted in
@@ -110,6 +112,7 @@ class ToolGesture {
     PreviewWriter preview_;
     std::optional<ToolPoint> start_;
     ToolPoint last_;
+    bool constrained_ = false;
 };
 
 } // namespace quarnasc

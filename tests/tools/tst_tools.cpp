@@ -376,6 +376,20 @@ class TestTools : public QObject {
         QCOMPARE(state.Grid(1, 1), (Cell{Space, 2, 2, 0, 0}));
     }
 
+    // Shift pressed at the release, where the pointer already stands, still holds the line.
+    void shiftAtTheReleaseAlone() {
+        EditorState state;
+        drawPicture(state, {});
+        state.brushChar = '#';
+        ToolGesture line(state, Tool::Line, ToolOptions{}, false);
+        line.press({{1, 0}}, false);
+        line.move({{6, 3}}, false);
+        line.release({{6, 3}}, true);
+        line.finish();
+        QCOMPARE(pictureOf(state),
+                 (QStringList{"#.......", ".#......", "..#.....", "...#....", "....#..."}));
+    }
+
     // Escape puts back every cell of the gesture, the art under a preview included.
     void cancelPutsBack() {
         EditorState state;

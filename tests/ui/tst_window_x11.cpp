@@ -166,6 +166,15 @@ struct DrawingOnScreen {
         const QByteArray text = contents(path);
         return readDrawing(std::string_view(text.constData(), text.size()));
     }
+    // Ctrl+S, and the file holds grid; then Ctrl+Z and Ctrl+S, and it holds undone again.
+    bool saveThenUndo(const Grid& grid, const Grid& undone) const {
+        keys({"ctrl+s"});
+        if (!savedBecomes(grid)) {
+            return false;
+        }
+        keys({"ctrl+z", "ctrl+s"});
+        return savedBecomes(undone);
+    }
     // Waits up to ten seconds for the file to hold grid.
     bool savedBecomes(const Grid& grid) const {
         QElapsedTimer waited;
@@ -442,10 +451,7 @@ class TestWindowX11 : public QObject {
         const Grid original = expected;
         // Saves and waits for the file to hold expected; then Ctrl+Z and the original again.
         const auto saveAndUndo = [&](const char* what) {
-            keys({"ctrl+s"});
-            QVERIFY2(drawing.savedBecomes(expected), what);
-            keys({"ctrl+z", "ctrl+s"});
-            QVERIFY2(drawing.savedBecomes(original), what);
+            QVERIFY2(drawing.saveThenUndo(expected, original), what);
             expected = original;
         };
         const auto expect = [&](const std::vector<CellPoint>& points, const Cell& cell) {
@@ -538,10 +544,7 @@ class TestWindowX11 : public QObject {
         const Grid original = drawing.saved();
         Grid expected = original;
         const auto saveAndUndo = [&](const char* what) {
-            keys({"ctrl+s"});
-            QVERIFY2(drawing.savedBecomes(expected), what);
-            keys({"ctrl+z", "ctrl+s"});
-            QVERIFY2(drawing.savedBecomes(original), what);
+            QVERIFY2(drawing.saveThenUndo(expected, original), what);
             expected = original;
         };
         const auto put = [&](int col, int row, char32_t ch) {
