@@ -3,6 +3,8 @@
 //   dump of a 1 GiB file with no line end    against   wc -l of it
 //   dump of the 51-line full drawing          against   cat of it
 //   check of 128 MiB of line ends: peak memory against check of one line end
+//   encode of a 60 MB JSON array of numbers (refused) against cat of it; memory against its size
+//   encode of the largest drawing's JSON: memory against twice its cells plus its text
 // Usage: bench_convert [MEBIBYTES]   (default 1024; the files go to the temporary folder)
 #include "benchdrawing.h"
 #include "codetext/encoder.h"
@@ -28,8 +30,9 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 // Runs command to its end, its output thrown away; its peak resident memory in KiB goes to
-// peakKiB when given.
-double runSeconds(const std::vector<std::string>& command, long* peakKiB = nullptr) {
+// peakKiB when given. It must exit with status exitStatus.
+double runSeconds(const std::vector<std::string>& command, long* peakKiB = nullptr,
+                  int exitStatus = 0) {
     const auto start = Clock::now();
     const pid_t child = fork();
     if (child == 0) {
@@ -50,17 +53,17 @@ double runSeconds(const std::vector<std::string>& command, long* peakKiB = nullp
     if (peakKiB != nullptr) {
         *peakKiB = usage.ru_maxrss;
     }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != exitStatus) {
         std::fprintf(stderr, "%s failed\n", command[0].c_str());
         std::exit(1);
     }
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-double medianSeconds(int runs, const std::vector<std::string>& command) {
+double medianSeconds(int runs, const std::vector<std::string>& command, int exitStatus = 0) {
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
-        times.push_back(runSeconds(command));
+        times.push_back(runSeconds(command, nullptr, exitStatus));
     }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
@@ -118,5 +121,59 @@ int main(int argc, char** argv) {
                 "128 MiB of line ends", many / 1024.0, single / 1024.0, (many - single) / 1024.0);
     std::filesystem::remove(ends);
     std::filesystem::remove(one);
+
+    // A JSON array of 60 MB of numbers is no drawing: encode refuses it, in about the time that
+    // reading its bytes takes and holding no more than them.
+    const std::string array = (dir / "quarnasc-bench-array.json").string();
+    constexpr std::size_t ArrayBytes = 60'000'000;
+    {
+        std::ofstream out(array, std::ios::binary);
+        std::string block = "[";
+        while (block.size() < ArrayBytes - 2) {
+            block += "1,";
+        }
+        out << block << "1]";
+    }
+    long refusedPeak = 0;
+    long idlePeak = 0;
+    runSeconds({convert, "--help"}, &idlePeak);
+    runSeconds({"cat", array});
+    runSeconds({convert, "encode", array}, &refusedPeak, 2);
+    const double refused = medianSeconds(5, {convert, "encode", array}, 2);
+    const double read = medianSeconds(5, {"cat", array});
+    const double arrayKiB = ArrayBytes / 1024.0;
+    std::printf("%-28s encode %7.1f ms   cat %7.1f ms   ratio %5.2f (goal <= 2)\n",
+                "60 MB JSON array", refused * 1e3, read * 1e3, refused / read);
+    std::printf("%-28s encode %7.1f MiB  its bytes + an idle run %7.1f MiB   ratio %5.2f "
+                "(goal <= 2)\n",
+                "60 MB JSON array", refusedPeak / 1024.0, (arrayKiB + idlePeak) / 1024.0,
+                refusedPeak / (arrayKiB + idlePeak));
+    std::filesystem::remove(array);
+
+    // The largest drawing's JSON reads in what its text, its cells as read and the grid take.
+    const std::string largest = (dir / "quarnasc-bench-largest.json").string();
+    std::size_t largestBytes = 0;
+    {
+        std::string text = "{\"width\":1000,\"height\":10000,\"rows\":[\n";
+        for (int row = 0; row < MaxCanvasRows; ++row) {
+            text += '[';
+            for (int col = 0; col < MaxCanvasColumns; ++col) {
+                text += col + 1 < MaxCanvasColumns ? "[9608,4,1,0,1]," : "[9608,4,1,0,1]";
+            }
+            text += row + 1 < MaxCanvasRows ? "],\n" : "]\n";
+        }
+        text += "]}\n";
+        largestBytes = text.size();
+        std::ofstream(largest, std::ios::binary) << text;
+    }
+    long largestPeak = 0;
+    const double encoded = runSeconds({convert, "encode", largest}, &largestPeak);
+    const double cellsKiB = MaxCanvasRows * MaxCanvasColumns * sizeof(Cell) / 1024.0;
+    const double allowedKiB = 2 * cellsKiB + largestBytes / 1024.0 + idlePeak;
+    std::printf("%-28s encode %7.1f MiB in %.2f s   2 x cells + text + an idle run %7.1f MiB   "
+                "ratio %5.2f (goal <= 1)\n",
+                "1000 x 10000 drawing JSON", largestPeak / 1024.0, encoded,
+                allowedKiB / 1024.0, largestPeak / allowedKiB);
+    std::filesystem::remove(largest);
     return 0;
 }

@@ -1,43 +1,83 @@
-// A small JSON reader for the converter's drawings: values with their kind, numbers as doubles,
-// objects keeping their keys in order, and errors with the byte offset where they were found.
+// A JSON reader (RFC 8259) that hands a document on value by value, so that whoever reads a
+// document of a known shape keeps only what it builds from it, never a tree of the whole text,
+// and stops at the first byte that does not fit. Errors carry the byte offset where they were
+// found.
 #pragma once
 
 #include <cstddef>
-#include <memory>
-#include <optional>
+#include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace quarnasc {
-
-struct JsonValue {
-    enum class Kind { Null, Boolean, Number, String, Array, Object };
-
-    Kind kind = Kind::Null;
-    bool boolean = false;
-    double number = 0.0;
-    std::string string;
-    std::vector<JsonValue> array;
-    // An object's keys in the order written, and their values; a key written twice keeps its
-    // last value.
-    std::vector<std::string> keys;
-    std::vector<JsonValue> values;
-
-    bool isNumber() const { return kind == Kind::Number; }
-    bool isString() const { return kind == Kind::String; }
-    bool isArray() const { return kind == Kind::Array; }
-    bool isObject() const { return kind == Kind::Object; }
-    // The value of key in an object, or nothing.
-    const JsonValue* find(std::string_view key) const;
-};
 
 struct JsonError {
     std::size_t offset = 0; // the byte where the text stopped making sense
     std::string message;
 };
 
-// Parses one JSON document (RFC 8259), nested at most 64 deep; whitespace may surround it.
-std::optional<JsonValue> parseJson(std::string_view text, JsonError& error);
+// A value that is not an array or an object, or the start of one (not taken yet).
+struct JsonScalar {
+    enum class Kind { Null, Boolean, Number, String, ArrayStart, ObjectStart };
+
+    Kind kind = Kind::Null;
+    bool boolean = false;
+    double number = 0.0;
+    std::string string;
+
+    bool isNumber() const { return kind == Kind::Number; }
+    bool isString() const { return kind == Kind::String; }
+};
+
+class JsonReader {
+  public:
+    // Appends the next piece of the text to the string; false when there is no more.
+    using More = std::function<bool(std::string&)>;
+
+    // Reads text, whole.
+    JsonReader(std::string_view text, JsonError& error) : text_(text), error_(error) {}
+    // Reads what more hands on, asking for a piece only when the reading gets to it: what
+    // follows the first value that does not fit is never read.
+    JsonReader(More more, JsonError& error) : error_(error), more_(std::move(more)) {}
+
+    // Takes c, after any whitespace, if it comes next.
+    bool take(char c);
+    // Whether c comes next after any whitespace (not taken).
+    bool next(char c);
+    // Reads a string, a number, true, false or null; an array or object is told by its kind and
+    // left where it starts. False on a syntax error (the error is set).
+    bool readScalar(JsonScalar& value);
+    // Reads a string; false unless one comes next.
+    bool readString(std::string& out);
+    // After the value the caller read in a container: a comma (true, more follows) or the
+    // closing bracket (false, taken). A syntax error returns false and sets the error.
+    bool moreAfterItem(char closing, std::string_view what);
+    // Whether only whitespace is left.
+    bool atEnd();
+
+    // Records a syntax error at the current byte; returns false for the caller's convenience.
+    bool fail(std::string_view message);
+    bool failed() const { return !error_.message.empty(); }
+    std::size_t offset() const { return at_; }
+    // The text read so far.
+    std::string_view text() const { return text_; }
+
+  private:
+    // Whether n more bytes are there, reading on as far as needed.
+    bool has(std::size_t n) {
+        return text_.size() - at_ >= n || readOn(n);
+    }
+    bool readOn(std::size_t n);
+    void skipSpace();
+    bool literal(std::string_view word);
+    bool hex4(char32_t& unit);
+    bool readNumber(double& number);
+
+    std::string_view text_;
+    JsonError& error_;
+    More more_;
+    std::string read_; // what more_ handed on so far
+    std::size_t at_ = 0;
+};
 
 } // namespace quarnasc

@@ -1,4 +1,4 @@
-// JSON conversion of a grid: written by hand in a fixed key order, read with QJsonDocument.
+// JSON conversion of a grid: written by hand in a fixed key order, read value by value into cells.
 #include "cli/jsongrid.h"
 
 #include "model/editorstate.h"
@@ -7,6 +7,7 @@
 
 #include "cli/json.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -37,24 +38,27 @@ void appendCellJson(std::string& out, const Cell& cell) {
     out += ']';
 }
 
-// A JSON number that is a whole number from min to max; otherwise sets error to where and
-// what is wrong with the value called name.
-std::optional<int> boundedInteger(const JsonValue& value, int min, int max,
-                                  const std::string& where, const char* name, std::string& error) {
+// A JSON number that is a whole number from min to max; otherwise sets error to where (made only
+// then: it is a string) and what is wrong with the value called name.
+template <typename Where>
+std::optional<int> boundedInteger(const JsonScalar& value, int min, int max, const Where& where,
+                                  const char* name, std::string& error) {
     const double d = value.number;
+    if (value.isNumber() && d >= min && d <= max && d == std::floor(d)) {
+        return static_cast<int>(d);
+    }
     if (!value.isNumber() || d != std::floor(d)) {
-        error = where + ": " + name + " must be an integer";
+        error = where() + ": " + name + " must be an integer";
         return std::nullopt;
     }
-    if (d < min || d > max) {
-        char number[32];
-        std::snprintf(number, sizeof number, "%.17g", d);
-        error = where + ": " + name + " " + number + " is out of range " + std::to_string(min) +
-                ".." + std::to_string(max);
-        return std::nullopt;
-    }
-    return static_cast<int>(d);
+    char number[32];
+    std::snprintf(number, sizeof number, "%.17g", d);
+    error = where() + ": " + name + " " + number + " is out of range " + std::to_string(min) +
+            ".." + std::to_string(max);
+    return std::nullopt;
 }
+
+std::string topLevel() { return "top level"; }
 
 // Line and column (both from 1) of a byte offset, for parse errors.
 std::string textPosition(std::string_view json, std::size_t offset) {
@@ -92,63 +96,246 @@ std::string cellPlace(std::size_t row, std::size_t cell, std::optional<std::size
     return place;
 }
 
-std::optional<Cell> readCell(const JsonValue& value, std::size_t row, std::size_t index,
-                             std::string& error) {
-    if (!value.isArray() || value.array.size() != 5) {
-        error = cellPlace(row, index) +
-                ": a cell must be an array of 5 integers [ch,fg,bg,bold,underline]";
-        return std::nullopt;
-    }
-    const std::vector<JsonValue>& fields = value.array;
-    std::array<int, 5> numbers{};
-    for (std::size_t i = 0; i < 5; ++i) {
-        const FieldRule& rule = CellFields[static_cast<std::size_t>(i)];
-        const auto number =
-            boundedInteger(fields[i], 0, rule.max, cellPlace(row, index, i), rule.name, error);
-        if (!number) {
-            return std::nullopt;
-        }
-        if ((i == 1 || i == 2) && !isCellColor(*number)) {
-            error = cellPlace(row, index, i) + ": " + rule.name + " " + std::to_string(*number) +
-                    " is not a colour: 0 to 15, or 99 for the client's default";
-            return std::nullopt;
-        }
-        numbers[static_cast<std::size_t>(i)] = *number;
-    }
-    const auto character = static_cast<char32_t>(numbers[0]);
-    if (!isScalarValue(character) || isControlCharacter(character)) {
-        // A control character would reach the saved text and whoever reads it as a command.
-        error = cellPlace(row, index, 0) + ": character " + std::to_string(numbers[0]) +
-                " is a control character or a surrogate, which no cell holds";
-        return std::nullopt;
-    }
-    const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(numbers[i]); };
-    return Cell{character, byte(1), byte(2), byte(3), byte(4)};
-}
+constexpr const char* NotACell = ": a cell must be an array of 5 integers [ch,fg,bg,bold,underline]";
 
-std::optional<int> resolveWidth(const JsonValue& root, std::optional<int> widthOverride,
-                                std::size_t longestRow, std::string& error) {
-    if (widthOverride) {
-        return *widthOverride;
-    }
-    if (const JsonValue* width = root.find("width")) {
-        return boundedInteger(*width, MinWidth, MaxWidth, "top level", "width", error);
-    }
-    return std::max(DefaultColumns, static_cast<int>(longestRow));
-}
+// Reads the document in the order it is written and keeps only the cells: memory is the
+// drawing's own (its cells as read, then the grid), whatever the text holds, and the first value
+// that does not fit the shape stops the reading there.
+class DrawingReader {
+  public:
+    template <typename Text>
+    DrawingReader(Text text, std::optional<int> widthOverride, std::string& error)
+        : in_(std::move(text), syntax_), widthOverride_(widthOverride), error_(error) {}
 
-std::optional<int> resolveHeight(const JsonValue& root, std::size_t rowsGiven, std::string& error) {
-    if (const JsonValue* height = root.find("height")) {
-        const auto rows = boundedInteger(*height, 1, MaxCanvasRows, "top level", "height", error);
-        if (rows && static_cast<std::size_t>(*rows) < rowsGiven) {
-            error = "top level: \"height\" is " + std::to_string(*rows) + " but \"rows\" holds " +
-                    std::to_string(rowsGiven) + " rows";
+    std::optional<JsonDrawing> read() {
+        if (!readDocument()) {
+            if (in_.failed()) {
+                error_ = textPosition(in_.text(), syntax_.offset) + ": invalid JSON: " + syntax_.message;
+            }
             return std::nullopt;
         }
-        return rows;
+        return build();
     }
-    return std::max(DefaultRows, static_cast<int>(rowsGiven));
-}
+
+  private:
+    bool refuse(std::string message) {
+        error_ = std::move(message);
+        return false;
+    }
+
+    bool readDocument() {
+        if (!in_.take('{')) {
+            return in_.failed() ? false : refuse("top level: must be an object with \"rows\"");
+        }
+        if (!in_.take('}')) {
+            do {
+                if (!readMember()) {
+                    return false;
+                }
+            } while (in_.moreAfterItem('}', "missing comma or closing brace in an object"));
+            if (in_.failed()) {
+                return false;
+            }
+        }
+        if (!in_.atEnd()) {
+            return in_.fail("garbage at the end of the document");
+        }
+        if (!rowsSeen_) {
+            return refuse("top level: \"rows\" is missing");
+        }
+        return true;
+    }
+
+    bool readMember() {
+        if (!in_.next('"')) {
+            return in_.fail("a key must be a string");
+        }
+        std::string key;
+        if (!in_.readString(key)) {
+            return false;
+        }
+        if (!in_.take(':')) {
+            return in_.fail("missing colon after a key");
+        }
+        // A misspelt key would otherwise give a blank drawing without a word.
+        static constexpr std::array<std::string_view, 4> Keys = {"width", "height", "encoding",
+                                                                 "rows"};
+        const auto known = std::find(Keys.begin(), Keys.end(), key);
+        if (known == Keys.end()) {
+            return refuse("top level: unknown key \"" + key +
+                          "\" (the keys are \"width\", \"height\", \"encoding\" and \"rows\")");
+        }
+        // A key given twice is refused: which of the two values counts is left open by JSON,
+        // and readers disagree.
+        bool& seen = seen_[static_cast<std::size_t>(known - Keys.begin())];
+        if (seen) {
+            return in_.fail("duplicate key \"" + key + "\"");
+        }
+        seen = true;
+        if (key == "rows") {
+            rowsSeen_ = true;
+            return readRows();
+        }
+        JsonScalar value;
+        if (!in_.readScalar(value)) {
+            return false;
+        }
+        if (key == "width") {
+            width_ = boundedInteger(value, MinWidth, MaxWidth, topLevel, "width", error_);
+            // --width makes the document's number irrelevant, not a value of another kind.
+            if (!width_ && widthOverride_ && value.isNumber()) {
+                error_.clear();
+                return true;
+            }
+            return width_.has_value();
+        }
+        if (key == "height") {
+            height_ = boundedInteger(value, 1, MaxCanvasRows, topLevel, "height", error_);
+            return height_.has_value();
+        }
+        encoding_ = value.isString() ? encodingNamed(value.string) : std::nullopt;
+        return encoding_ ? true
+                         : refuse("top level: \"encoding\" must be \"utf-8\" or \"windows-1252\"");
+    }
+
+    bool readRows() {
+        if (!in_.take('[')) {
+            return in_.failed() ? false : refuse("rows: must be an array of rows");
+        }
+        if (in_.take(']')) {
+            return true;
+        }
+        do {
+            if (rows_.size() == static_cast<std::size_t>(MaxCanvasRows)) {
+                return refuse("rows: more than " + std::to_string(MaxCanvasRows) +
+                              " rows; at most " + std::to_string(MaxCanvasRows) + " are allowed");
+            }
+            rows_.emplace_back();
+            if (!readRow(rows_.size() - 1, rows_.back())) {
+                return false;
+            }
+            rows_.back().shrink_to_fit();
+        } while (in_.moreAfterItem(']', "missing comma or closing bracket in an array"));
+        return !in_.failed();
+    }
+
+    bool readRow(std::size_t row, std::vector<Cell>& cells) {
+        const auto place = [row] { return "rows[" + std::to_string(row) + "]"; };
+        if (!in_.take('[')) {
+            return in_.failed() ? false : refuse(place() + ": a row must be an array of cells");
+        }
+        if (in_.take(']')) {
+            return true;
+        }
+        do {
+            if (cells.size() == static_cast<std::size_t>(MaxCanvasColumns)) {
+                return refuse(place() + ": more than " + std::to_string(MaxCanvasColumns) +
+                              " cells; at most " + std::to_string(MaxCanvasColumns) +
+                              " are allowed");
+            }
+            Cell cell;
+            if (!readCell(row, cells.size(), cell)) {
+                return false;
+            }
+            cells.push_back(cell);
+        } while (in_.moreAfterItem(']', "missing comma or closing bracket in an array"));
+        return !in_.failed();
+    }
+
+    bool readCell(std::size_t row, std::size_t index, Cell& cell) {
+        if (!in_.take('[')) {
+            return in_.failed() ? false : refuse(cellPlace(row, index) + NotACell);
+        }
+        std::array<int, 5> numbers{};
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+            if (i > 0 && !in_.take(',')) {
+                return in_.next(']') ? refuse(cellPlace(row, index) + NotACell)
+                                     : in_.fail("missing comma or closing bracket in an array");
+            }
+            if (i == 0 && in_.next(']')) {
+                return refuse(cellPlace(row, index) + NotACell);
+            }
+            JsonScalar value;
+            if (!in_.readScalar(value)) {
+                return false;
+            }
+            const FieldRule& rule = CellFields[i];
+            const auto place = [&] { return cellPlace(row, index, i); };
+            const auto number = boundedInteger(value, 0, rule.max, place, rule.name, error_);
+            if (!number) {
+                return false;
+            }
+            if ((i == 1 || i == 2) && !isCellColor(*number)) {
+                return refuse(cellPlace(row, index, i) + ": " + rule.name + " " +
+                              std::to_string(*number) +
+                              " is not a colour: 0 to 15, or 99 for the client's default");
+            }
+            numbers[i] = *number;
+        }
+        if (!in_.take(']')) {
+            return in_.next(',') ? refuse(cellPlace(row, index) + NotACell)
+                                 : in_.fail("missing comma or closing bracket in an array");
+        }
+        const auto character = static_cast<char32_t>(numbers[0]);
+        if (!isScalarValue(character) || isControlCharacter(character)) {
+            // A control character would reach the saved text and whoever reads it as a command.
+            return refuse(cellPlace(row, index, 0) + ": character " + std::to_string(numbers[0]) +
+                          " is a control character or a surrogate, which no cell holds");
+        }
+        const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(numbers[i]); };
+        cell = Cell{character, byte(1), byte(2), byte(3), byte(4)};
+        return true;
+    }
+
+    std::optional<JsonDrawing> build() {
+        std::size_t longestRow = 0;
+        for (const std::vector<Cell>& row : rows_) {
+            longestRow = std::max(longestRow, row.size());
+        }
+        const int width = widthOverride_ ? *widthOverride_
+                          : width_       ? *width_
+                                         : std::max(DefaultColumns, static_cast<int>(longestRow));
+        if (height_ && static_cast<std::size_t>(*height_) < rows_.size()) {
+            error_ = "top level: \"height\" is " + std::to_string(*height_) +
+                     " but \"rows\" holds " + std::to_string(rows_.size()) + " rows";
+            return std::nullopt;
+        }
+        const int height =
+            height_ ? *height_ : std::max(DefaultRows, static_cast<int>(rows_.size()));
+        JsonDrawing drawing;
+        drawing.encoding = encoding_;
+        drawing.maxWidth = width;
+        drawing.grid = Grid(width, height);
+        GridWriter writer(drawing.grid, GridWriter::Record::Unrecorded);
+        for (std::size_t row = 0; row < rows_.size(); ++row) {
+            const std::vector<Cell>& cells = rows_[row];
+            for (std::size_t index = 0; index < cells.size(); ++index) {
+                const int col = static_cast<int>(index) + 1;
+                if (col <= width) {
+                    writer.set(col, static_cast<int>(row), cells[index]);
+                } else if (!(cells[index] == BlankCell)) {
+                    error_ = cellPlace(row, index) + ": beyond width " + std::to_string(width) +
+                             " a cell must be blank [32,1,0,0,0]";
+                    return std::nullopt;
+                }
+            }
+            // Each row read is let go once it is in the grid: the two never both hold it all.
+            rows_[row] = std::vector<Cell>();
+        }
+        return drawing;
+    }
+
+    JsonError syntax_;
+    JsonReader in_;
+    std::optional<int> widthOverride_;
+    std::string& error_;
+    std::array<bool, 4> seen_{};
+    bool rowsSeen_ = false;
+    std::optional<int> width_;
+    std::optional<int> height_;
+    std::optional<TextEncoding> encoding_;
+    std::vector<std::vector<Cell>> rows_;
+};
 
 } // namespace
 
@@ -176,94 +363,12 @@ std::string gridToJson(const Grid& grid, TextEncoding encoding) {
 
 std::optional<JsonDrawing> gridFromJson(std::string_view json, std::optional<int> widthOverride,
                                         std::string& error) {
-    JsonError parseError;
-    const std::optional<JsonValue> document = parseJson(json, parseError);
-    if (!document) {
-        error = textPosition(json, parseError.offset) + ": invalid JSON: " + parseError.message;
-        return std::nullopt;
-    }
-    if (!document->isObject()) {
-        error = "top level: must be an object with \"rows\"";
-        return std::nullopt;
-    }
-    const JsonValue& root = *document;
-    // A misspelt key would otherwise give a blank drawing without a word.
-    for (const std::string& key : root.keys) {
-        if (key != "width" && key != "height" && key != "encoding" && key != "rows") {
-            error = "top level: unknown key \"" + key +
-                    "\" (the keys are \"width\", \"height\", \"encoding\" and \"rows\")";
-            return std::nullopt;
-        }
-    }
-    JsonDrawing drawing;
-    if (const JsonValue* name = root.find("encoding")) {
-        drawing.encoding = encodingNamed(name->string);
-        if (!name->isString() || !drawing.encoding) {
-            error = "top level: \"encoding\" must be \"utf-8\" or \"windows-1252\"";
-            return std::nullopt;
-        }
-    }
+    return DrawingReader(json, widthOverride, error).read();
+}
 
-    const JsonValue* rowsValue = root.find("rows");
-    if (rowsValue == nullptr) {
-        error = "top level: \"rows\" is missing";
-        return std::nullopt;
-    }
-    if (!rowsValue->isArray()) {
-        error = "rows: must be an array of rows";
-        return std::nullopt;
-    }
-    const std::vector<JsonValue>& rows = rowsValue->array;
-    if (rows.size() > static_cast<std::size_t>(MaxCanvasRows)) {
-        error = "rows: " + std::to_string(rows.size()) + " rows, at most " +
-                std::to_string(MaxCanvasRows) + " are allowed";
-        return std::nullopt;
-    }
-    std::size_t longestRow = 0;
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        const std::string place = "rows[" + std::to_string(row) + "]";
-        if (!rows[row].isArray()) {
-            error = place + ": a row must be an array of cells";
-            return std::nullopt;
-        }
-        const std::size_t cells = rows[row].array.size();
-        if (cells > static_cast<std::size_t>(MaxCanvasColumns)) {
-            error = place + ": " + std::to_string(cells) + " cells, at most " +
-                    std::to_string(MaxCanvasColumns) + " are allowed";
-            return std::nullopt;
-        }
-        longestRow = std::max(longestRow, cells);
-    }
-    const auto width = resolveWidth(root, widthOverride, longestRow, error);
-    if (!width) {
-        return std::nullopt;
-    }
-    const auto height = resolveHeight(root, rows.size(), error);
-    if (!height) {
-        return std::nullopt;
-    }
-    drawing.maxWidth = *width;
-    drawing.grid = Grid(*width, *height);
-    GridWriter writer(drawing.grid, GridWriter::Record::Unrecorded);
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        const std::vector<JsonValue>& cells = rows[row].array;
-        for (std::size_t index = 0; index < cells.size(); ++index) {
-            const auto cell = readCell(cells[index], row, index, error);
-            if (!cell) {
-                return std::nullopt;
-            }
-            const int col = static_cast<int>(index) + 1;
-            if (col > drawing.maxWidth && !(*cell == BlankCell)) {
-                error = cellPlace(row, index) + ": beyond width " +
-                        std::to_string(drawing.maxWidth) + " a cell must be blank [32,1,0,0,0]";
-                return std::nullopt;
-            }
-            if (col <= drawing.maxWidth) {
-                writer.set(col, static_cast<int>(row), *cell);
-            }
-        }
-    }
-    return drawing;
+std::optional<JsonDrawing> gridFromJson(JsonReader::More more, std::optional<int> widthOverride,
+                                        std::string& error) {
+    return DrawingReader(std::move(more), widthOverride, error).read();
 }
 
 } // namespace quarnasc

@@ -2,9 +2,11 @@
 // ...]}, ch a Unicode code point.
 #pragma once
 
+#include "cli/json.h"
 #include "codetext/textencoding.h"
 #include "model/cell.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +16,13 @@ namespace quarnasc {
 // Every row of the grid with every cell of it, the grid's width and height, the encoding of the
 // text read, one row to a line.
 std::string gridToJson(const Grid& grid, TextEncoding encoding);
+
+// The most JSON text a drawing can take: the largest canvas with the longest cell on every row,
+// "[1114111, 99, 99, 1, 1], " (a space after every comma, as many writers put one). The text is
+// read whole, so this bounds what encode holds besides the drawing.
+inline constexpr std::size_t MaxDrawingJsonBytes =
+    static_cast<std::size_t>(MaxCanvasRows) * (static_cast<std::size_t>(MaxCanvasColumns) * 25 + 8) +
+    4096;
 
 struct JsonDrawing {
     Grid grid;
@@ -30,6 +39,9 @@ struct JsonDrawing {
 // character is a Unicode scalar value that is not a control character. On failure returns nothing
 // and sets error to where and what is wrong.
 std::optional<JsonDrawing> gridFromJson(std::string_view json, std::optional<int> widthOverride,
+                                        std::string& error);
+// The same, reading the text piece by piece as far as it gets (see JsonReader::More).
+std::optional<JsonDrawing> gridFromJson(JsonReader::More more, std::optional<int> widthOverride,
                                         std::string& error);
 
 } // namespace quarnasc

@@ -8,6 +8,7 @@
 #include "codetext/encoder.h"
 #include "model/editorstate.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -30,8 +31,6 @@ constexpr int ExitIoError = 1; // a file could not be read, or the output not wr
 constexpr int ExitBadInput = 2;
 constexpr int ExitTooLong = 1; // check: a line is longer than the budget
 
-// A drawing's JSON is well under a megabyte; more than this is not a drawing.
-constexpr std::size_t MaxJsonBytes = 64u * 1024 * 1024;
 
 constexpr const char* Usage =
     "usage: quarnasc-convert dump FILE |\n"
@@ -89,7 +88,7 @@ constexpr const char* Help =
     "\n"
     "  The JSON has the keys \"rows\" and, optionally, \"width\", \"height\" (1 to 10000,\n"
     "  default 51 or the rows given) and \"encoding\", and no others; encode reads at most\n"
-    "  64 MiB of it.\n"
+    "  238 MiB of it, what the largest drawing takes.\n"
     "\n"
     "FILE '-' reads standard input; dump and ansi read only regular files. Exit status:\n"
     "0 done (check: every line fits), 1 a file could not be read or the output not\n"
@@ -209,10 +208,22 @@ int check(const std::string& path, std::size_t budget) {
     return report.empty() ? ExitOk : ExitTooLong;
 }
 
+// Whether path is a regular file that says it holds more than limit bytes: refused before a
+// byte of it is read.
+bool fileLargerThan(const std::string& path, std::size_t limit) {
+    struct stat status {};
+    return path != "-" && ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+           static_cast<unsigned long long>(status.st_size) > limit;
+}
+
 // Reads path whole into bytes, stopping (with tooLarge set) past limit bytes; the read's
 // failure, if any.
 std::optional<std::string> readAtMost(const std::string& path, std::size_t limit,
                                       std::string& bytes, bool& tooLarge) {
+    tooLarge = fileLargerThan(path, limit);
+    if (tooLarge) {
+        return std::nullopt;
+    }
     return readFile(path, [&](std::string_view chunk) {
         tooLarge = bytes.size() + chunk.size() > limit;
         if (!tooLarge) {
@@ -224,16 +235,50 @@ std::optional<std::string> readAtMost(const std::string& path, std::size_t limit
 
 int encode(const std::string& path, std::optional<int> width, std::optional<TextEncoding> forced,
            EncodeOptions options) {
-    std::string json;
+    const auto refuseSize = [&] {
+        return fail(ExitBadInput, path + ": more than " +
+                                      std::to_string(MaxDrawingJsonBytes >> 20) +
+                                      " MiB of JSON; the largest drawing takes less");
+    };
+    if (fileLargerThan(path, MaxDrawingJsonBytes)) {
+        return refuseSize();
+    }
+    StdioSource source(path);
+    if (source.openError()) {
+        return fail(ExitIoError, path + ": " + *source.openError());
+    }
+    // The text is read as the reader gets to it, so that what is no drawing is refused at its
+    // first wrong value without the rest being read.
     bool tooLarge = false;
-    if (auto failure = readAtMost(path, MaxJsonBytes, json, tooLarge)) {
-        return fail(ExitIoError, *failure);
+    std::optional<std::string> readError;
+    std::vector<char> buffer(std::size_t{1} << 16);
+    struct stat status {};
+    const bool sized = path != "-" && ::stat(path.c_str(), &status) == 0;
+    const auto more = [&](std::string& text) {
+        if (sized && text.empty()) {
+            text.reserve(static_cast<std::size_t>(status.st_size));
+        }
+        const long long got = source.read(buffer.data(), buffer.size());
+        if (got < 0) {
+            readError = path + ": " + source.errorText();
+            return false;
+        }
+        const auto size = static_cast<std::size_t>(got);
+        tooLarge = text.size() + size > MaxDrawingJsonBytes;
+        if (size == 0 || tooLarge) {
+            return false;
+        }
+        text.append(buffer.data(), size);
+        return true;
+    };
+    std::string error;
+    const auto drawing = gridFromJson(more, width, error);
+    if (readError) {
+        return fail(ExitIoError, *readError);
     }
     if (tooLarge) {
-        return fail(ExitBadInput, path + ": more than 64 MiB of JSON; a drawing is far smaller");
+        return refuseSize();
     }
-    std::string error;
-    const auto drawing = gridFromJson(json, width, error);
     if (!drawing) {
         return fail(ExitBadInput, path + ": " + error);
     }

@@ -398,9 +398,10 @@ class TestConvert : public QObject {
         QTest::newRow("invalid JSON")
             << QStringList{"encode", "-"} << QByteArray("{\n  \"rows\": [[[1,2,\n") << 2
             << "quarnasc-convert: -: line 3, column 1: invalid JSON";
-        QTest::newRow("JSON nested past any drawing's depth")
-            << QStringList{"encode", "-"} << QByteArray(100000, '[') << 2
-            << "line 1, column 66: invalid JSON: too deeply nested";
+        QTest::newRow("arrays nested past a cell's depth")
+            << QStringList{"encode", "-"} << QByteArray(R"({"rows":)") + QByteArray(100000, '[')
+            << 2 << "rows[0][0][0] (row 0, column 1): character must be an integer";
+
         QTest::newRow("a string escape in a key")
             << QStringList{"encode", "-"} << QByteArray("{\"ro\\u0077s\":[], \"x\\\"\":1}") << 2
             << "unknown key \"x\"\"";
@@ -423,14 +424,17 @@ class TestConvert : public QObject {
         QTest::newRow("10001 rows")
             << QStringList{"encode", "-"}
             << QByteArray(R"({"rows":[)") + QByteArray("[],").repeated(10000) + "[]]}" << 2
-            << "rows: 10001 rows, at most 10000";
+            << "rows: more than 10000 rows; at most 10000 are allowed";
         QTest::newRow("1001 cells")
             << QStringList{"encode", "-"}
             << QByteArray(R"({"rows":[[)") + QByteArray("[32,1,0,0,0],").repeated(1000) +
                    "[32,1,0,0,0]]]}"
-            << 2 << "rows[0]: 1001 cells, at most 1000";
+            << 2 << "rows[0]: more than 1000 cells; at most 1000 are allowed";
         QTest::newRow("cell of four values")
             << QStringList{"encode", "-"} << QByteArray(R"({"rows":[[[65,1,0,0]]]})") << 2
+            << "rows[0][0] (row 0, column 1): a cell must be an array of 5 integers";
+        QTest::newRow("cell of six values")
+            << QStringList{"encode", "-"} << QByteArray(R"({"rows":[[[65,1,0,0,0,0]]]})") << 2
             << "rows[0][0] (row 0, column 1): a cell must be an array of 5 integers";
         QTest::newRow("foreground 16")
             << QStringList{"encode", "-"} << QByteArray(R"({"rows":[[],[[65,16,0,0,0]]]})") << 2
@@ -483,9 +487,13 @@ class TestConvert : public QObject {
             << "top level: unknown key \"row\"";
         QTest::newRow("rows missing") << QStringList{"encode", "-"} << QByteArray(R"({"width":20})")
                                       << 2 << "top level: \"rows\" is missing";
-        QTest::newRow("more than 64 MiB of JSON")
-            << QStringList{"encode", "-"} << QByteArray(64 * 1024 * 1024 + 1, ' ') << 2
-            << "-: more than 64 MiB of JSON";
+        // More than the largest drawing takes, without writing it: a file with a hole.
+        QFile huge(files.filePath("huge.json"));
+        QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(300) << 20));
+        huge.close();
+        QTest::newRow("more JSON than the largest drawing takes")
+            << QStringList{"encode", huge.fileName()} << QByteArray() << 2
+            << "huge.json: more than 238 MiB of JSON; the largest drawing takes less";
         QTest::newRow("control characters of a name are shown escaped")
             << QStringList{"dump", "/nonexistent/\x1b]0;title\x07.txt"} << QByteArray() << 1
             << "/nonexistent/\\x1b]0;title\\x07.txt: No such file or directory";
