@@ -4,14 +4,6 @@
 #include "model/unicode.h"
 
 namespace quarnasc {
-namespace {
-
-bool isC1Control(char32_t c) {
-    return c >= 0x80 && c <= 0x9F;
-}
-
-} // namespace
-
 std::string terminalCharacter(char32_t character) {
     // C0 controls and DEL get their pictures (cells never hold them, but a stand-in costs
     // nothing); C1 controls, such as the bytes that Windows-1252 leaves undefined, become the

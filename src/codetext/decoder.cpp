@@ -222,9 +222,9 @@ void LineDecoder::outsideCode(char32_t c) {
     default:
         break;
     }
-    if (isControlCharacter(c)) {
+    if (isControlCharacter(c) || (encoding_ == TextEncoding::Utf8 && isC1Control(c))) {
         count(report_, &ReadReport::controlPictures);
-        lay(controlPicture(c));
+        lay(controlStandIn(c));
         return;
     }
     lay(c);

@@ -25,6 +25,19 @@ constexpr char32_t controlPicture(char32_t control) {
     return control == 0x7F ? DeletePicture : ControlPictures + control;
 }
 
+// A C1 control character (U+0080..U+009F). In UTF-8 text it is a control like any other; the
+// five bytes that Windows-1252 leaves undefined read as the C1 control of the same number and
+// are held as they are, so that such files save byte for byte.
+constexpr bool isC1Control(char32_t c) {
+    return c >= 0x80 && c <= 0x9F;
+}
+
+// What a cell holds for a control character read from text: C0 and DEL show their pictures,
+// a C1 control (which has none) the replacement character.
+constexpr char32_t controlStandIn(char32_t control) {
+    return isC1Control(control) ? ReplacementCharacter : controlPicture(control);
+}
+
 // A code point that text can carry: at most U+10FFFF and not a UTF-16 surrogate.
 constexpr bool isScalarValue(char32_t c) {
     return c <= LastCodePoint && (c < 0xD800 || c > 0xDFFF);

@@ -46,10 +46,11 @@ struct Decoded {
     DecodeResult result;
 };
 
-Decoded decodeReporting(const std::string& line, int maxWidth = 80) {
+Decoded decodeReporting(const std::string& line, int maxWidth = 80,
+                        TextEncoding encoding = TextEncoding::Windows1252) {
     Decoded decoded;
     GridWriter writer(decoded.grid);
-    LineDecoder decoder(writer, maxWidth, Row, 1, TextEncoding::Windows1252, &decoded.report);
+    LineDecoder decoder(writer, maxWidth, Row, 1, encoding, &decoded.report);
     decoder.feed(line);
     decoded.result = decoder.finish();
     return decoded;
@@ -184,6 +185,33 @@ class TestDecoder : public QObject {
         const Decoded d = decodeReporting(bytesFromHex("1B 5B 32 30 31 7E 00 09 0A 0D 1A 7F"));
         QCOMPARE(laidText(d.grid, 1, 13), QString::fromUtf8("␛[201~␀␉␊␍␚␡"));
         QCOMPARE(d.report.controlPictures, 7);
+    }
+
+    // Regression: C1 controls in UTF-8 (NEL, CSI) were laid as they were and came out raw on
+    // Copy and Save. The Windows-1252 bytes without a character are no controls there: they
+    // are held as they are, and save back byte for byte.
+    void c1ControlsInUtf8AreStandIns_data() {
+        QTest::addColumn<QString>("line"); // hex
+        QTest::addColumn<bool>("utf8");
+        QTest::addColumn<QString>("laid");
+        QTest::addColumn<int>("counted");
+        QTest::newRow("NEL and CSI in UTF-8")
+            << "41 C2 85 C2 9B 32 4A" << true << QString::fromUtf8("A\uFFFD\uFFFD2J")
+            << 2;
+        QTest::newRow("the five undefined bytes of Windows-1252")
+            << "81 8D 8F 90 9D" << false
+            << QString::fromUtf8("\u0081\u008D\u008F\u0090\u009D") << 0;
+    }
+
+    void c1ControlsInUtf8AreStandIns() {
+        QFETCH(QString, line);
+        QFETCH(bool, utf8);
+        QFETCH(QString, laid);
+        QFETCH(int, counted);
+        const Decoded d = decodeReporting(bytesFromHex(line.toLatin1().constData()), 80,
+                                          utf8 ? TextEncoding::Utf8 : TextEncoding::Windows1252);
+        QCOMPARE(laidText(d.grid, 1, static_cast<int>(laid.size()) + 1), laid);
+        QCOMPARE(d.report.controlPictures, counted);
     }
 
     // Codes of IRC clients beyond bold, underline and colour: what each leaves in the cells,
