@@ -27,7 +27,9 @@ std::optional<TextEncoding> encodingNamed(std::string_view name) {
 
 void appendCharacter(std::string& out, char32_t character, TextEncoding encoding) {
     if (encoding == TextEncoding::Utf8) {
-        appendUtf8(out, character);
+        // A byte Windows-1252 leaves undefined is held as the C1 control of its number; in
+        // UTF-8 that would be a control, so it goes out as the replacement character.
+        appendUtf8(out, isC1Control(character) ? ReplacementCharacter : character);
         return;
     }
     out += static_cast<char>(byteOf(character).value_or('?'));

@@ -380,6 +380,15 @@ class TestDrawingIo : public QObject {
         QCOMPARE(hexOf(writeDrawing(grid, DefaultColumns)), hexOf(art));
     }
 
+    // Regression: such a byte went out as a C1 control (C2 81) once the drawing saved as UTF-8,
+    // and so did Copy, which writes UTF-8.
+    void anUndefinedWindows1252ByteIsNoControlInUtf8() {
+        Grid grid = readDrawing(std::string("\x81"));
+        GridWriter(grid).set(2, 0, Cell{0x2580, DefaultColor, DefaultColor, 0, 0});
+        QCOMPARE(hexOf(writeDrawing(grid, DefaultColumns, savedAs(grid, DefaultColumns))),
+                 hexOf(std::string("\xEF\xBF\xBD\xE2\x96\x80\r\n")));
+    }
+
     void readerLaysFromAGivenRowAndColumn() {
         Grid grid;
         GridWriter writer(grid);

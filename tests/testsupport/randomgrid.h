@@ -14,7 +14,8 @@
 
 namespace quarnasc {
 
-// A character a cell can hold: any of Windows-1252 but its control characters, and now and
+// A character a cell can hold: any of Windows-1252 but its control characters (C0, DEL and the
+// five bytes it leaves undefined, which hold C1 controls and do not survive UTF-8), and now and
 // then one beyond it (block, box-drawing, CJK, emoji). Digits, commas and spaces come often, as
 // they are the characters that meet colour codes.
 inline char32_t randomCharacter(std::mt19937& rng) {
@@ -32,7 +33,7 @@ inline char32_t randomCharacter(std::mt19937& rng) {
     std::uniform_int_distribution<int> byte(0, 255);
     for (;;) {
         const char32_t c = characterOf(static_cast<std::uint8_t>(byte(rng)));
-        if (!isControlCharacter(c)) {
+        if (!isControlCharacter(c) && !isC1Control(c)) {
             return c;
         }
     }
