@@ -7,6 +7,7 @@
 #include "codetext/encoder.h"
 #include "document/document.h"
 #include "picture/drawingpicture.h"
+#include "ui/filenames.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -17,8 +18,12 @@
 #include <QPushButton>
 #include <QSaveFile>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace quarnasc {
 namespace {
@@ -198,7 +203,7 @@ void FileCommands::showWarning(const QString& message) {
 }
 
 void FileCommands::showError(const QString& name, const QString& reason) {
-    environment_->showError(window_, QString("%1: %2").arg(name, reason));
+    environment_->showError(window_, QString("%1: %2").arg(shownFileName(name), reason));
 }
 
 FileCommands::OpenResult FileCommands::open(EditorState& state, Change& change) {
@@ -211,6 +216,9 @@ FileCommands::OpenResult FileCommands::open(EditorState& state, Change& change) 
 }
 
 std::unique_ptr<QIODevice> FileCommands::openToRead(const QString& name) {
+    if (const auto bytes = keptFileBytes(name)) {
+        return openBytesToRead(name, *bytes);
+    }
     // A device or a pipe would block the window or never end: refused before it is opened.
     const QFileInfo info(name);
     if (info.exists() && !info.isFile()) {
@@ -222,6 +230,28 @@ std::unique_ptr<QIODevice> FileCommands::openToRead(const QString& name) {
         showError(name, file->errorString());
         return nullptr;
     }
+    return file;
+}
+
+std::unique_ptr<QIODevice> FileCommands::openBytesToRead(const QString& name,
+                                                         const QByteArray& path) {
+    const int descriptor = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    struct stat status {};
+    if (descriptor < 0 || ::fstat(descriptor, &status) != 0) {
+        const int error = errno;
+        if (descriptor >= 0) {
+            ::close(descriptor);
+        }
+        showError(name, QString::fromLocal8Bit(std::strerror(error)));
+        return nullptr;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        showError(name, "not a regular file");
+        return nullptr;
+    }
+    auto file = std::make_unique<QFile>();
+    file->open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
     return file;
 }
 
@@ -252,13 +282,24 @@ FileCommands::OpenResult FileCommands::openNamed(const QString& name, EditorStat
             QString("%1: opened in part. A drawing holds at most %2 columns and %3 rows; left "
                     "out: %4.\n\nThe drawing is no longer tied to the file: Save asks for a new "
                     "name, so that the file keeps what was left out.")
-                .arg(name)
+                .arg(shownFileName(name))
                 .arg(MaxCanvasColumns)
                 .arg(MaxCanvasRows)
                 .arg(QString::fromStdString(read.report.leftOut()));
         rememberedFileName_ = info.absolutePath() + '/';
         environment_->showWarning(window_, message);
         return OpenResult::ReadInPart;
+    }
+    if (keptFileBytes(name)) {
+        // Qt's save file cannot name the file, and a name it can would be another file: the
+        // drawing is not tied to it, so that Save asks for a name and the file stays as it is.
+        drawingFile_.clear();
+        rememberedFileName_ = shownFileName(name);
+        environment_->showWarning(
+            window_, QString("%1: opened. Its name is not UTF-8, which this program cannot save "
+                             "under: Save asks for a name, and the file stays as it is.")
+                         .arg(shownFileName(name)));
+        return OpenResult::Read;
     }
     drawingFile_ = name;
     return OpenResult::Read;

@@ -142,6 +142,9 @@ class FileCommands {
     // The named file opened for reading; nothing when it is not a regular file or does not
     // open, which is said.
     std::unique_ptr<QIODevice> openToRead(const QString& name);
+    // The same for a name that holds bytes which are not UTF-8 (see filenames.h), opened by
+    // its bytes, path.
+    std::unique_ptr<QIODevice> openBytesToRead(const QString& name, const QByteArray& path);
 
     QWidget* window_;
     std::unique_ptr<FileEnvironment> environment_;

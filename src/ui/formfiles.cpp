@@ -2,6 +2,8 @@
 // and Exit, each asking before unsaved changes are dropped, and the title that shows the file.
 #include "ui/mainwindow.h"
 
+#include "ui/filenames.h"
+
 #include "document/document.h"
 
 #include <QAction>
@@ -184,7 +186,9 @@ void Tform1::dropEvent(QDropEvent* event) {
         return;
     }
     event->acceptProposedAction();
-    openFile(urls.constFirst().toLocalFile());
+    // The path's own bytes: a name that is not UTF-8 comes percent-encoded and stays itself.
+    openFile(fileNameFromBytes(
+        QByteArray::fromPercentEncoding(urls.constFirst().path(QUrl::FullyEncoded).toLatin1())));
 }
 
 void Tform1::setEncodingChoice(EncodingChoice choice) {

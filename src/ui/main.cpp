@@ -1,5 +1,6 @@
 // quarnasc: the editor. An optional FILE argument is opened at start-up, as Open would. The
 // zoom and the window's size and place are kept between runs.
+#include "ui/filenames.h"
 #include "ui/mainwindow.h"
 
 #include <QApplication>
@@ -35,7 +36,17 @@ int main(int argc, char** argv) {
                          : quarnasc::PaletteChoice::Classic);
     form1.setLineBudget(settings.value("irc/lineBudget", 400).toUInt());
     if (!parser.positionalArguments().isEmpty()) {
-        form1.openFile(parser.positionalArguments().constFirst());
+        // Qt reads arguments as UTF-8, which loses a name that is not: the name is taken from
+        // the argument's own bytes.
+        const QString file = parser.positionalArguments().constFirst();
+        QString name = file;
+        for (int i = 1; i < argc; ++i) {
+            if (QString::fromLocal8Bit(argv[i]) == file) {
+                name = quarnasc::fileNameFromBytes(QByteArray(argv[i]));
+                break;
+            }
+        }
+        form1.openFile(name);
     }
     const int status = QApplication::exec();
     settings.setValue("window/geometry", form1.saveGeometry());

@@ -8,6 +8,7 @@
 #include "randomgrid.h"
 #include "sauce.h"
 #include "ui/colors.h"
+#include "ui/filenames.h"
 #include "ui/mainwindow.h"
 #include "ui/paintbox.h"
 #include "ui/shape.h"
@@ -30,6 +31,9 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+
+#include <cstdio>
+#include <optional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -947,6 +951,51 @@ class TestFiles : public QObject {
         QCOMPARE(rowText(h.form, 0, 7), QString("dropped"));
         QCOMPARE(h.form.state().Grid(1, 0).fg, 4);
         QCOMPARE(h.form.drawingFile(), name);
+    }
+
+    // Regression: a file whose name is not UTF-8 could not be opened (Qt's name for it names
+    // no file). Given on the command line or dropped, it opens by its bytes; Save asks for a
+    // name rather than write to another file, and the file stays as it was.
+    void aFileWhoseNameIsNotUtf8Opens() {
+        Harness h;
+        const QByteArray path = QFile::encodeName(dir.path()) + "/art\xff\xfe.txt";
+        {
+            std::FILE* file = std::fopen(path.constData(), "wb");
+            QVERIFY(file != nullptr);
+            std::fputs("\x03" "4latin\r\n", file);
+            std::fclose(file);
+        }
+        const QString name = fileNameFromBytes(path);
+        QCOMPARE(keptFileBytes(name), std::optional<QByteArray>(path));
+        h.form.openFile(name);
+        QCOMPARE(h.errors, QStringList());
+        QCOMPARE(rowText(h.form, 0, 5), QString("latin"));
+        QCOMPARE(h.form.state().Grid(1, 0).fg, 4);
+        QCOMPARE(h.desk->warnings.size(), 1);
+        QVERIFY(h.desk->warnings.constFirst().contains(QString::fromUtf8("art\uFFFD\uFFFD.txt")));
+
+        QMimeData data;
+        data.setUrls({QUrl("file://" + QString::fromLatin1(path.toPercentEncoding("/")))});
+        QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(&h.form, &enter);
+        QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&h.form, &drop);
+        QCOMPARE(h.desk->warnings.size(), 2);
+        QCOMPARE(rowText(h.form, 0, 5), QString("latin"));
+
+        sendKeys(&h.form, "x");
+        const int dialogs = static_cast<int>(h.offered.size());
+        h.saveName.clear(); // the dialog is cancelled
+        h.trigger("Save1");
+        QCOMPARE(h.offered.size(), dialogs + 1);
+        std::FILE* file = std::fopen(path.constData(), "rb");
+        QVERIFY(file != nullptr);
+        char bytes[32] = {};
+        const std::size_t got = std::fread(bytes, 1, sizeof bytes, file);
+        std::fclose(file);
+        QCOMPARE(QByteArray(bytes, static_cast<qsizetype>(got)), QByteArray("\x03" "4latin\r\n"));
+        ::unlink(path.constData()); // Qt cannot name it to remove it with the folder
     }
 
     // Ctrl+C copies the box when it shows and otherwise leaves the clipboard alone, whichever
