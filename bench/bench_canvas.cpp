@@ -4,6 +4,9 @@
 //              1000 x 10000 drawing, against the same on 80 x 51;
 //   open:      Open of a 1000 x 1000 fully coded drawing in the window to its first painted
 //              frame, against reading the file and decoding it into a drawing without painting;
+//   one line:  Open of one line of 2 GiB without a line end in the window (the warning that it
+//              was opened in part answered at once) to its first frame, against reading the
+//              file's bytes and counting its line ends;
 //   scroll:    a screen of scrolling down at 1x (the view painted), against painting the same
 //              visible cells with plain QPainter calls (fillRect, setPen, drawText per cell);
 //   memory:    resident memory of the editor with an empty 1000 x 10000 drawing, against the
@@ -14,6 +17,7 @@
 #include "codetext/drawingreader.h"
 #include "codetext/encoder.h"
 #include "picture/drawingpicture.h"
+#include "ui/filecommands.h"
 #include "ui/mainwindow.h"
 #include "ui/paintbox.h"
 
@@ -116,6 +120,61 @@ void benchOpen(const QString& folder) {
         product.push_back(seconds(Clock::now() - start));
     }
     report("open 1000 x 1000 to its first frame vs reading", median(product), median(baseline),
+           "<= 2");
+}
+
+// The warning and error boxes answered at once.
+struct QuietFiles : DesktopFiles {
+    void showWarning(QWidget*, const QString&) override {}
+    void showError(QWidget*, const QString& message) override {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+        std::exit(1);
+    }
+};
+
+void benchOneLongLine(const QString& folder) {
+    constexpr long Mebibytes = 2048;
+    const std::string path = (folder + "/oneline.txt").toStdString();
+    {
+        std::ofstream out(path, std::ios::binary);
+        const std::string block(1 << 20, 'x');
+        for (long i = 0; i < Mebibytes; ++i) {
+            out << block;
+        }
+    }
+    std::vector<double> baseline;
+    std::vector<double> product;
+    for (int round = 0; round < 3; ++round) {
+        auto start = Clock::now();
+        {
+            std::ifstream file(path, std::ios::binary);
+            std::vector<char> buffer(1 << 16);
+            long ends = 0;
+            while (file.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) ||
+                   file.gcount() > 0) {
+                ends += std::count(buffer.data(), buffer.data() + file.gcount(), '\n');
+            }
+            if (ends != 0) {
+                std::exit(1);
+            }
+        }
+        baseline.push_back(seconds(Clock::now() - start));
+
+        Window window(DefaultColumns, DefaultRows);
+        window.form.setFileEnvironment(std::make_unique<QuietFiles>());
+        start = Clock::now();
+        window.form.openFile(QString::fromStdString(path));
+        window.form.surface()->repaint();
+        product.push_back(seconds(Clock::now() - start));
+        if (window.form.state().Grid(MaxCanvasColumns, 0).ch != 'x') {
+            std::fprintf(stderr, "the line was not read\n");
+            std::exit(1);
+        }
+    }
+    std::remove(path.c_str());
+    std::printf("(one line: open %.2f s, reading and counting %.2f s)\n", median(product),
+                median(baseline));
+    report("open of one 2 GiB line vs reading and counting", median(product), median(baseline),
            "<= 2");
 }
 
@@ -248,6 +307,7 @@ int main(int argc, char** argv) {
     QTemporaryDir folder;
     benchKeystroke();
     benchOpen(folder.path());
+    benchOneLongLine(folder.path());
     benchScroll();
     benchMemory(argv[0]);
     return 0;
