@@ -115,7 +115,7 @@ void Tform1::buildControls() {
     CheckBox1->setFocusPolicy(Qt::ClickFocus);
     CheckBox1->setToolTip("Show all characters in the Extended Ascii List");
 
-    pscrollbox = place(new QScrollArea(client), "pscrollbox", {0, 44, 572, 329});
+    pscrollbox = place(new QScrollArea(client), "pscrollbox", {0, 44, 540, 329});
     pscrollbox->setToolTip("Click to position.  Right Click to Select Text for Copy/paste");
     pscrollbox->setFocusPolicy(Qt::NoFocus);
     auto* content = new QWidget;
@@ -132,14 +132,15 @@ void Tform1::buildControls() {
     cutbox->hide();
     pscrollbox->setWidget(content);
 
-    // Wide enough for its characters at a readable size, so it needs no sideways scrolling.
-    xascii = place(new QListWidget(client), "xascii", {580, 40, 48, 329});
-    xascii->setFocusPolicy(Qt::ClickFocus);
-    xascii->setUniformItemSizes(true);
-    xascii->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QFont listFont = drawingFont();
-    listFont.setPixelSize(ExtendedListPixelSize);
-    xascii->setFont(listFont);
+    // The characters in a grid, four to a row, with the ones chosen lately in a row above it.
+    xasciiRecent = place(new QListWidget(client), "xasciiRecent", {548, 40, 80, 24});
+    xasciiRecent->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    xasciiRecent->setToolTip("Characters chosen lately");
+    xascii = place(new QListWidget(client), "xascii", {548, 64, 80, 305});
+    xascii->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    for (QListWidget* list : {xascii, xasciiRecent}) {
+        setUpCharacterGrid(list);
+    }
 
     // The drawing image has no menu of its own: its right button marks the selection.
     popup1 = new QMenu(this);
@@ -224,6 +225,8 @@ void Tform1::buildMenu() {
          QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V));
     item(edit, "Select &All", "SelectAll1", &Tform1::SelectAll1Click,
          QKeySequence(Qt::CTRL | Qt::Key_A));
+    edit->addSeparator();
+    item(edit, "Fa&vourite Characters...", "Favourites1", &Tform1::Favourites1Click);
     edit->addSeparator();
     QAction* copyPng = item(edit, "Copy as PN&G", "CopyAsPng1", &Tform1::CopyAsPng1Click);
     QAction* flipAcross =

@@ -22,10 +22,11 @@ inline constexpr int DesignScrollRows = 22;
 inline constexpr int PboxLeft = 6;
 inline constexpr int PboxTop = 2;
 
-// The extended character list's font size and row height: large enough to tell the block and
-// box-drawing characters apart.
-inline constexpr int ExtendedListPixelSize = 20;
-inline constexpr int ExtendedListRowHeight = 26;
+// The extended character list's font size and the cells of its grid: large enough to tell the
+// block and box-drawing characters apart, four to a row.
+inline constexpr int ExtendedListPixelSize = 18;
+inline constexpr int ExtendedListCellWidth = 15;
+inline constexpr int ExtendedListCellHeight = 22;
 
 // The colour of a switch that is on, and of one that is off.
 inline const QColor SwitchOn{255, 0, 0};

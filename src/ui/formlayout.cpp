@@ -29,6 +29,7 @@ void Tform1::FormResize() {
                        std::max(0, clientHeight - anchors_.scrollBoxHeightMargin));
     xascii->setGeometry(outerWidth - anchors_.listLeftMargin, xascii->y(), xascii->width(),
                         std::max(0, clientHeight - anchors_.listHeightMargin));
+    xasciiRecent->move(xascii->x(), xasciiRecent->y());
     CheckBox1->move(outerWidth - anchors_.checkBoxLeftMargin, CheckBox1->y());
 
     const int swatchWidth = static_cast<int>(anchors_.paletteRatio * outerWidth);

@@ -35,6 +35,10 @@ int main(int argc, char** argv) {
                          ? quarnasc::PaletteChoice::IrcClients
                          : quarnasc::PaletteChoice::Classic);
     form1.setLineBudget(settings.value("irc/lineBudget", 400).toUInt());
+    form1.setFavourites(quarnasc::favouritesFromText(
+        settings.value("characters/favourites").toString()));
+    form1.setRecentCharacters(
+        quarnasc::charactersFromText(settings.value("characters/recent").toString()));
     if (!parser.positionalArguments().isEmpty()) {
         // Qt reads arguments as UTF-8, which loses a name that is not: the name is taken from
         // the argument's own bytes.
@@ -56,5 +60,10 @@ int main(int argc, char** argv) {
     settings.setValue("view/palette",
                       form1.palette() == quarnasc::PaletteChoice::IrcClients ? "irc" : "classic");
     settings.setValue("irc/lineBudget", static_cast<unsigned>(form1.lineBudget()));
+    const quarnasc::Favourites& favourites = form1.favourites();
+    settings.setValue("characters/favourites",
+                      quarnasc::charactersToText({favourites.begin(), favourites.end()}));
+    settings.setValue("characters/recent",
+                      quarnasc::charactersToText(form1.recentCharacters()));
     return status;
 }

@@ -133,7 +133,8 @@ Tform1::Tform1(QWidget* parent) : QMainWindow(parent), files_(this) {
     FormCreate();
     client->installEventFilter(this);
     for (QWidget* control : {static_cast<QWidget*>(pbox), static_cast<QWidget*>(xascii),
-                             static_cast<QWidget*>(CheckBox1), static_cast<QWidget*>(maxedit)}) {
+                             static_cast<QWidget*>(xasciiRecent), static_cast<QWidget*>(CheckBox1),
+                             static_cast<QWidget*>(maxedit)}) {
         control->installEventFilter(this);
     }
     // The drawing takes the keyboard first, so that shortcuts act on it.
@@ -146,6 +147,7 @@ Tform1::Tform1(QWidget* parent) : QMainWindow(parent), files_(this) {
     setZoom(Zoom::actualSize());
     followWholeDrawing();
     xascii->viewport()->installEventFilter(this);
+    xasciiRecent->viewport()->installEventFilter(this);
     pscrollbox->viewport()->installEventFilter(this);
     for (QScrollBar* bar : {pscrollbox->horizontalScrollBar(), pscrollbox->verticalScrollBar()}) {
         connect(bar, &QScrollBar::valueChanged, this, [this] { refreshView(false); });
@@ -308,7 +310,7 @@ bool Tform1::handleKey(const QKeyEvent& event) {
         }
         return true;
     }
-    if (selectionKey(event)) {
+    if (selectionKey(event) || favouriteKey(event)) {
         return true;
     }
     if (event.modifiers() == Qt::ControlModifier &&
@@ -422,7 +424,11 @@ bool Tform1::eventFilter(QObject* watched, QEvent* event) {
         }
     } else if (watched == xascii->viewport() && event->type() == QEvent::MouseButtonPress) {
         xasciiclick(static_cast<QMouseEvent*>(event)->position().toPoint());
-    } else if (watched == pbox || watched == xascii || watched == CheckBox1 || watched == maxedit) {
+    } else if (watched == xasciiRecent->viewport() &&
+               event->type() == QEvent::MouseButtonPress) {
+        xasciiRecentClick(static_cast<QMouseEvent*>(event)->position().toPoint());
+    } else if (watched == pbox || watched == xascii || watched == xasciiRecent ||
+               watched == CheckBox1 || watched == maxedit) {
         if (event->type() == QEvent::ShortcutOverride) {
             // The window's shortcuts win over the control's own editing keys, but not while a
             // tool's gesture is under way: the drawing then takes the key (Escape cancels).

@@ -14,6 +14,7 @@
 #include "render/renderer.h"
 #include "tools/gesture.h"
 #include "tools/selection.h"
+#include "ui/favourites.h"
 #include "ui/filecommands.h"
 #include "ui/formdesign.h"
 #include "ui/qtclipboard.h"
@@ -85,6 +86,12 @@ class Tform1 : public QMainWindow {
     EncodingChoice encodingChoice() const { return files_.encodingChoice(); }
     void setEncodingChoice(EncodingChoice choice);
     TextEncoding saveEncoding() const { return encodingTracker_.encoding(encodingChoice()); }
+    // The characters F1 to F12 type (Shift+F1 .. Shift+F12 or Edit > Favourite Characters
+    // set them), and the characters chosen lately, newest first; both kept in the settings.
+    const Favourites& favourites() const { return favourites_; }
+    void setFavourites(const Favourites& favourites);
+    const std::vector<char32_t>& recentCharacters() const { return recent_; }
+    void setRecentCharacters(const std::vector<char32_t>& characters);
     // Opens a named file as Open does, without the dialog (the start-up argument, a drop).
     void openFile(const QString& name);
     // The zoom of the drawing, 25% to 6x: a view of the picture, which stays at 1x.
@@ -108,6 +115,12 @@ class Tform1 : public QMainWindow {
     void SpinButton1UpClick();
     void CheckBox1Click();
     void xasciiclick(QPoint position);
+    // A press in the row of recent characters types the one pressed.
+    void xasciiRecentClick(QPoint position);
+    // Types character as the list does, makes it the tools' character and puts it first among
+    // the recent ones.
+    void chooseCharacter(char32_t character);
+    void Favourites1Click();
     void pboxMouseUp(Qt::MouseButton button, QPoint position);
     void cutboxMouseDown();
     void Edit1Click();
@@ -220,6 +233,10 @@ class Tform1 : public QMainWindow {
     void writePointerLabel();
     void showOverwrite();
     void fillExtendedList();
+    void setUpCharacterGrid(QListWidget* list);
+    void showRecent();
+    // F1 .. F12 type their favourite, Shift with them sets it; false for any other key.
+    bool favouriteKey(const QKeyEvent& event);
     // Runs keydown, then keypressed for a key that keydown does not use; returns whether
     // keydown used it.
     bool handleKey(const QKeyEvent& event);
@@ -298,6 +315,9 @@ class Tform1 : public QMainWindow {
     PaintBox* pbox = nullptr;                   // the drawing surface
     Shape* cutbox = nullptr;                    // the selection box over the drawing
     QListWidget* xascii = nullptr;              // the extended character list
+    QListWidget* xasciiRecent = nullptr;        // the characters chosen lately
+    Favourites favourites_ = DefaultFavourites; // what F1 .. F12 type
+    std::vector<char32_t> recent_;              // chosen lately, newest first
     QMenu* popup1 = nullptr;                    // the drawing's unused context menu
     QAction* Copy1 = nullptr;                   // Edit > Copy, enabled with a selection
     QAction* CropToSelection1 = nullptr;        // Canvas > Crop to Selection, likewise

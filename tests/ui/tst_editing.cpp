@@ -13,6 +13,7 @@
 #include "windowtest.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
@@ -442,6 +443,58 @@ class TestEditing : public QObject {
                           list->visualItemRect(list->item(2)).center());
         QCOMPARE(rowText(form, 0, 4), QString(QChar(0xA0)) + "ab ");
         QCOMPARE(form.state().curCol, 2);
+    }
+
+    // F1 .. F12 type their favourites whichever control has the focus; Shift+F2 makes F2 type
+    // the character chosen last; Edit > Favourite Characters sets them in a dialog. What is
+    // chosen goes first in the row of recent characters, which types it again.
+    void favouritesAndRecentCharacters() {
+        Tform1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QWidget* surface = form.surface();
+        sendKey(surface, Qt::Key_F1, QString());
+        sendKey(child(form, "CheckBox1"), Qt::Key_F4, QString());
+        QCOMPARE(rowText(form, 0, 2), QString::fromUtf8("\u2591\u2588"));
+        QCOMPARE(form.state().brushChar, U'\u2588');
+
+        auto* list = child<QListWidget>(form, "xascii");
+        QListWidgetItem* upperHalf = list->item(98);
+        QCOMPARE(upperHalf->toolTip(), QString::fromUtf8("\u2580 U+2580 UPPER HALF BLOCK"));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(upperHalf).center());
+        sendKey(surface, Qt::Key_F2, QString(), Qt::ShiftModifier);
+        QCOMPARE(form.favourites()[1], U'\u2580');
+        sendKey(surface, Qt::Key_F2, QString());
+        QCOMPARE(rowText(form, 0, 4), QString::fromUtf8("\u2591\u2588\u2580\u2580"));
+
+        // Newest first, each once.
+        auto* recent = child<QListWidget>(form, "xasciiRecent");
+        QCOMPARE(recent->count(), 3);
+        QCOMPARE(recent->item(0)->text(), QString::fromUtf8("\u2580"));
+        QCOMPARE(recent->item(1)->text(), QString::fromUtf8("\u2588"));
+        QCOMPARE(recent->item(2)->text(), QString::fromUtf8("\u2591"));
+        QTest::mouseClick(recent->viewport(), Qt::LeftButton, {},
+                          recent->visualItemRect(recent->item(2)).center());
+        QCOMPARE(form.state().Grid(5, 0).ch, U'\u2591');
+        QCOMPARE(recent->item(0)->text(), QString::fromUtf8("\u2591"));
+        // A press beside the recent characters types nothing.
+        QTest::mouseClick(recent->viewport(), Qt::LeftButton, {},
+                          QPoint(recent->viewport()->width() - 2, 2));
+        QCOMPARE(form.state().curCol, 6);
+
+        QTimer::singleShot(0, [&form] {
+            auto* dialog = form.findChild<QDialog*>("FavouritesBox");
+            QVERIFY(dialog != nullptr);
+            dialog->findChild<QLineEdit*>("Favourite12")->setText("#");
+            dialog->findChild<QLineEdit*>("Favourite11")->setText(""); // kept as it was
+            dialog->accept();
+        });
+        child<QAction>(form, "Favourites1")->trigger();
+        QCOMPARE(form.favourites()[11], U'#');
+        QCOMPARE(form.favourites()[10], DefaultFavourites[10]);
+        sendKey(surface, Qt::Key_F12, QString());
+        QCOMPARE(form.state().Grid(6, 0).ch, U'#');
     }
 
     // A tool's gesture in the window: Ctrl+digit picks the tool, the preview shows while the

@@ -342,8 +342,9 @@ class TestMainWindow : public QObject {
         width = form.centralWidget()->width();
         height = form.centralWidget()->height();
 
-        QCOMPARE(child(form, "pscrollbox")->geometry(), QRect(0, 44, width - 57, height - 43));
-        QCOMPARE(child(form, "xascii")->geometry(), QRect(width - 49, 40, 48, height - 43));
+        QCOMPARE(child(form, "pscrollbox")->geometry(), QRect(0, 44, width - 89, height - 43));
+        QCOMPARE(child(form, "xasciiRecent")->geometry(), QRect(width - 81, 40, 80, 24));
+        QCOMPARE(child(form, "xascii")->geometry(), QRect(width - 81, 64, 80, height - 67));
         QCOMPARE(child(form, "CheckBox1")->geometry(), QRect(width - 109, 22, 105, 17));
         // No two controls of the toolbar rows overlap.
         QList<QWidget*> controls;
