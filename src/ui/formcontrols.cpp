@@ -142,7 +142,7 @@ void Tform1::buildControls() {
         setUpCharacterGrid(list);
     }
 
-    // The drawing image has no menu of its own: its right button marks the selection.
+    // The drawing's context menu (its right button marks the selection box).
     popup1 = new QMenu(this);
     popup1->setObjectName("popup1");
 }

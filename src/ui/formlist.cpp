@@ -155,8 +155,9 @@ bool Tform1::favouriteKey(const QKeyEvent& event) {
         chooseCharacter(favourites_[static_cast<std::size_t>(key)]);
         return true;
     }
-    if (event.modifiers() == Qt::ShiftModifier) {
-        // Shift+F1 .. Shift+F12 keep the tools' character (the last one chosen or picked).
+    if (event.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        // Ctrl+Shift+F1 .. F12 keep the tools' character (the last one chosen or picked);
+        // Shift+F10 is the context menu's key.
         favourites_[static_cast<std::size_t>(key)] = state_.brushChar;
         statusBar()->showMessage(QString("F%1 now types %2")
                                      .arg(key + 1)

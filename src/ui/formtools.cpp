@@ -3,6 +3,8 @@
 // drawn, and the whole gesture becomes one step of the history. Escape cancels it.
 #include "ui/mainwindow.h"
 
+#include <utility>
+
 #include "ui/paintbox.h"
 #include "ui/shape.h"
 #include "ui/toolcontrols.h"
@@ -35,6 +37,12 @@ void Tform1::placechar(Qt::MouseButton button, QPoint position) {
     }
     if (button == Qt::LeftButton && (control || tool == Tool::Eyedropper)) {
         pickAt(position);
+        return;
+    }
+    if (button == Qt::RightButton && control) {
+        // Its release belongs to the menu, not to the selection box.
+        menuPress_ = true;
+        showDrawingMenu(pbox->mapToGlobal(pbox->zoom().toScreen(position)));
         return;
     }
     // The right button paints with the brush; in every other tool it keeps the selection box.
@@ -95,7 +103,7 @@ void Tform1::pboxMouseUp(Qt::MouseButton button, QPoint position) {
         selectRelease(toolPointAt(state_, position.x(), position.y()).cell);
         return;
     }
-    if (button != Qt::RightButton) {
+    if (button != Qt::RightButton || std::exchange(menuPress_, false)) {
         return;
     }
     // The right button's box replaces any selection.

@@ -71,6 +71,7 @@ Tform1::Tform1(QWidget* parent) : QMainWindow(parent), files_(this) {
 
     buildControls();
     buildMenu();
+    fillDrawingMenu();
     zoomLabel_ = new QLabel(this);
     zoomLabel_->setObjectName("ZoomLabel");
     // Wide enough for every zoom, so that the status bar does not shift as it changes.
@@ -310,7 +311,7 @@ bool Tform1::handleKey(const QKeyEvent& event) {
         }
         return true;
     }
-    if (selectionKey(event) || favouriteKey(event)) {
+    if (selectionKey(event) || drawingMenuKey(event) || favouriteKey(event)) {
         return true;
     }
     if (event.modifiers() == Qt::ControlModifier &&

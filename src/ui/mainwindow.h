@@ -235,8 +235,13 @@ class Tform1 : public QMainWindow {
     void fillExtendedList();
     void setUpCharacterGrid(QListWidget* list);
     void showRecent();
-    // F1 .. F12 type their favourite, Shift with them sets it; false for any other key.
+    // F1 .. F12 type their favourite, Ctrl+Shift with them sets it; false for any other key.
     bool favouriteKey(const QKeyEvent& event);
+    // The drawing's context menu: filled once, opened by drawingMenuKey (the Menu key,
+    // Shift+F10; false for any other key) and Ctrl+right click, at a point on the screen.
+    void fillDrawingMenu();
+    bool drawingMenuKey(const QKeyEvent& event);
+    void showDrawingMenu(QPoint global);
     // Runs keydown, then keypressed for a key that keydown does not use; returns whether
     // keydown used it.
     bool handleKey(const QKeyEvent& event);
@@ -318,7 +323,8 @@ class Tform1 : public QMainWindow {
     QListWidget* xasciiRecent = nullptr;        // the characters chosen lately
     Favourites favourites_ = DefaultFavourites; // what F1 .. F12 type
     std::vector<char32_t> recent_;              // chosen lately, newest first
-    QMenu* popup1 = nullptr;                    // the drawing's unused context menu
+    QMenu* popup1 = nullptr;                    // the drawing's context menu
+    bool menuPress_ = false;                    // the right press that opened it
     QAction* Copy1 = nullptr;                   // Edit > Copy, enabled with a selection
     QAction* CropToSelection1 = nullptr;        // Canvas > Crop to Selection, likewise
     std::vector<QAction*> selectionActions_;    // the Edit commands that need a selection

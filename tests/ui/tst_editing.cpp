@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QToolButton>
 #include <QtTest>
@@ -445,7 +446,7 @@ class TestEditing : public QObject {
         QCOMPARE(form.state().curCol, 2);
     }
 
-    // F1 .. F12 type their favourites whichever control has the focus; Shift+F2 makes F2 type
+    // F1 .. F12 type their favourites whichever control has the focus; Ctrl+Shift+F2 makes F2 type
     // the character chosen last; Edit > Favourite Characters sets them in a dialog. What is
     // chosen goes first in the row of recent characters, which types it again.
     void favouritesAndRecentCharacters() {
@@ -463,7 +464,7 @@ class TestEditing : public QObject {
         QCOMPARE(upperHalf->toolTip(), QString::fromUtf8("\u2580 U+2580 UPPER HALF BLOCK"));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(upperHalf).center());
-        sendKey(surface, Qt::Key_F2, QString(), Qt::ShiftModifier);
+        sendKey(surface, Qt::Key_F2, QString(), Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(form.favourites()[1], U'\u2580');
         sendKey(surface, Qt::Key_F2, QString());
         QCOMPARE(rowText(form, 0, 4), QString::fromUtf8("\u2591\u2588\u2580\u2580"));
@@ -495,6 +496,46 @@ class TestEditing : public QObject {
         QCOMPARE(form.favourites()[10], DefaultFavourites[10]);
         sendKey(surface, Qt::Key_F12, QString());
         QCOMPARE(form.state().Grid(6, 0).ch, U'#');
+    }
+
+    // The drawing's context menu holds the clipboard commands, Select All and the tools; the
+    // Menu key, Shift+F10 and Ctrl+right click open it, and that click makes no selection box.
+    void contextMenuOfTheDrawing() {
+        Tform1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        auto* menu = child<QMenu>(form, "popup1");
+        QStringList names;
+        for (const QAction* action : menu->actions()) {
+            names << action->objectName();
+        }
+        for (const char* name : {"Cut1", "Copy1", "Paste1", "PasteBlock1", "SelectAll1"}) {
+            QVERIFY2(names.contains(name), name);
+        }
+        QVERIFY(menu->actions().contains(form.tools().action(Tool::Brush)));
+        QVERIFY(menu->actions().contains(form.tools().action(Tool::Select)));
+
+        sendKey(form.surface(), Qt::Key_Menu, QString());
+        QTRY_VERIFY(menu->isVisible());
+        QVERIFY(!child<QAction>(form, "Copy1")->isEnabled()); // no selection yet
+        menu->hide();
+        // Chosen from the menu, Select All selects, and Copy follows.
+        child<QAction>(form, "SelectAll1")->trigger();
+        sendKey(form.surface(), Qt::Key_F10, QString(), Qt::ShiftModifier);
+        QTRY_VERIFY(menu->isVisible());
+        QVERIFY(child<QAction>(form, "Copy1")->isEnabled());
+        menu->hide();
+
+        sendKeys(&form, "<Esc>");
+        QVERIFY(child(form, "cutbox")->isHidden());
+        QTest::mouseClick(form.surface(), Qt::RightButton, Qt::ControlModifier,
+                          cellPoint(form, 9, 4));
+        QTRY_VERIFY(menu->isVisible());
+        menu->hide();
+        QVERIFY(child(form, "cutbox")->isHidden());
+        // A plain right click makes the box, as ever.
+        QTest::mouseClick(form.surface(), Qt::RightButton, {}, cellPoint(form, 9, 4));
+        QVERIFY(!child(form, "cutbox")->isHidden());
     }
 
     // A tool's gesture in the window: Ctrl+digit picks the tool, the preview shows while the

@@ -1,0 +1,47 @@
+// The drawing's context menu: Cut, Copy, Paste, Paste Block, Select All and the tools. The right
+// button itself marks the selection box, so the menu opens with the Menu key, Shift+F10 and
+// Ctrl+right click.
+#include "ui/mainwindow.h"
+
+#include "ui/paintbox.h"
+#include "ui/toolcontrols.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QScrollArea>
+
+namespace quarnasc {
+
+void Tform1::fillDrawingMenu() {
+    // The very actions of the menus, so that their state and shortcuts are the same.
+    for (const char* name : {"Cut1", "Copy1", "Paste1", "PasteBlock1", "SelectAll1"}) {
+        popup1->addAction(findChild<QAction*>(name));
+    }
+    popup1->addSeparator();
+    for (int tool = static_cast<int>(Tool::Run); tool <= static_cast<int>(Tool::Select); ++tool) {
+        popup1->addAction(tools_->action(static_cast<Tool>(tool)));
+    }
+}
+
+bool Tform1::drawingMenuKey(const QKeyEvent& event) {
+    const bool menuKey = event.key() == Qt::Key_Menu && event.modifiers() == Qt::NoModifier;
+    const bool shiftF10 = event.key() == Qt::Key_F10 && event.modifiers() == Qt::ShiftModifier;
+    if (!menuKey && !shiftF10) {
+        return false;
+    }
+    // Below the cursor's cell when it shows, else in the middle of the view.
+    QWidget* view = pscrollbox->viewport();
+    const auto cursor = cursorInView();
+    const QPoint at = cursor ? *cursor + QPoint(0, pbox->zoom().toScreen(state_.lineHeight))
+                             : view->rect().center();
+    showDrawingMenu(view->mapToGlobal(at));
+    return true;
+}
+
+void Tform1::showDrawingMenu(QPoint global) {
+    Edit1Click(); // Cut and Copy follow the selection, as in the Edit menu
+    popup1->popup(global);
+}
+
+} // namespace quarnasc
