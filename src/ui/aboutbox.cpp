@@ -47,6 +47,14 @@ TAboutBox::TAboutBox(QWidget* parent)
 
     boldLabel("Quarn ASCII Editor", "ProductName", panel)->move(88, 16);
     boldLabel("Version 1.10a", "Version", panel)->move(88, 40);
+    // The Qt the program runs on, and the one it was built with when they differ.
+    QString qt = QString("Qt %1").arg(QString::fromLatin1(qVersion()));
+    if (qt != QString("Qt " QT_VERSION_STR)) {
+        qt += QString(" (built with " QT_VERSION_STR ")");
+    }
+    auto* qtVersion = new QLabel(qt, panel);
+    qtVersion->setObjectName("QtVersion");
+    qtVersion->setGeometry(88, 64, 185, 17);
 
     OKButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton), "OK", this);
     OKButton->setObjectName("OKButton");

@@ -399,6 +399,7 @@ class TestMainWindow : public QObject {
             bool okDefault = false;
             QString product;
             QString version;
+            QString qt;
         };
         QList<QWidget*> seen;
         for (const bool byEnter : {true, false}) {
@@ -428,6 +429,9 @@ class TestMainWindow : public QObject {
                 if (auto* label = modal->findChild<QLabel*>("Version")) {
                     box.version = label->text();
                 }
+                if (auto* label = modal->findChild<QLabel*>("QtVersion")) {
+                    box.qt = label->text();
+                }
                 if (byEnter) {
                     QTest::keyClick(modal, Qt::Key_Return);
                 } else {
@@ -443,6 +447,7 @@ class TestMainWindow : public QObject {
             QVERIFY(box.okDefault);
             QCOMPARE(box.product, QString("Quarn ASCII Editor"));
             QCOMPARE(box.version, QString("Version 1.10a"));
+            QVERIFY2(box.qt.startsWith(QString("Qt ") + qVersion()), qPrintable(box.qt));
         }
         QCOMPARE(seen.size(), 2);
         QCOMPARE(seen[0], seen[1]);
