@@ -13,6 +13,8 @@
 
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include "convertexecutable.h"
 #include <sys/stat.h>
 
 using namespace quarnasc;

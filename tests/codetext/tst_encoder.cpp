@@ -196,11 +196,15 @@ class TestEncoder : public QObject {
         place(grid, 1, 0, ink('A'));
         place(grid, 2, 3, ink('B', 2));
         place(grid, 80, 50, ink('C'));
-        std::string expected = "A\r\n\r\n\r\n" + bytesFromHex("20 03 32 42 03") + "\r\n";
+        // Appended: GCC 12 warns falsely (-Warray-bounds) on "literal" + std::string.
+        std::string expected = "A\r\n\r\n\r\n";
+        expected += bytesFromHex("20 03 32 42 03");
+        expected += "\r\n";
         for (int row = 4; row < 50; ++row) {
             expected += "\r\n";
         }
-        expected += std::string(79, ' ') + "C\r\n";
+        expected.append(79, ' ');
+        expected += "C\r\n";
         QCOMPARE(hexOf(writeDrawing(grid, 80)), hexOf(expected));
     }
 

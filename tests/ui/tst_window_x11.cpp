@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "editorexecutable.h"
+
 #include <optional>
 
 using namespace quarnasc;

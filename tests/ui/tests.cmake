@@ -2,14 +2,22 @@ quarnasc_add_test(tst_mainwindow tst_mainwindow.cpp quarnasc_ui quarnasc_testsup
 
 if(QUARNASC_DESKTOP_TESTS)
     # Needs a real X server: a window of the real program and a grab of the screen.
-    add_executable(tst_window_x11 tst_window_x11.cpp)
-    target_link_libraries(tst_window_x11 PRIVATE quarnasc_codetext quarnasc_tools quarnasc_testsupport Qt6::Gui Qt6::Test)
-    target_compile_definitions(tst_window_x11 PRIVATE EDITOR_EXECUTABLE="$<TARGET_FILE:quarnasc>")
+    add_executable(tst_window_x11 ${CMAKE_CURRENT_LIST_DIR}/tst_window_x11.cpp)
+    target_link_libraries(tst_window_x11 PRIVATE quarnasc_codetext quarnasc_tools quarnasc_testsupport Qt6::Widgets Qt6::Test)
+    if(QUARNASC_PCH)
+        target_precompile_headers(tst_window_x11 REUSE_FROM quarnasc_test_pch)
+        set_source_files_properties(
+            ${CMAKE_CURRENT_BINARY_DIR}/tst_window_x11_autogen/mocs_compilation.cpp
+            TARGET_DIRECTORY tst_window_x11 PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endif()
+    file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/editorexecutable.h
+        CONTENT "#define EDITOR_EXECUTABLE \"$<TARGET_FILE:quarnasc>\"\n")
+    target_include_directories(tst_window_x11 PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
     add_dependencies(tst_window_x11 quarnasc)
     find_program(XVFB_RUN xvfb-run REQUIRED)
     add_test(NAME tst_window_x11
         COMMAND ${XVFB_RUN} -a -s "-screen 0 1024x768x24"
-                ${CMAKE_CURRENT_SOURCE_DIR}/with-window-manager.sh $<TARGET_FILE:tst_window_x11>)
+                ${CMAKE_CURRENT_LIST_DIR}/with-window-manager.sh $<TARGET_FILE:tst_window_x11>)
     set_tests_properties(tst_window_x11 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb" TIMEOUT 240)
 endif()
 quarnasc_add_test(tst_editing tst_editing.cpp quarnasc_ui quarnasc_testsupport)
