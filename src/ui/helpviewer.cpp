@@ -163,9 +163,11 @@ void HelpViewer::showCurrent(int topic) {
     for (const HelpTopic& entry : topics_) {
         if (entry.number == topic) {
             text_->setMarkdown("# " + entry.title + "\n\n" + entry.text);
+            setWindowTitle("QuarnAsc Help: " + entry.title);
             return;
         }
     }
+    setWindowTitle("QuarnAsc Help");
     text_->setPlainText(QString("The help file %1 has no topic %2.").arg(helpFile_).arg(topic));
 }
 

@@ -13,8 +13,10 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDialog>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -151,75 +153,59 @@ class TestMainWindow : public QObject {
         QCOMPARE(image.pixel(500, 700), qRgb(255, 255, 255));
     }
 
-    void menuTree_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("shortcuts");
-        QTest::newRow("File") << "File1Action"
-                              << "&File"
-                              << "";
-        QTest::newRow("New") << "New1"
-                             << "&New"
-                             << "Ctrl+N";
-        QTest::newRow("Open") << "open1"
-                              << "&Open"
-                              << "Ctrl+O";
-        QTest::newRow("Save") << "Save1"
-                              << "&Save"
-                              << "Ctrl+S";
-        QTest::newRow("Save As") << "SaveAs1"
-                                 << "Save &As..."
-                                 << "Ctrl+Shift+S";
-        QTest::newRow("Save for IRC") << "SaveForIrc1"
-                                      << "Save for &IRC..."
-                                      << "";
-        QTest::newRow("Export PNG") << "ExportPng1"
-                                    << "Export &PNG..."
-                                    << "";
-        QTest::newRow("IRC explicit colours") << "IrcExplicit1"
-                                              << "IRC: Paint &Default Colours"
-                                              << "";
-        QTest::newRow("Exit") << "Exit1"
-                              << "E&xit"
-                              << "Ctrl+Q";
-        QTest::newRow("Edit") << "Edit1Action"
-                              << "&Edit"
-                              << "";
-        QTest::newRow("Undo, nothing to undo") << "Undo1"
-                                               << "&Undo"
-                                               << "Ctrl+Z";
-        QTest::newRow("Redo, nothing to redo") << "Redo1"
-                                               << "&Redo"
-                                               << "Ctrl+Shift+Z, Ctrl+Y";
-        QTest::newRow("Paste") << "Paste1"
-                               << "&Paste"
-                               << "Ctrl+V";
-        QTest::newRow("Copy") << "Copy1"
-                              << "Copy"
-                              << "Ctrl+C";
-        QTest::newRow("Paste Block") << "PasteBlock1"
-                                     << "Paste &Block"
-                                     << "Ctrl+Shift+V";
-        QTest::newRow("Help") << "Help1"
-                              << "&Help"
-                              << "";
-        QTest::newRow("About") << "About1"
-                               << "&About"
-                               << "";
+    // Every shortcut of the menus belongs to one command (Qt fires none of two that share a
+    // key), none takes a key that types into the drawing, and each menu opens by a letter of
+    // its own.
+    void menuShortcutsAreUniqueAndTypeNothing() {
+        Tform1 form;
+        QHash<QString, QString> owners;
+        for (const QAction* action : form.findChildren<QAction*>()) {
+            for (const QKeySequence& keys : action->shortcuts()) {
+                const QString text = keys.toString(QKeySequence::PortableText);
+                QVERIFY2(!owners.contains(text), qPrintable(QString("%1 belongs to %2 and %3")
+                                                                .arg(text, owners.value(text),
+                                                                     action->objectName())));
+                owners.insert(text, action->objectName());
+                const QKeyCombination first = keys[0];
+                const bool typing = !first.keyboardModifiers().testAnyFlags(
+                                        Qt::ControlModifier | Qt::AltModifier) &&
+                                    first.key() >= Qt::Key_Space && first.key() <= Qt::Key_ydiaeresis;
+                QVERIFY2(!typing, qPrintable(text + " of " + action->objectName() + " types"));
+            }
+        }
+        QVERIFY(owners.size() > 20);
+        QSet<QChar> letters;
+        for (const QAction* title : form.menuBar()->actions()) {
+            const qsizetype amp = title->text().indexOf('&');
+            QVERIFY2(amp >= 0, qPrintable(title->text() + " has no Alt letter"));
+            const QChar letter = title->text().at(amp + 1).toLower();
+            QVERIFY2(!letters.contains(letter), qPrintable(title->text() + " shares its letter"));
+            letters.insert(letter);
+        }
     }
 
-    void menuTree() {
-        QFETCH(QString, name);
-        QFETCH(QString, caption);
-        QFETCH(QString, shortcuts);
+    // The Edit menu's shortcuts, pressed in the drawing, do what the commands do.
+    void editShortcutsAct() {
         Tform1 form;
-        auto* action = child<QAction>(form, name);
-        QCOMPARE(action->text(), caption);
-        QStringList keys;
-        for (const QKeySequence& key : action->shortcuts()) {
-            keys << key.toString(QKeySequence::PortableText);
-        }
-        QCOMPARE(keys.join(", "), shortcuts);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QWidget* surface = form.surface();
+        sendKeys(surface, "ab");
+        QTest::keyClick(surface, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(form.state().Grid(1, 0).ch, U' ');
+        QTest::keyClick(surface, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(form.state().Grid(2, 0).ch, U'b');
+        QTest::keyClick(surface, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(surface, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(form.state().Grid(1, 0).ch, U'a');
+        QTest::keyClick(surface, Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(form.selection().shown);
+        QTest::keyClick(surface, Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(QGuiApplication::clipboard()->text().startsWith("ab"));
+        sendKeys(surface, "<Esc><Down><Home>");
+        QTest::keyClick(surface, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(form.state().Grid(1, 1).ch, U'a');
+        QCOMPARE(form.state().Grid(2, 1).ch, U'b');
     }
 
     void paletteClicks_data() {

@@ -67,6 +67,18 @@ bool windowShown(const QString& titlePattern) {
            !search.readAllStandardOutput().trimmed().isEmpty();
 }
 
+// How many menus of the editor are open: its visible windows besides the main one (menus are
+// windows of their own under X).
+int menusShown() {
+    QProcess search;
+    search.start("xdotool", {"search", "--onlyvisible", "--classname", "^quarnasc$"});
+    if (!search.waitForFinished(5000)) {
+        return -1;
+    }
+    const QByteArray found = search.readAllStandardOutput().trimmed();
+    return found.isEmpty() ? -1 : static_cast<int>(found.count('\n'));
+}
+
 // Keys as xdotool names them, sent to whichever window has the focus.
 void keys(const QStringList& names) {
     run("xdotool", QStringList{"key", "--delay", "80"} + names);
@@ -304,7 +316,10 @@ class TestWindowX11 : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(windowShown("^QuarnAsc$"), 10000);
         keys({"Escape"});
         QTRY_VERIFY_WITH_TIMEOUT(!windowShown("^QuarnAsc$"), 10000);
-        QTest::qWait(300);
+        // The window goes on: what is typed next is saved with the rest.
+        type("E");
+        keys({"ctrl+s"});
+        QTRY_COMPARE_WITH_TIMEOUT(contents(path), QByteArray("ABCDE\r\n"), 10000);
         QVERIFY(editor.running());
         QVERIFY(windowShown("Quarn Ascii Art Editor"));
     }
@@ -401,7 +416,7 @@ class TestWindowX11 : public QObject {
         QVERIFY(editor.swatch.has_value());
         editor.activate();
         keys({"alt+f"}); // opens the File menu, types nothing
-        QTest::qWait(300);
+        QTRY_COMPARE_WITH_TIMEOUT(menusShown(), 1, 10000);
         keys({"m"});
         QTRY_VERIFY_WITH_TIMEOUT(windowShown("^Import ANSI$"), 10000);
         type(art);
@@ -666,13 +681,52 @@ class TestWindowX11 : public QObject {
         const QPoint blank = *editor.origin + QPoint(10 * charWidth(), 2 * lineHeight() + 5);
         QCOMPARE(screen->grabWindow(0).toImage().pixel(blank), qRgb(255, 255, 255));
         keys({"alt+v", "t"});
-        QTest::qWait(500); // the submenu opens
+        QTRY_COMPARE_WITH_TIMEOUT(menusShown(), 2, 10000); // the submenu is open
         keys({"d"});
         QTRY_COMPARE_WITH_TIMEOUT(screen->grabWindow(0).toImage().pixel(blank), qRgb(0, 0, 0),
                                   10000);
         keys({"ctrl+q"});
         QVERIFY(editor.waitForExit());
         QTRY_VERIFY(contents(dir.filePath("QuarnAsc/QuarnAsc.conf")).contains("theme=dark"));
+    }
+
+    // F1 and F4 type their favourites; View > Palette > IRC Clients recolours the swatch and
+    // the cell of colour 9 as clients show it; the help viewer follows a link and goes Back.
+    void favouritesPaletteAndHelpBack() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("keys.txt");
+        QFile(path).open(QIODevice::WriteOnly);
+        RunningEditor editor({path}, dir.path());
+        QVERIFY(editor.origin.has_value());
+        editor.activate();
+        keys({"F1", "F4", "ctrl+s"});
+        QTRY_COMPARE_WITH_TIMEOUT(contents(path), QByteArray("\u2591\u2588\r\n"), 10000);
+
+        const QPoint green = *editor.swatch + QPoint(9 * 36 + 18, 8);
+        run("xdotool", {"mousemove", "--sync", QString::number(green.x()),
+                        QString::number(green.y()), "click", "1"});
+        keys({"F4"});
+        QScreen* screen = QGuiApplication::primaryScreen();
+        const QPoint cell = *editor.origin + QPoint(2 * charWidth() + 3, lineHeight() / 2);
+        const auto pixel = [screen](QPoint at) { return screen->grabWindow(0).toImage().pixel(at); };
+        QTRY_COMPARE_WITH_TIMEOUT(pixel(cell), qRgb(0x80, 0xFF, 0x00), 10000);
+        QCOMPARE(pixel(green), qRgb(0x80, 0xFF, 0x00));
+        keys({"alt+v"});
+        QTRY_COMPARE_WITH_TIMEOUT(menusShown(), 1, 10000);
+        keys({"p"});
+        QTRY_COMPARE_WITH_TIMEOUT(menusShown(), 2, 10000);
+        keys({"i"});
+        QTRY_COMPARE_WITH_TIMEOUT(pixel(cell), qRgb(0x00, 0xFC, 0x00), 10000);
+        QCOMPARE(pixel(green), qRgb(0x00, 0xFC, 0x00));
+
+        keys({"alt+h"});
+        QTRY_VERIFY_WITH_TIMEOUT(windowShown("^QuarnAsc Help: Contents$"), 10000);
+        keys({"Tab", "Return"}); // the first link: Typing and keys
+        QTRY_VERIFY_WITH_TIMEOUT(windowShown("^QuarnAsc Help: Typing and keys$"), 10000);
+        keys({"alt+Left"});
+        QTRY_VERIFY_WITH_TIMEOUT(windowShown("^QuarnAsc Help: Contents$"), 10000);
+        keys({"Escape"});
+        QTRY_VERIFY_WITH_TIMEOUT(!windowShown("^QuarnAsc Help"), 10000);
     }
 
     // At 3x a click lands on the cell it shows; the zoom is kept for the next run.
@@ -684,8 +738,8 @@ class TestWindowX11 : public QObject {
             RunningEditor editor({path}, dir.path());
             QVERIFY(editor.origin.has_value());
             editor.activate();
+            // The window takes the keys, then the click, in the order they were sent.
             keys({"ctrl+equal", "ctrl+plus", "Home", "Prior", "Prior", "Prior"});
-            QTest::qWait(300);
             const QPoint cell =
                 *editor.origin + QPoint(4 * charWidth() * 3 + charWidth() * 3 / 2,
                                         2 * lineHeight() * 3 + lineHeight() * 3 / 2);
