@@ -38,8 +38,9 @@ ImageSurface::ImageSurface() = default;
 ImageSurface::~ImageSurface() = default;
 
 void ImageSurface::create(const QSize& size, const QFont& font) {
-    image_ = QImage(size, QImage::Format_RGB32);
+    image_ = QImage(size * scale_, QImage::Format_RGB32);
     origin_ = QPoint(0, 0);
+    size_ = size;
     for (int style = 0; style < 4; ++style) {
         fonts_[static_cast<std::size_t>(style)] = font;
         fonts_[static_cast<std::size_t>(style)].setBold((style & BoldStyle) != 0);
@@ -49,39 +50,59 @@ void ImageSurface::create(const QSize& size, const QFont& font) {
     ascent_ = metrics.ascent();
     lineHeight_ = metrics.height();
     controlWidth_ = size.width();
+    rawFonts_ = {};
+    resetGlyphs();
+    clear();
+}
+
+void ImageSurface::resetGlyphs() {
     glyphs_.clear();
     scratchPainter_.reset();
-    scratch_ = QImage(ScratchSize, std::max(ScratchSize, lineHeight_), QImage::Format_RGB32);
+    scratch_ = QImage(ScratchSize * scale_, std::max(ScratchSize, lineHeight_) * scale_,
+                      QImage::Format_RGB32);
     scratchStyle_ = -1;
     scratchWidth_ = -1;
     scratchPen_ = 0;
-    rawFonts_ = {};
-    clear();
 }
 
 void ImageSurface::showArea(const QPoint& origin, const QSize& size) {
     origin_ = origin;
-    if (image_.size() != size) {
-        image_ = QImage(size, QImage::Format_RGB32);
+    size_ = size;
+    if (image_.size() != size * scale_) {
+        image_ = QImage(size * scale_, QImage::Format_RGB32);
     }
     clear();
 }
 
+void ImageSurface::setScale(int scale) {
+    if (scale == scale_) {
+        return;
+    }
+    scale_ = scale;
+    image_ = QImage(size_ * scale_, QImage::Format_RGB32);
+    resetGlyphs();
+    clear();
+}
+
 std::vector<QRect> ImageSurface::moveArea(const QPoint& origin) {
-    const QRect before(origin_, image_.size());
-    const QRect after(origin, image_.size());
+    const QRect before(origin_, size_);
+    const QRect after(origin, size_);
     const QRect kept = before.intersected(after);
     if (kept.isEmpty()) {
-        showArea(origin, image_.size());
+        showArea(origin, size_);
         return {after};
     }
-    const QPoint shift = origin - origin_; // a kept pixel moves by -shift in the picture
+    // In the picture's pixels from here on.
+    const int s = scale_;
+    const QPoint shift = (origin - origin_) * s; // a kept pixel moves by -shift in the picture
     const int width = image_.width();
     // Rows in an order that reads each source row before it is written over.
-    const int firstRow = kept.top() - origin.y();
-    const int lastRow = kept.bottom() - origin.y();
+    const int firstRow = (kept.top() - origin.y()) * s;
+    const int lastRow = (kept.bottom() + 1 - origin.y()) * s - 1;
     const int step = shift.y() >= 0 ? 1 : -1;
     std::vector<bool> white(static_cast<std::size_t>(image_.height()), true);
+    const int left = (kept.left() - origin.x()) * s;
+    const int keptWidth = kept.width() * s;
     for (int y = step > 0 ? firstRow : lastRow; y >= firstRow && y <= lastRow; y += step) {
         const int from = y + shift.y();
         white[static_cast<std::size_t>(y)] = whiteUnwritten_[static_cast<std::size_t>(from)];
@@ -90,15 +111,14 @@ std::vector<QRect> ImageSurface::moveArea(const QPoint& origin) {
         }
         auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
         const auto* source = reinterpret_cast<const QRgb*>(image_.constScanLine(from));
-        const int left = kept.left() - origin.x();
         std::memmove(line + left, source + left + shift.x(),
-                     static_cast<std::size_t>(kept.width()) * sizeof(QRgb));
+                     static_cast<std::size_t>(keptWidth) * sizeof(QRgb));
         std::fill(line, line + left, qRgb(255, 255, 255));
-        std::fill(line + left + kept.width(), line + width, qRgb(255, 255, 255));
+        std::fill(line + left + keptWidth, line + width, qRgb(255, 255, 255));
     }
     whiteUnwritten_ = std::move(white);
     origin_ = origin;
-    changed(QRect(QPoint(0, 0), image_.size()));
+    changed(image_.rect());
     // What came in: the bands above and below the kept part, and those left and right of it.
     std::vector<QRect> exposed;
     if (after.top() < kept.top()) {
@@ -121,8 +141,8 @@ std::vector<QRect> ImageSurface::moveArea(const QPoint& origin) {
 }
 
 PixelRect ImageSurface::area() const {
-    return PixelRect{origin_.x(), origin_.y(), origin_.x() + image_.width(),
-                     origin_.y() + image_.height()};
+    return PixelRect{origin_.x(), origin_.y(), origin_.x() + size_.width(),
+                     origin_.y() + size_.height()};
 }
 
 const QImage& ImageSurface::image() const {
@@ -147,11 +167,15 @@ void ImageSurface::drawOn(QPainter& painter, const QRect& screen, const Zoom& zo
         drawReduced(painter, screen, zoom.reduction());
         return;
     }
-    const int m = zoom.magnification();
-    // Whole picture pixels, each shown as an m x m square: no smoothing.
+    // Whole pixels of the picture, each shown as a square of m / scale screen pixels: none at the
+    // scale the picture was painted for.
+    const int m = zoom.magnification() / scale_;
     const QRect drawingSource(zoom.toPicture(screen.topLeft()),
                               zoom.toPicture(screen.bottomRight()));
-    const QRect area = drawingSource.translated(-origin_).intersected(image_.rect());
+    const QRect area =
+        QRect(drawingSource.topLeft() * scale_ - origin_ * scale_,
+              QSize(drawingSource.width() * scale_, drawingSource.height() * scale_))
+            .intersected(image_.rect());
     const auto written = [this](int row) {
         return !whiteUnwritten_[static_cast<std::size_t>(row)];
     };
@@ -165,7 +189,8 @@ void ImageSurface::drawOn(QPainter& painter, const QRect& screen, const Zoom& zo
             ++last;
         }
         const QRect part(area.left(), row, area.width(), last - row + 1);
-        painter.drawImage(QRect((part.topLeft() + origin_) * m, part.size() * m), image_, part);
+        painter.drawImage(QRect((part.topLeft() + origin_ * scale_) * m, part.size() * m), image_,
+                          part);
         row = last + 1;
     }
 }
@@ -220,7 +245,10 @@ void ImageSurface::drawReduced(QPainter& painter, const QRect& screen, int d) co
 
 void ImageSurface::changed(const QRect& rect) {
     if (changed_) {
-        changed_(rect.translated(origin_));
+        // The drawing pixels that the picture's pixels show.
+        const QRect drawing(QPoint(rect.left() / scale_, rect.top() / scale_),
+                            QPoint(rect.right() / scale_, rect.bottom() / scale_));
+        changed_(drawing.translated(origin_));
     }
 }
 
@@ -240,12 +268,17 @@ const std::vector<QRgb>& ImageSurface::glyph(const GlyphKey& key) {
     if (const auto found = glyphs_.find(key); found != glyphs_.end()) {
         return found->second;
     }
-    if (glyphs_.size() >= MaxGlyphs) {
+    // The bound is on pixels: a look kept at the zoom takes scale x scale times as many.
+    if (glyphs_.size() >= MaxGlyphs / static_cast<std::size_t>(scale_ * scale_)) {
         glyphs_.clear();
     }
     if (!scratchPainter_) {
         scratchPainter_ = std::make_unique<QPainter>(&scratch_);
+        // Glyphs are laid out as at 1x and drawn at the scale: crisp, in the same place.
+        scratchPainter_->scale(scale_, scale_);
     }
+    const int tileWidth = key.width * scale_;
+    const int tileHeight = lineHeight_ * scale_;
     QPainter& painter = *scratchPainter_;
     if (scratchStyle_ != key.style) {
         painter.setFont(fonts_[static_cast<std::size_t>(key.style)]);
@@ -261,9 +294,9 @@ const std::vector<QRgb>& ImageSurface::glyph(const GlyphKey& key) {
         painter.setPen(QColor::fromRgb(key.font));
         scratchPen_ = key.font;
     }
-    for (int y = 0; y < lineHeight_; ++y) {
+    for (int y = 0; y < tileHeight; ++y) {
         auto* line = reinterpret_cast<QRgb*>(scratch_.scanLine(y));
-        std::fill_n(line, key.width, key.brush);
+        std::fill_n(line, tileWidth, key.brush);
     }
     // A character of the drawing font is drawn as its glyph, without laying out text; one it
     // lacks, or an underlined one, goes through drawText, which finds a fallback font and draws
@@ -287,18 +320,19 @@ const std::vector<QRgb>& ImageSurface::glyph(const GlyphKey& key) {
     } else {
         painter.drawText(QPoint(0, ascent_), text);
     }
-    std::vector<QRgb> pixels(static_cast<std::size_t>(key.width * lineHeight_));
-    for (int y = 0; y < lineHeight_; ++y) {
+    std::vector<QRgb> pixels(static_cast<std::size_t>(tileWidth * tileHeight));
+    for (int y = 0; y < tileHeight; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(scratch_.constScanLine(y));
-        std::copy_n(line, key.width, pixels.begin() + static_cast<std::ptrdiff_t>(y * key.width));
+        std::copy_n(line, tileWidth, pixels.begin() + static_cast<std::ptrdiff_t>(y * tileWidth));
     }
     return glyphs_.emplace(key, std::move(pixels)).first->second;
 }
 
 void ImageSurface::textOut(int drawingX, int drawingY, int width, char32_t ch) {
-    const int x = drawingX - origin_.x();
-    const int y = drawingY - origin_.y();
-    const QRect box = QRect(x, y, width, lineHeight_).intersected(image_.rect());
+    const int x = (drawingX - origin_.x()) * scale_;
+    const int y = (drawingY - origin_.y()) * scale_;
+    const int tileWidth = width * scale_;
+    const QRect box = QRect(x, y, tileWidth, lineHeight_ * scale_).intersected(image_.rect());
     if (box.isEmpty() || width > ScratchSize) {
         return;
     }
@@ -306,17 +340,17 @@ void ImageSurface::textOut(int drawingX, int drawingY, int width, char32_t ch) {
     writeWhiteRows(box.top(), box.bottom() + 1);
     for (int row = box.top(); row <= box.bottom(); ++row) {
         auto* line = reinterpret_cast<QRgb*>(image_.scanLine(row));
-        const QRgb* from = pixels.data() + (row - y) * width + (box.left() - x);
+        const QRgb* from = pixels.data() + (row - y) * tileWidth + (box.left() - x);
         std::memcpy(line + box.left(), from, static_cast<std::size_t>(box.width()) * sizeof(QRgb));
     }
     changed(box);
 }
 
 void ImageSurface::fillRect(int drawingLeft, int drawingTop, int drawingRight, int drawingBottom) {
-    const int left = drawingLeft - origin_.x();
-    const int top = drawingTop - origin_.y();
-    const int right = drawingRight - origin_.x();
-    const int bottom = drawingBottom - origin_.y();
+    const int left = (drawingLeft - origin_.x()) * scale_;
+    const int top = (drawingTop - origin_.y()) * scale_;
+    const int right = (drawingRight - origin_.x()) * scale_;
+    const int bottom = (drawingBottom - origin_.y()) * scale_;
     const QRect area =
         QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)).intersected(image_.rect());
     if (right <= left || bottom <= top || area.isEmpty()) {
@@ -336,20 +370,23 @@ void ImageSurface::clear() {
 }
 
 void ImageSurface::invertVerticalLine(int drawingX, int drawingTop, int drawingBottom) {
-    const int x = drawingX - origin_.x();
-    const int top = drawingTop - origin_.y();
-    const int bottom = drawingBottom - origin_.y();
+    const int x = (drawingX - origin_.x()) * scale_;
+    const int top = (drawingTop - origin_.y()) * scale_;
+    const int bottom = (drawingBottom - origin_.y()) * scale_;
     if (x < 0 || x >= image_.width()) {
         return;
     }
     const int from = std::max(top, 0);
     const int to = std::min(bottom, image_.height());
+    const int columns = std::min(scale_, image_.width() - x);
     writeWhiteRows(from, to);
     for (int y = from; y < to; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
-        line[x] = ~line[x] | Opaque;
+        for (int column = x; column < x + columns; ++column) {
+            line[column] = ~line[column] | Opaque;
+        }
     }
-    changed(QRect(x, top, 1, bottom - top));
+    changed(QRect(x, top, columns, bottom - top));
 }
 
 } // namespace quarnasc

@@ -42,14 +42,20 @@ class ImageSurface : public Surface {
     // Makes the picture hold the part of the drawing at origin of the given size, all white
     // (the glyphs and font are kept): what the window shows of a large canvas.
     void showArea(const QPoint& origin, const QSize& size);
+    // Each drawing pixel as scale x scale pixels of the picture, glyphs drawn at that size (so
+    // that a zoomed view shows crisp text with the cells where they are at 1x); the picture
+    // becomes white. Coordinates everywhere stay drawing pixels.
+    void setScale(int scale);
+    int scale() const { return scale_; }
     QPoint origin() const { return origin_; }
     // Moves the part held to the same size at origin, keeping the pixels of the part both
     // share; what comes into it is white. Returns the rectangles of the drawing that came in,
     // for painting.
     std::vector<QRect> moveArea(const QPoint& origin);
-    // The whole picture, every row filled in.
+    // The whole picture, every row filled in (scale times the size).
     const QImage& image() const;
-    QSize size() const { return image_.size(); }
+    // The part of the drawing held, in drawing pixels.
+    QSize size() const { return size_; }
     // Draws the screen part of the drawing at the zoom (screen pixels are drawing pixels at the
     // zoom), as far as the picture holds it, onto a painter whose target is already white,
     // leaving out the rows that are still white when zoomed in.
@@ -92,11 +98,16 @@ class ImageSurface : public Surface {
     void drawReduced(QPainter& painter, const QRect& screen, int d) const;
     // Fills the rows from top up to bottom (not included) that are white but not yet written.
     void writeWhiteRows(int top, int bottom) const;
+    // Forgets the kept looks and makes the scratch tile for the scale.
+    void resetGlyphs();
 
     // Mutable because image() writes the rows still white before handing the picture out.
     mutable QImage image_;
-    // The drawing pixel at the picture's top-left corner.
+    // The drawing pixel at the picture's top-left corner, the drawing pixels held, and the
+    // picture's pixels per drawing pixel.
     QPoint origin_;
+    QSize size_;
+    int scale_ = 1;
     // For each row: white, but not yet written.
     mutable std::vector<bool> whiteUnwritten_;
     // The four styles of the drawing font (plain, bold, underlined, both), made once.

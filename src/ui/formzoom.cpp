@@ -17,8 +17,8 @@
 namespace quarnasc {
 namespace {
 
-// A drawing whose picture has at most this many pixels is held whole, so that scrolling it never
-// paints; a larger one only around what the view shows.
+// A drawing whose picture (at the zoom, when zoomed in) has at most this many pixels is held
+// whole, so that scrolling it never paints; a larger one only around what the view shows.
 constexpr qint64 WholePicturePixels = qint64{4} * 1024 * 1024;
 // Around what the view shows, the picture holds this many more pixels on every side, so that
 // scrolling by a row or a cell paints nothing; further scrolling moves the pixels it keeps and
@@ -53,7 +53,8 @@ void Tform1::refreshView(bool force) {
     ImageSurface& picture = pbox->picture();
     const QRect whole(QPoint(0, 0), pbox->logicalSize());
     QRect wanted = whole;
-    if (static_cast<qint64>(whole.width()) * whole.height() > WholePicturePixels) {
+    const qint64 scale = picture.scale();
+    if (static_cast<qint64>(whole.width()) * whole.height() * scale * scale > WholePicturePixels) {
         const Zoom z = pbox->zoom();
         const QWidget* viewport = pscrollbox->viewport();
         const QPoint corner = pbox->mapFrom(viewport, QPoint(0, 0));
@@ -87,6 +88,7 @@ Zoom Tform1::zoom() const {
 
 void Tform1::setZoom(Zoom zoom, std::optional<QPoint> anchor) {
     const double before = pbox->zoom().scale();
+    const bool repaint = zoom.magnification() != pbox->zoom().magnification();
     const QPoint at = anchor.value_or(pscrollbox->viewport()->rect().center());
     QScrollBar* horizontal = pscrollbox->horizontalScrollBar();
     QScrollBar* vertical = pscrollbox->verticalScrollBar();
@@ -106,8 +108,9 @@ void Tform1::setZoom(Zoom zoom, std::optional<QPoint> anchor) {
     if (rowMarks_ != nullptr) {
         showRowLengths();
     }
-    // Zoomed out, the view shows more of a large drawing than the picture holds.
-    refreshView(false);
+    // Zoomed out, the view shows more of a large drawing than the picture holds; zoomed in to
+    // another magnification, the picture is painted anew at it.
+    refreshView(repaint);
 }
 
 std::optional<QPoint> Tform1::cursorInView() const {

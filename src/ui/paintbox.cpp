@@ -26,6 +26,8 @@ void PaintBox::setLogicalSize(const QSize& size) {
 
 void PaintBox::setZoom(Zoom zoom) {
     zoom_ = zoom;
+    // Zoomed in, the picture is painted at the zoom, glyphs and all; the window paints it anew.
+    surface_.setScale(zoom.magnification());
     resize(shownSize());
     update();
 }

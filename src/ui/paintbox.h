@@ -1,6 +1,6 @@
 // The image control pbox: shows the kept picture, which the renderer paints through its
-// ImageSurface, at the zoom (whole pixels when zoomed in, averaged when zoomed out). Everything it
-// tells is in pixels of the picture, whatever the zoom.
+// ImageSurface, at the zoom (painted at the zoom when zoomed in, averaged when zoomed out).
+// Everything it tells is in pixels of the drawing at 1x, whatever the zoom.
 #pragma once
 
 #include "picture/imagesurface.h"
@@ -19,6 +19,7 @@ class PaintBox : public QWidget {
 
     // Creates the picture, white, at the given size, with the font that cells are drawn in.
     void createSurface(const QSize& size, const QFont& font);
+    // The picture: the drawing at 1x, or at the zoom's magnification when zoomed in.
     const QImage& image() const { return surface_.image(); }
     // The painting surface of the picture; what is painted on it shows.
     ImageSurface& picture() { return surface_; }

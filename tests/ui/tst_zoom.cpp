@@ -81,8 +81,9 @@ class TestZoom : public QObject {
         QCOMPARE(form.zoom().percent(), 600);
         QCOMPARE(label->text(), QString("Zoom 6x"));
         QCOMPARE(form.surface()->size(), logical * 6);
-        // The picture itself stays at 1x.
-        QCOMPARE(form.surface()->image().size(), Tform1().surface()->image().size());
+        // The picture is painted at the zoom: six times what it holds of the drawing.
+        const ImageSurface& picture = form.surface()->picture();
+        QCOMPARE(form.surface()->image().size(), picture.size() * 6);
         child<QAction>(form, "ZoomOut1")->trigger();
         QCOMPARE(form.zoom().percent(), 500);
         child<QAction>(form, "ActualSize1")->trigger();
@@ -293,6 +294,46 @@ class TestZoom : public QObject {
         form.setZoom(Zoom::fromPercent(50));
         QCOMPARE(box->geometry().topLeft(),
                  form.surface()->pos() + QPoint(s.findx(2, 1) / 2, s.lineHeight / 2));
+    }
+
+    // Zoomed in, glyphs are drawn at the zoom (not the 1x pixels enlarged), and each cell's
+    // background covers exactly the pixels the 1x cell covers, enlarged.
+    void zoomedGlyphsAreCrispInTheirCells() {
+        Tform1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        sendKeys(&form, "A");
+        QTest::mouseClick(child(form, "Shape5"), Qt::RightButton, {}, QPoint(5, 5));
+        sendKeys(&form, "  ");
+        const EditorState& s = form.state();
+        const QRect letter(0, 0, s.charWidth, s.lineHeight);
+        const QImage enlarged = form.surface()
+                                    ->image()
+                                    .copy(letter)
+                                    .scaled(letter.size() * 3, Qt::IgnoreAspectRatio,
+                                            Qt::FastTransformation);
+        form.setZoom(Zoom::fromPercent(300), QPoint(0, 0)); // the top-left corner stays in view
+        const QImage& zoomed = form.surface()->image();
+        QCOMPARE(form.surface()->picture().scale(), 3);
+        QCOMPARE(form.surface()->picture().origin(), QPoint(0, 0));
+        const QImage cell = zoomed.copy(QRect(letter.topLeft() * 3, letter.size() * 3));
+        QVERIFY(cell != enlarged);
+        // A stroke at the zoom is not made of 3 x 3 squares: some square is not one colour.
+        bool finer = false;
+        for (int y = 0; y + 2 < cell.height() && !finer; y += 3) {
+            for (int x = 0; x + 2 < cell.width() && !finer; x += 3) {
+                for (int d = 1; d < 9; ++d) {
+                    finer = finer || cell.pixel(x + d % 3, y + d / 3) != cell.pixel(x, y);
+                }
+            }
+        }
+        QVERIFY(finer);
+        // The red spaces: columns 2 and 3, from x 3 * charWidth to 9 * charWidth - 1.
+        const int y = s.lineHeight * 3 / 2;
+        QCOMPARE(zoomed.pixel(3 * s.charWidth - 1, y) == qRgb(255, 0, 0), false);
+        QCOMPARE(zoomed.pixel(3 * s.charWidth, y), qRgb(255, 0, 0));
+        QCOMPARE(zoomed.pixel(9 * s.charWidth - 1, y), qRgb(255, 0, 0));
+        QCOMPARE(zoomed.pixel(9 * s.charWidth, y) == qRgb(255, 0, 0), false);
     }
 
     // View > Palette > IRC Clients recolours the swatches and the drawing (colour 5 maroon, not
