@@ -49,6 +49,27 @@ std::optional<std::string> readFile(const std::string& path,
     return std::nullopt;
 }
 
+bool fileLargerThan(const std::string& path, std::size_t limit) {
+    struct stat status {};
+    return path != "-" && ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+           static_cast<unsigned long long>(status.st_size) > limit;
+}
+
+std::optional<std::string> readAtMost(const std::string& path, std::size_t limit,
+                                      std::string& bytes, bool& tooLarge) {
+    tooLarge = fileLargerThan(path, limit);
+    if (tooLarge) {
+        return std::nullopt;
+    }
+    return readFile(path, [&](std::string_view chunk) {
+        tooLarge = bytes.size() + chunk.size() > limit;
+        if (!tooLarge) {
+            bytes += chunk;
+        }
+        return !tooLarge;
+    });
+}
+
 std::optional<std::string> refuseNonRegularFile(const std::string& path) {
     struct stat status {};
     if (path == "-" || ::stat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode)) {

@@ -36,6 +36,15 @@ class StdioSource : public ChunkSource {
 std::optional<std::string> readFile(const std::string& path,
                                     const std::function<bool(std::string_view)>& consume);
 
+// Whether path is a regular file that says it holds more than limit bytes: refused before a
+// byte of it is read.
+bool fileLargerThan(const std::string& path, std::size_t limit);
+
+// Reads path whole into bytes, stopping (with tooLarge set) past limit bytes; the read's
+// failure, if any.
+std::optional<std::string> readAtMost(const std::string& path, std::size_t limit,
+                                      std::string& bytes, bool& tooLarge);
+
 // "path: reason" when path names something other than a regular file (a device, a pipe, a
 // folder), which a drawing read must not open; nothing for standard input ("-"), a regular file
 // or a path that does not exist (opening it gives the reason).

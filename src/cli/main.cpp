@@ -208,31 +208,6 @@ int check(const std::string& path, std::size_t budget) {
     return report.empty() ? ExitOk : ExitTooLong;
 }
 
-// Whether path is a regular file that says it holds more than limit bytes: refused before a
-// byte of it is read.
-bool fileLargerThan(const std::string& path, std::size_t limit) {
-    struct stat status {};
-    return path != "-" && ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
-           static_cast<unsigned long long>(status.st_size) > limit;
-}
-
-// Reads path whole into bytes, stopping (with tooLarge set) past limit bytes; the read's
-// failure, if any.
-std::optional<std::string> readAtMost(const std::string& path, std::size_t limit,
-                                      std::string& bytes, bool& tooLarge) {
-    tooLarge = fileLargerThan(path, limit);
-    if (tooLarge) {
-        return std::nullopt;
-    }
-    return readFile(path, [&](std::string_view chunk) {
-        tooLarge = bytes.size() + chunk.size() > limit;
-        if (!tooLarge) {
-            bytes += chunk;
-        }
-        return !tooLarge;
-    });
-}
-
 int encode(const std::string& path, std::optional<int> width, std::optional<TextEncoding> forced,
            EncodeOptions options) {
     const auto refuseSize = [&] {
