@@ -1,0 +1,185 @@
+// The IRC protocol core without a network: inputs refused, lines written and read, the budget of
+// a message, the replies that stop delivery, and the pace of the lines on a clock the test drives.
+#include "irc/pacing.h"
+#include "irc/protocol.h"
+
+#include <QtTest>
+
+using namespace quarnasc;
+using namespace std::chrono_literals;
+
+Q_DECLARE_METATYPE(quarnasc::IrcField)
+
+class TestIrc : public QObject {
+    Q_OBJECT
+
+  private slots:
+    // Bad inputs are refused with a clear message before they reach a command; a value that
+    // passes can neither end the command nor add one.
+    void inputs_data() {
+        QTest::addColumn<IrcField>("field");
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QString>("refused"); // a part of the message; empty: accepted
+        const auto row = [](const char* name, IrcField field, QByteArray value, QString refused) {
+            QTest::newRow(name) << field << value << refused;
+        };
+        row("a plain nick", IrcField::Nick, "Artist_42", "");
+        row("a nick with a space, to add a command", IrcField::Nick, "art QUIT", "no space");
+        row("a nick with CR LF and a command", IrcField::Nick, "art\r\nJOIN #x", "line break");
+        row("a nick with a comma", IrcField::Nick, "a,b", "no space or comma");
+        row("a nick starting with a digit", IrcField::Nick, "4art", "starts with a letter");
+        row("a nick too long", IrcField::Nick, QByteArray(31, 'a'), "longer than 30");
+        row("an empty nick", IrcField::Nick, "", "is empty");
+        row("a channel", IrcField::Channel, "#ascii-art", "");
+        row("a channel without its #", IrcField::Channel, "art", "starts with #");
+        row("two channels at once", IrcField::Channel, "#a,#b", "comma");
+        row("a channel with a space and a command", IrcField::Channel, "#a :x", "space");
+        row("a channel with a NUL", IrcField::Channel, QByteArray("#a\0b", 4), "NUL");
+        row("a channel with BEL", IrcField::Channel, "#a\x07", "control character");
+        row("no key", IrcField::Key, "", "");
+        row("a key with a space", IrcField::Key, "open sesame", "space");
+        row("a password with spaces", IrcField::Password, "two words", "");
+        row("a password with LF", IrcField::Password, "pw\nQUIT", "line break");
+        row("a server name", IrcField::Server, "irc.libera.chat", "");
+        row("an IPv6 server", IrcField::Server, "::1", "");
+        row("a server with a space", IrcField::Server, "irc.example.net x", "host name");
+        row("a user with an @", IrcField::User, "art@x", "@");
+    }
+
+    void inputs() {
+        QFETCH(IrcField, field);
+        QFETCH(QByteArray, value);
+        QFETCH(QString, refused);
+        const auto why = refusal(field, std::string_view(value.constData(), value.size()));
+        if (refused.isEmpty()) {
+            QVERIFY2(!why, why ? why->c_str() : "");
+        } else {
+            QVERIFY(why.has_value());
+            QVERIFY2(QString::fromStdString(*why).contains(refused), why->c_str());
+        }
+    }
+
+    void linesSent() {
+        QCOMPARE(joinLine("#art", ""), std::string("JOIN #art\r\n"));
+        QCOMPARE(joinLine("#art", "k3y"), std::string("JOIN #art k3y\r\n"));
+        QCOMPARE(userLine("art", "QuarnAsc"), std::string("USER art 0 * :QuarnAsc\r\n"));
+        QCOMPARE(*privmsgLine("#art", "\x03" "4,1 x"),
+                 std::string("PRIVMSG #art :\x03" "4,1 x\r\n"));
+        // A blank row shows empty and is delivered: servers refuse an empty text.
+        QCOMPARE(*privmsgLine("#art", ""), std::string("PRIVMSG #art : \r\n"));
+        QVERIFY(!privmsgLine("#art", "a\r\nQUIT"));
+        QCOMPARE(retryNick("artist", 1), std::string("artist_"));
+        QCOMPARE(retryNick(std::string(30, 'n'), 2), std::string(28, 'n') + "__");
+    }
+
+    void linesRead() {
+        const auto message = parseIrcMessage(
+            "@time=2026-12-16T00:00:00Z :art!~art@host.example JOIN #art");
+        QVERIFY(message);
+        QCOMPARE(message->prefix, std::string("art!~art@host.example"));
+        QCOMPARE(message->prefixNick(), std::string_view("art"));
+        QCOMPARE(message->command, std::string("JOIN"));
+        QCOMPARE(message->params, std::vector<std::string>{"#art"});
+        const auto ping = parseIrcMessage("PING :irc.example.net");
+        QCOMPARE(ping->command, std::string("PING"));
+        QCOMPARE(ping->params, std::vector<std::string>{"irc.example.net"});
+        const auto notice = parseIrcMessage(":srv 433 * art :Nickname is already in use");
+        QCOMPARE(notice->params,
+                 (std::vector<std::string>{"*", "art", "Nickname is already in use"}));
+        QVERIFY(!parseIrcMessage(""));
+    }
+
+    // The budget is what ":prefix PRIVMSG #channel :" and CR LF leave of 512 bytes, with the
+    // prefix the server showed for the sender's own JOIN; before connecting, from an estimate.
+    void budget() {
+        const std::string prefix = "art!~art@host.example"; // 21 bytes
+        QCOMPARE(privmsgBudget(prefix, "#art"), std::size_t{512 - (1 + 21 + 9 + 4 + 2 + 2)});
+        QCOMPARE(estimatedPrivmsgBudget("art", "art", "#art", 12), privmsgBudget(prefix, "#art"));
+        QCOMPARE(privmsgBudget(std::string(600, 'x'), "#art"), std::size_t{0});
+    }
+
+    // What the server says that stops delivery, and what the user reads.
+    void serverReplies_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("shown"); // empty: delivery goes on
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("cannot send") << QByteArray(":srv 404 art #art :Cannot send to channel")
+                                     << "404 cannot send to the channel (moderated, or messages "
+                                        "from outside refused) (Cannot send to channel)"
+                                     << false;
+        QTest::newRow("banned") << QByteArray(":srv 474 art #art :Cannot join channel (+b)")
+                                << "474 banned from the channel (Cannot join channel (+b))"
+                                << false;
+        QTest::newRow("key needed")
+            << QByteArray(":srv 475 art #art :Cannot join channel (+k)")
+            << "475 the channel needs a key, or another one (Cannot join channel (+k))" << false;
+        QTest::newRow("invite only")
+            << QByteArray(":srv 473 art #art :Cannot join channel (+i)")
+            << "473 the channel is invite only (Cannot join channel (+i))" << false;
+        QTest::newRow("throttled") << QByteArray(":srv 263 art PRIVMSG :Please wait a while")
+                                   << "263 throttled: the server asks to try again later (Please "
+                                      "wait a while)"
+                                   << false;
+        QTest::newRow("excess flood")
+            << QByteArray("ERROR :Closing link: (art@127.0.0.1) [Excess Flood]")
+            << "ERROR the server closed the link (Closing link: (art@127.0.0.1) [Excess Flood])"
+            << true;
+        QTest::newRow("a welcome goes on") << QByteArray(":srv 001 art :Welcome") << "" << false;
+        QTest::newRow("a message in the channel goes on")
+            << QByteArray(":bob!b@h PRIVMSG #art :nice") << "" << false;
+    }
+
+    void serverReplies() {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, shown);
+        QFETCH(bool, closed);
+        const auto message = parseIrcMessage(line.toStdString());
+        QVERIFY(message);
+        const auto stop = deliveryStop(*message);
+        if (shown.isEmpty()) {
+            QVERIFY(!stop);
+            return;
+        }
+        QVERIFY(stop);
+        QCOMPARE(QString::fromStdString(stop->describe()), shown);
+        QCOMPARE(stop->linkClosed, closed);
+    }
+
+    // The presets on a clock the test moves: when each of eight lines may go.
+    void pace_data() {
+        QTest::addColumn<QString>("pace");
+        QTest::addColumn<QList<int>>("times"); // milliseconds from the first line
+        QTest::newRow("any network: a burst of 4, then one a second")
+            << "any" << QList<int>{0, 0, 0, 0, 1000, 2000, 3000, 4000};
+        QTest::newRow("fast: a burst of 4, then two a second")
+            << "fast" << QList<int>{0, 0, 0, 0, 500, 1000, 1500, 2000};
+        QTest::newRow("own server: no delay") << "own" << QList<int>{0, 0, 0, 0, 0, 0, 0, 0};
+        QTest::newRow("custom 250 ms") << "250" << QList<int>{0, 250, 500, 750, 1000, 1250, 1500,
+                                                              1750};
+    }
+
+    void pace() {
+        QFETCH(QString, pace);
+        QFETCH(QList<int>, times);
+        const auto chosen = paceNamed(pace.toStdString());
+        QVERIFY(chosen);
+        PacedQueue queue(*chosen);
+        const PacedQueue::TimePoint start{};
+        QCOMPARE(queue.timeFor(times.size(), start), std::chrono::milliseconds(times.back()));
+        PacedQueue::TimePoint now = start;
+        for (const int expected : times) {
+            now = queue.nextAt(now);
+            QCOMPARE(std::chrono::duration_cast<std::chrono::milliseconds>(now - start).count(),
+                     qint64{expected});
+            queue.sent(now);
+        }
+        // After a pause as long as the burst, a burst may go again.
+        now += chosen->interval * chosen->burst;
+        QVERIFY(queue.mayGo(now));
+        QVERIFY(!paceNamed("slow"));
+        QVERIFY(!paceNamed("-5"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestIrc)
+#include "tst_irc.moc"
