@@ -2,6 +2,7 @@
 // a message, the replies that stop delivery, and the pace of the lines on a clock the test drives.
 #include "irc/pacing.h"
 #include "irc/protocol.h"
+#include "irc/session.h"
 
 #include <QtTest>
 
@@ -9,6 +10,27 @@ using namespace quarnasc;
 using namespace std::chrono_literals;
 
 Q_DECLARE_METATYPE(quarnasc::IrcField)
+
+namespace {
+
+Delivery threeRows(Pace pace = Pace::ownServer()) {
+    Delivery delivery;
+    delivery.nick = "art";
+    delivery.user = "art";
+    delivery.channel = "#art";
+    delivery.rows = {"\x03" "4,1 x", "", "\x03" "9,1y"};
+    delivery.pace = pace;
+    return delivery;
+}
+
+// Registers and joins as the server "srv" would take it, the prefix art!~art@host.example.
+void joined(IrcSession& session) {
+    session.start();
+    session.receive(":srv 001 art :Welcome");
+    session.receive(":art!~art@host.example JOIN #art");
+}
+
+} // namespace
 
 class TestIrc : public QObject {
     Q_OBJECT
@@ -69,7 +91,9 @@ class TestIrc : public QObject {
         QCOMPARE(*privmsgLine("#art", ""), std::string("PRIVMSG #art : \r\n"));
         QVERIFY(!privmsgLine("#art", "a\r\nQUIT"));
         QCOMPARE(retryNick("artist", 1), std::string("artist_"));
-        QCOMPARE(retryNick(std::string(30, 'n'), 2), std::string(28, 'n') + "__");
+        std::string cut(28, 'n'); // appended: GCC 12 warns falsely on std::string + "literal"
+        cut += "__";
+        QCOMPARE(retryNick(std::string(30, 'n'), 2), cut);
     }
 
     void linesRead() {
@@ -143,6 +167,96 @@ class TestIrc : public QObject {
         QVERIFY(stop);
         QCOMPARE(QString::fromStdString(stop->describe()), shown);
         QCOMPARE(stop->linkClosed, closed);
+    }
+
+    // A whole delivery: registration with the nick in use, PING answered, the budget from the
+    // JOIN's echo, every row (a blank one as a space) with a check after the last, and PART and
+    // QUIT once the check's answer says the server read them all.
+    void aDeliveryFromStartToQuit() {
+        IrcSession session(threeRows());
+        QCOMPARE(session.start(), std::string("NICK art\r\nUSER art 0 * :QuarnAsc\r\n"));
+        QCOMPARE(session.receive("PING :srv"), std::string("PONG :srv\r\n"));
+        QCOMPARE(session.receive(":srv 433 * art :Nickname is already in use"),
+                 std::string("NICK art_\r\n"));
+        QCOMPARE(session.receive(":srv 001 art_ :Welcome"), std::string("JOIN #art\r\n"));
+        QCOMPARE(session.receive(":art_!~art@host.example JOIN #art"), std::string());
+        QCOMPARE(session.state(), IrcSession::State::Sending);
+        QCOMPARE(*session.budget(), std::size_t{512 - (1 + 22 + 9 + 4 + 2 + 2)});
+        QCOMPARE(session.poll(PacedQueue::TimePoint{}),
+                 std::string("PRIVMSG #art :\x03" "4,1 x\r\nPRIVMSG #art : \r\n"
+                             "PRIVMSG #art :\x03" "9,1y\r\nPING :quarnasc-row-3\r\n"));
+        QCOMPARE(session.rowsAccepted(), std::size_t{0});
+        QCOMPARE(session.receive(":srv PONG srv :quarnasc-row-3"),
+                 std::string("PART #art\r\nQUIT :QuarnAsc\r\n"));
+        QCOMPARE(session.state(), IrcSession::State::Done);
+        QCOMPARE(session.rowsAccepted(), std::size_t{3});
+    }
+
+    // The rows go at the pace: with "Any network", four lines at once, then one a second.
+    void rowsGoAtThePace() {
+        Delivery delivery = threeRows(Pace::anyNetwork());
+        delivery.rows.resize(6, "row");
+        IrcSession session(delivery);
+        joined(session);
+        const PacedQueue::TimePoint start{};
+        QCOMPARE(QByteArray::fromStdString(session.poll(start)).count("PRIVMSG"), 4);
+        QCOMPARE(session.poll(start), std::string());
+        QCOMPARE(session.nextTime(start), start + 1s);
+        QCOMPARE(session.poll(start + 1s), std::string("PRIVMSG #art :row\r\n"));
+        QCOMPARE(session.rowsSent(), std::size_t{5});
+    }
+
+    // Rows longer than the budget stop the delivery before any is sent, unless sent anyway.
+    void rowsOverTheBudget() {
+        Delivery delivery = threeRows();
+        delivery.rows[1] = std::string(480, 'x');
+        IrcSession refused(delivery);
+        refused.start();
+        refused.receive(":srv 001 art :Welcome");
+        QCOMPARE(refused.receive(":art!~art@host.example JOIN #art"),
+                 std::string("PART #art\r\nQUIT :QuarnAsc\r\n"));
+        QCOMPARE(refused.state(), IrcSession::State::Stopped);
+        QCOMPARE(refused.rowsOverBudget(), std::vector<std::size_t>{1});
+        QCOMPARE(refused.rowsSent(), std::size_t{0});
+
+        delivery.sendAnyway = true;
+        IrcSession anyway(delivery);
+        joined(anyway);
+        QCOMPARE(QByteArray::fromStdString(anyway.poll({})).count("PRIVMSG"), 3);
+    }
+
+    // A closed link (a flood kill) stops the delivery with the rows known taken; a delivery
+    // from there sends the rest. A channel that refuses the rows stops it too.
+    void stoppedAndResumed() {
+        Delivery delivery = threeRows();
+        delivery.rows.resize(20, "row");
+        IrcSession session(delivery);
+        joined(session);
+        session.poll({});
+        session.receive(":srv PONG srv :quarnasc-row-8");
+        QCOMPARE(session.receive("ERROR :Closing link: (art@127.0.0.1) [Excess Flood]"),
+                 std::string());
+        QCOMPARE(session.state(), IrcSession::State::Stopped);
+        QVERIFY(session.stop()->linkClosed);
+        QCOMPARE(session.rowsAccepted(), std::size_t{8});
+
+        delivery.firstRow = session.rowsAccepted();
+        IrcSession rest(delivery);
+        joined(rest);
+        const std::string lines = rest.poll({});
+        QCOMPARE(QByteArray::fromStdString(lines).count("PRIVMSG"), 12);
+        QVERIFY(lines.ends_with("PING :quarnasc-row-20\r\n"));
+
+        IrcSession muted(threeRows());
+        joined(muted);
+        QCOMPARE(muted.receive(":srv 404 art #art :Cannot send to channel"),
+                 std::string("PART #art\r\nQUIT :QuarnAsc\r\n"));
+        QCOMPARE(muted.stop()->number, std::string("404"));
+        // A check's answer that names rows not yet written counts for nothing.
+        IrcSession early(threeRows());
+        joined(early);
+        early.receive(":srv PONG srv :quarnasc-row-3");
+        QCOMPARE(early.rowsAccepted(), std::size_t{0});
     }
 
     // The presets on a clock the test moves: when each of eight lines may go.

@@ -1,0 +1,128 @@
+// The delivery's conversation. Which rows the server took is learnt from checks: a PING after
+// every CheckEvery rows and after the last, whose PONG says that everything before it was read.
+#include "irc/session.h"
+
+#include <charconv>
+
+namespace quarnasc {
+namespace {
+
+constexpr int MaxNickAttempts = 3;
+constexpr std::size_t CheckEvery = 8;
+constexpr std::string_view CheckPrefix = "quarnasc-row-";
+
+} // namespace
+
+IrcSession::IrcSession(Delivery delivery)
+    : delivery_(std::move(delivery)), pace_(delivery_.pace), nick_(delivery_.nick),
+      next_(delivery_.firstRow), accepted_(delivery_.firstRow), pinged_(delivery_.firstRow) {}
+
+std::string IrcSession::start() {
+    std::string lines;
+    if (!delivery_.password.empty()) {
+        lines += passLine(delivery_.password);
+    }
+    lines += nickLine(nick_);
+    lines += userLine(delivery_.user, delivery_.realName);
+    return lines;
+}
+
+std::string IrcSession::receive(std::string_view line) {
+    const auto message = parseIrcMessage(line);
+    if (!message || state_ == State::Done || state_ == State::Stopped) {
+        return {};
+    }
+    const std::string& command = message->command;
+    if (command == "PING") {
+        return pongLine(message->params.empty() ? std::string() : message->params.back());
+    }
+    if (command == "433" && state_ == State::Registering) {
+        if (++nickAttempts_ > MaxNickAttempts) {
+            stopWith(DeliveryStop{"433", message->params.empty() ? "" : message->params.back(),
+                                  "the nick and its variants are in use", false});
+            return quitLine("nick in use");
+        }
+        nick_ = retryNick(delivery_.nick, nickAttempts_);
+        return nickLine(nick_);
+    }
+    if (command == "001" && state_ == State::Registering) {
+        if (!message->params.empty()) {
+            nick_ = message->params.front(); // the nick the server took
+        }
+        state_ = State::Joining;
+        return joinLine(delivery_.channel, delivery_.key);
+    }
+    if (command == "JOIN" && state_ == State::Joining && message->prefixNick() == nick_) {
+        budget_ = privmsgBudget(message->prefix, delivery_.channel);
+        for (std::size_t row = delivery_.firstRow; row < delivery_.rows.size(); ++row) {
+            // A blank row goes as a single space.
+            if (std::max<std::size_t>(delivery_.rows[row].size(), 1) > *budget_) {
+                over_.push_back(row);
+            }
+        }
+        if (!over_.empty() && !delivery_.sendAnyway) {
+            stopWith(DeliveryStop{"budget", std::to_string(*budget_) + " bytes",
+                                  "rows are longer than the server's budget", false});
+            return leave();
+        }
+        state_ = State::Sending;
+        return {};
+    }
+    if (command == "PONG" && !message->params.empty()) {
+        const std::string& token = message->params.back();
+        std::size_t row = 0;
+        const char* digits = token.data() + CheckPrefix.size();
+        const char* end = token.data() + token.size();
+        if (token.starts_with(CheckPrefix) &&
+            std::from_chars(digits, end, row).ptr == end && row <= next_) {
+            accepted_ = std::max(accepted_, row);
+            if (state_ == State::Sending && accepted_ == delivery_.rows.size()) {
+                return leave();
+            }
+        }
+        return {};
+    }
+    if (auto stop = deliveryStop(*message)) {
+        const bool closed = stop->linkClosed;
+        stopWith(std::move(*stop));
+        return closed ? std::string() : leave();
+    }
+    return {};
+}
+
+std::string IrcSession::poll(PacedQueue::TimePoint now) {
+    std::string lines;
+    while (state_ == State::Sending && pace_.mayGo(now)) {
+        const bool checkDue = next_ > pinged_ && (next_ - pinged_ >= CheckEvery ||
+                                                  next_ == delivery_.rows.size());
+        if (checkDue) {
+            lines += pingLine(std::string(CheckPrefix) + std::to_string(next_));
+            pinged_ = next_;
+        } else if (next_ < delivery_.rows.size()) {
+            // Rows are encoder output: no CR, LF or NUL, so the line is always made.
+            lines += privmsgLine(delivery_.channel, delivery_.rows[next_]).value_or("");
+            ++next_;
+        } else {
+            break; // everything is written; the last check's answer ends the delivery
+        }
+        pace_.sent(now);
+    }
+    if (state_ == State::Sending && next_ == delivery_.firstRow &&
+        delivery_.firstRow == delivery_.rows.size()) {
+        return leave(); // nothing to send
+    }
+    return lines;
+}
+
+std::string IrcSession::leave() {
+    const bool stopped = state_ == State::Stopped;
+    state_ = stopped ? State::Stopped : State::Done;
+    return partLine(delivery_.channel) + quitLine("QuarnAsc");
+}
+
+void IrcSession::stopWith(DeliveryStop stop) {
+    stop_ = std::move(stop);
+    state_ = State::Stopped;
+}
+
+} // namespace quarnasc

@@ -1,0 +1,80 @@
+// One delivery of art to a channel, as a conversation with the server: register (the nick
+// retried with a suffix when it is in use, PING answered), join, learn the exact budget from the
+// server's echo of the own JOIN, send the rows at the pace, know which rows the server took, then
+// part and quit. No sockets and no clock of its own: the caller hands in what the server says and
+// the time, and writes out what it is given.
+#pragma once
+
+#include "irc/pacing.h"
+#include "irc/protocol.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quarnasc {
+
+struct Delivery {
+    std::string nick;
+    std::string user;
+    std::string realName = "QuarnAsc";
+    std::string channel;
+    std::string key;
+    std::string password;
+    // The rows as IRC text, one PRIVMSG each, without line ends.
+    std::vector<std::string> rows;
+    // The first row to send (0, or where a stopped delivery left off).
+    std::size_t firstRow = 0;
+    Pace pace = Pace::anyNetwork();
+    // Send rows longer than the budget (they may be cut by the server) instead of stopping.
+    bool sendAnyway = false;
+};
+
+class IrcSession {
+  public:
+    // Done: every row taken, and PART and QUIT written; Stopped: see stop().
+    enum class State { Registering, Joining, Sending, Done, Stopped };
+
+    explicit IrcSession(Delivery delivery);
+
+    // The lines to write first, on connecting.
+    std::string start();
+    // One line from the server (without CR LF); returns what to write at once (a PONG, the
+    // JOIN, a retried NICK...).
+    std::string receive(std::string_view line);
+    // The rows (and checks) that may go at now; call again at nextTime().
+    std::string poll(PacedQueue::TimePoint now);
+    PacedQueue::TimePoint nextTime(PacedQueue::TimePoint now) const { return pace_.nextAt(now); }
+
+    State state() const { return state_; }
+    const std::string& nick() const { return nick_; }
+    // The budget the server's echo of the JOIN gave; nothing before it.
+    std::optional<std::size_t> budget() const { return budget_; }
+    // Rows over the budget (row numbers from 0) when sending stopped for them.
+    const std::vector<std::size_t>& rowsOverBudget() const { return over_; }
+    // Rows the server is known to have taken, from the first one, and rows written.
+    std::size_t rowsAccepted() const { return accepted_; }
+    std::size_t rowsSent() const { return next_; }
+    // Why delivery stopped, when it did.
+    const std::optional<DeliveryStop>& stop() const { return stop_; }
+
+  private:
+    std::string leave();
+    void stopWith(DeliveryStop stop);
+
+    Delivery delivery_;
+    PacedQueue pace_;
+    State state_ = State::Registering;
+    std::string nick_;
+    int nickAttempts_ = 0;
+    std::optional<std::size_t> budget_;
+    std::vector<std::size_t> over_;
+    std::size_t next_ = 0;     // the next row to write
+    std::size_t accepted_ = 0; // rows known taken, counted from firstRow
+    std::size_t pinged_ = 0;   // rows before the last check sent
+    bool waitingForLastCheck_ = false;
+    std::optional<DeliveryStop> stop_;
+};
+
+} // namespace quarnasc
