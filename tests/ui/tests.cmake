@@ -15,10 +15,16 @@ if(QUARNASC_DESKTOP_TESTS)
     target_include_directories(tst_window_x11 PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
     add_dependencies(tst_window_x11 quarnasc)
     find_program(XVFB_RUN xvfb-run REQUIRED)
-    add_test(NAME tst_window_x11
-        COMMAND ${XVFB_RUN} -a -s "-screen 0 1024x768x24"
-                ${CMAKE_CURRENT_LIST_DIR}/with-window-manager.sh $<TARGET_FILE:tst_window_x11>)
-    set_tests_properties(tst_window_x11 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb" TIMEOUT 240)
+    # Its functions shared out between two X servers that run side by side (each looks for a
+    # free display from a number of its own, so the two never race for one).
+    foreach(share 0 1)
+        math(EXPR first_display "90 + 5 * ${share}")
+        add_test(NAME tst_window_x11_${share}
+            COMMAND ${XVFB_RUN} -a -n ${first_display} -s "-screen 0 1024x768x24"
+                    ${CMAKE_CURRENT_LIST_DIR}/with-window-manager.sh $<TARGET_FILE:tst_window_x11>)
+        set_tests_properties(tst_window_x11_${share} PROPERTIES
+            ENVIRONMENT "QT_QPA_PLATFORM=xcb;QUARNASC_X11_SHARE=${share}/2" TIMEOUT 240)
+    endforeach()
 endif()
 quarnasc_add_test(tst_editing tst_editing.cpp quarnasc_ui quarnasc_testsupport)
 quarnasc_add_test(tst_files tst_files.cpp quarnasc_ui quarnasc_testsupport)

@@ -209,6 +209,34 @@ class TestWindowX11 : public QObject {
     Q_OBJECT
 
   private slots:
+    // The test run shares the functions out between two X servers: QUARNASC_X11_SHARE "i/n"
+    // runs the i-th of every n functions (in the order written) and skips the others.
+    void init() {
+        const QList<QByteArray> share = qgetenv("QUARNASC_X11_SHARE").split('/');
+        if (share.size() != 2) {
+            return;
+        }
+        const int mine = share[0].toInt();
+        const int shares = std::max(1, share[1].toInt());
+        const QMetaObject* meta = metaObject();
+        int index = 0;
+        for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+            const QMetaMethod method = meta->method(i);
+            const QByteArray name = method.name();
+            if (method.methodType() != QMetaMethod::Slot || name == "init" ||
+                name.endsWith("_data")) {
+                continue;
+            }
+            if (name == QTest::currentTestFunction()) {
+                break;
+            }
+            ++index;
+        }
+        if (index % shares != mine) {
+            QSKIP("run on the other X server");
+        }
+    }
+
     void paletteAndCursorOnScreen() {
         RunningEditor editor;
         QVERIFY2(editor.swatch.has_value(), "the 16 palette colours were not found on the screen");
