@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-    cmake ninja-build g++ clang libclang-rt-14-dev
+    cmake ninja-build g++ clang libclang-rt-14-dev lld
     qt6-base-dev fonts-dejavu-core
     xvfb xauth xclip xdotool openbox x11-utils
 )
