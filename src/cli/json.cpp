@@ -91,11 +91,9 @@ bool JsonReader::readScalar(JsonScalar& value) {
         return readString(value.string);
     case 't':
         value.kind = JsonScalar::Kind::Boolean;
-        value.boolean = true;
         return literal("true");
     case 'f':
         value.kind = JsonScalar::Kind::Boolean;
-        value.boolean = false;
         return literal("false");
     case 'n':
         value.kind = JsonScalar::Kind::Null;

@@ -21,7 +21,6 @@ struct JsonScalar {
     enum class Kind { Null, Boolean, Number, String, ArrayStart, ObjectStart };
 
     Kind kind = Kind::Null;
-    bool boolean = false;
     double number = 0.0;
     std::string string;
 
@@ -58,7 +57,6 @@ class JsonReader {
     // Records a syntax error at the current byte; returns false for the caller's convenience.
     bool fail(std::string_view message);
     bool failed() const { return !error_.message.empty(); }
-    std::size_t offset() const { return at_; }
     // The text read so far.
     std::string_view text() const { return text_; }
 

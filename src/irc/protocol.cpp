@@ -96,28 +96,18 @@ std::optional<std::string> channelRefusal(std::string_view channel) {
     return std::nullopt;
 }
 
-std::optional<std::string> keyRefusal(std::string_view key) {
-    if (key.size() > MaxKeyLength) {
-        return tooLong(IrcField::Key, MaxKeyLength);
+// A one-word parameter (a key, a user name): at most most bytes, visible characters only
+// (no space, no control character) and never forbidden; else refused with message.
+std::optional<std::string> wordRefusal(IrcField field, std::string_view value, std::size_t most,
+                                       char forbidden, const char* message) {
+    if (value.size() > most) {
+        return tooLong(field, most);
     }
-    const bool valid = std::all_of(key.begin(), key.end(), [](char c) {
-        return static_cast<unsigned char>(c) > ' ' && c != ',' && c != 0x7F;
+    const bool valid = std::all_of(value.begin(), value.end(), [forbidden](char c) {
+        return static_cast<unsigned char>(c) > ' ' && c != forbidden && c != 0x7F;
     });
     if (!valid) {
-        return "A channel key cannot hold a space, a comma or a control character";
-    }
-    return std::nullopt;
-}
-
-std::optional<std::string> userRefusal(std::string_view user) {
-    if (user.size() > MaxUserLength) {
-        return tooLong(IrcField::User, MaxUserLength);
-    }
-    const bool valid = std::all_of(user.begin(), user.end(), [](char c) {
-        return static_cast<unsigned char>(c) > ' ' && c != '@' && c != 0x7F;
-    });
-    if (!valid) {
-        return "A user name cannot hold a space, an @ or a control character";
+        return message;
     }
     return std::nullopt;
 }
@@ -145,11 +135,13 @@ std::optional<std::string> refusal(IrcField field, std::string_view value) {
     case IrcField::Nick:
         return nickRefusal(value);
     case IrcField::User:
-        return userRefusal(value);
+        return wordRefusal(field, value, MaxUserLength, '@',
+                           "A user name cannot hold a space, an @ or a control character");
     case IrcField::Channel:
         return channelRefusal(value);
     case IrcField::Key:
-        return keyRefusal(value);
+        return wordRefusal(field, value, MaxKeyLength, ',',
+                           "A channel key cannot hold a space, a comma or a control character");
     case IrcField::Password:
         if (value.size() > MaxPasswordLength) {
             return tooLong(IrcField::Password, MaxPasswordLength);

@@ -4,6 +4,7 @@
 #include "model/unicode.h"
 
 #include <cstddef>
+#include <string_view>
 #include <cstdint>
 
 namespace quarnasc {
@@ -65,6 +66,22 @@ QString fileNameFromBytes(const QByteArray& bytes) {
         i += length;
     }
     return name;
+}
+
+QString fileArgument(int argc, const char* const* argv) {
+    bool options = true;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (options && argument == "--") {
+            options = false;
+            continue;
+        }
+        if (options && argument.size() > 1 && argument.front() == '-') {
+            continue;
+        }
+        return fileNameFromBytes(QByteArray(argv[i]));
+    }
+    return {};
 }
 
 std::optional<QByteArray> keptFileBytes(const QString& name) {

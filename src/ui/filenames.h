@@ -17,6 +17,11 @@ QString fileNameFromBytes(const QByteArray& bytes);
 // The bytes of a name that holds a kept byte; nothing when Qt's own names do for it.
 std::optional<QByteArray> keptFileBytes(const QString& name);
 
+// The name given as the FILE argument of a command line (after Qt took its own options): the
+// first argument that is not an option, or the first after "--", from its own bytes; empty when
+// there is none. Qt's own reading of the arguments loses bytes that are not UTF-8.
+QString fileArgument(int argc, const char* const* argv);
+
 // The name as the user sees it: each kept byte shown as the replacement character.
 QString shownFileName(const QString& name);
 

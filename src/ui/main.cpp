@@ -40,17 +40,7 @@ int main(int argc, char** argv) {
     form1.setRecentCharacters(
         quarnasc::charactersFromText(settings.value("characters/recent").toString()));
     if (!parser.positionalArguments().isEmpty()) {
-        // Qt reads arguments as UTF-8, which loses a name that is not: the name is taken from
-        // the argument's own bytes.
-        const QString file = parser.positionalArguments().constFirst();
-        QString name = file;
-        for (int i = 1; i < argc; ++i) {
-            if (QString::fromLocal8Bit(argv[i]) == file) {
-                name = quarnasc::fileNameFromBytes(QByteArray(argv[i]));
-                break;
-            }
-        }
-        form1.openFile(name);
+        form1.openFile(quarnasc::fileArgument(argc, argv));
     }
     const int status = QApplication::exec();
     settings.setValue("window/geometry", form1.saveGeometry());

@@ -965,7 +965,9 @@ class TestFiles : public QObject {
             std::fputs("\x03" "4latin\r\n", file);
             std::fclose(file);
         }
-        const QString name = fileNameFromBytes(path);
+        // As the command line gives it, after an option and "--".
+        const char* const argv[] = {"quarnasc", "--reverse", "--", path.constData()};
+        const QString name = fileArgument(4, argv);
         QCOMPARE(keptFileBytes(name), std::optional<QByteArray>(path));
         h.form.openFile(name);
         QCOMPARE(h.errors, QStringList());

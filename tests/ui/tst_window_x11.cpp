@@ -145,6 +145,14 @@ class RunningEditor {
                 .first());
     }
     bool waitForExit() { return process_.waitForFinished(10000); }
+    // The centre of palette swatch index (0..15, 16 the Default one) on the screen.
+    QPoint swatchCentre(int index) const { return *swatch + QPoint(index * 36 + 18, 8); }
+    // A click on the swatch: button 1 picks the foreground, 3 the background.
+    void clickSwatch(int index, int button = 1) const {
+        const QPoint at = swatchCentre(index);
+        run("xdotool", {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()),
+                        "click", QString::number(button)});
+    }
 
     QImage shot;
     std::optional<QPoint> swatch;
@@ -504,9 +512,7 @@ class TestWindowX11 : public QObject {
                 place(expected, p.col, p.row, cell);
             }
         };
-        const QPoint red = *editor.swatch + QPoint(4 * 36 + 18, 8);
-        run("xdotool", {"mousemove", "--sync", QString::number(red.x()), QString::number(red.y()),
-                        "click", "1"});
+        editor.clickSwatch(4); // red
         const Cell ink{FullBlock, 4, DefaultColor, 0, 0};
 
         keys({"ctrl+2"});
@@ -551,9 +557,7 @@ class TestWindowX11 : public QObject {
 
         // Background alone: the characters and their colours stay.
         keys({"alt+t", "m", "c", "alt+t", "m", "f", "alt+t", "m", "a"});
-        const QPoint green = *editor.swatch + QPoint(3 * 36 + 18, 8);
-        run("xdotool", {"mousemove", "--sync", QString::number(green.x()),
-                        QString::number(green.y()), "click", "3"});
+        editor.clickSwatch(3, 3); // a green background
         drawing.drag({1, 10}, {8, 10});
         for (int col = 1; col <= 8; ++col) {
             Cell cell = expected(col, 10);
@@ -690,14 +694,9 @@ class TestWindowX11 : public QObject {
         RunningEditor editor({path}, dir.path());
         QVERIFY(editor.origin.has_value());
         editor.activate();
-        const auto clickSwatch = [&](int index) {
-            const QPoint at = *editor.swatch + QPoint(index * 36 + 18, 8);
-            run("xdotool", {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()),
-                            "click", "1"});
-        };
-        clickSwatch(4); // red
+        editor.clickSwatch(4); // red
         type("a");
-        clickSwatch(16); // Default
+        editor.clickSwatch(16); // Default
         type("b");
         keys({"ctrl+s"});
         QTRY_COMPARE_WITH_TIMEOUT(contents(path),
@@ -730,10 +729,9 @@ class TestWindowX11 : public QObject {
         keys({"F1", "F4", "ctrl+s"});
         QTRY_COMPARE_WITH_TIMEOUT(contents(path), QByteArray("\u2591\u2588\r\n"), 10000);
 
-        const QPoint green = *editor.swatch + QPoint(9 * 36 + 18, 8);
-        run("xdotool", {"mousemove", "--sync", QString::number(green.x()),
-                        QString::number(green.y()), "click", "1"});
+        editor.clickSwatch(9); // colour 9, green
         keys({"F4"});
+        const QPoint green = editor.swatchCentre(9);
         QScreen* screen = QGuiApplication::primaryScreen();
         const QPoint cell = *editor.origin + QPoint(2 * charWidth() + 3, lineHeight() / 2);
         const auto pixel = [screen](QPoint at) { return screen->grabWindow(0).toImage().pixel(at); };
