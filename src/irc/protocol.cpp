@@ -255,7 +255,7 @@ std::size_t estimatedPrivmsgBudget(std::string_view nick, std::string_view user,
 }
 
 std::string DeliveryStop::describe() const {
-    std::string text = number + " " + meaning;
+    std::string text = number.empty() ? meaning : number + " " + meaning;
     if (!serverText.empty()) {
         text += " (" + serverText + ")";
     }

@@ -67,7 +67,8 @@ std::size_t privmsgBudget(std::string_view prefix, std::string_view channel);
 std::size_t estimatedPrivmsgBudget(std::string_view nick, std::string_view user,
                                    std::string_view channel, std::size_t hostLength);
 
-// A server reply that stops delivery: its number (or "ERROR"), the server's own text and what it
+// A server reply that stops delivery: its number (or "ERROR"; empty for a stop of the sender's own,
+// such as rows over the budget or a connection lost), the server's own text and what it
 // means in words ("banned from the channel"), and whether the link is gone with it.
 struct DeliveryStop {
     std::string number;

@@ -1,5 +1,7 @@
-// The delivery's conversation. Which rows the server took is learnt from checks: a PING after
-// every CheckEvery rows and after the last, whose PONG says that everything before it was read.
+// The delivery's conversation. Which rows the server took is learnt from the server's echo of each
+// row when it offers IRCv3 echo-message (asked for before registering; a server that does not
+// know CAP ignores it), and from checks everywhere: a PING after every CheckEvery rows and after
+// the last, whose PONG says that everything before it was read.
 #include "irc/session.h"
 
 #include <charconv>
@@ -22,8 +24,10 @@ std::string IrcSession::start() {
     if (!delivery_.password.empty()) {
         lines += passLine(delivery_.password);
     }
+    lines += "CAP REQ :echo-message\r\n";
     lines += nickLine(nick_);
     lines += userLine(delivery_.user, delivery_.realName);
+    lines += "CAP END\r\n";
     return lines;
 }
 
@@ -35,6 +39,18 @@ std::string IrcSession::receive(std::string_view line) {
     const std::string& command = message->command;
     if (command == "PING") {
         return pongLine(message->params.empty() ? std::string() : message->params.back());
+    }
+    if (command == "CAP" && message->params.size() >= 3 && message->params[1] == "ACK" &&
+        message->params.back().find("echo-message") != std::string::npos) {
+        echo_ = true;
+        return {};
+    }
+    if (command == "PRIVMSG" && echo_ && state_ == State::Sending &&
+        message->prefixNick() == nick_ && accepted_ < next_) {
+        if (++accepted_ == delivery_.rows.size()) {
+            return leave();
+        }
+        return {};
     }
     if (command == "433" && state_ == State::Registering) {
         if (++nickAttempts_ > MaxNickAttempts) {
@@ -61,7 +77,7 @@ std::string IrcSession::receive(std::string_view line) {
             }
         }
         if (!over_.empty() && !delivery_.sendAnyway) {
-            stopWith(DeliveryStop{"budget", std::to_string(*budget_) + " bytes",
+            stopWith(DeliveryStop{"", std::to_string(*budget_) + " bytes",
                                   "rows are longer than the server's budget", false});
             return leave();
         }
@@ -112,6 +128,12 @@ std::string IrcSession::poll(PacedQueue::TimePoint now) {
         return leave(); // nothing to send
     }
     return lines;
+}
+
+void IrcSession::connectionLost(std::string_view reason) {
+    if (state_ != State::Done && state_ != State::Stopped) {
+        stopWith(DeliveryStop{"", std::string(reason), "the connection closed", true});
+    }
 }
 
 std::string IrcSession::leave() {

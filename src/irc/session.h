@@ -1,6 +1,7 @@
 // One delivery of art to a channel, as a conversation with the server: register (the nick
 // retried with a suffix when it is in use, PING answered), join, learn the exact budget from the
-// server's echo of the own JOIN, send the rows at the pace, know which rows the server took, then
+// server's echo of the own JOIN, send the rows at the pace, know which rows the server took (each
+// row exactly where the server echoes messages back, IRCv3 echo-message; else from checks), then
 // part and quit. No sockets and no clock of its own: the caller hands in what the server says and
 // the time, and writes out what it is given.
 #pragma once
@@ -45,6 +46,8 @@ class IrcSession {
     std::string receive(std::string_view line);
     // The rows (and checks) that may go at now; call again at nextTime().
     std::string poll(PacedQueue::TimePoint now);
+    // The connection ended (or could not be made) without the server saying why.
+    void connectionLost(std::string_view reason);
     PacedQueue::TimePoint nextTime(PacedQueue::TimePoint now) const { return pace_.nextAt(now); }
 
     State state() const { return state_; }
@@ -56,6 +59,9 @@ class IrcSession {
     // Rows the server is known to have taken, from the first one, and rows written.
     std::size_t rowsAccepted() const { return accepted_; }
     std::size_t rowsSent() const { return next_; }
+    std::size_t rowCount() const { return delivery_.rows.size(); }
+    // Whether the server echoes each row back, so that rowsAccepted() is exact.
+    bool echoes() const { return echo_; }
     // Why delivery stopped, when it did.
     const std::optional<DeliveryStop>& stop() const { return stop_; }
 
@@ -73,7 +79,7 @@ class IrcSession {
     std::size_t next_ = 0;     // the next row to write
     std::size_t accepted_ = 0; // rows known taken, counted from firstRow
     std::size_t pinged_ = 0;   // rows before the last check sent
-    bool waitingForLastCheck_ = false;
+    bool echo_ = false;
     std::optional<DeliveryStop> stop_;
 };
 

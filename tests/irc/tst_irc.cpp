@@ -174,7 +174,8 @@ class TestIrc : public QObject {
     // QUIT once the check's answer says the server read them all.
     void aDeliveryFromStartToQuit() {
         IrcSession session(threeRows());
-        QCOMPARE(session.start(), std::string("NICK art\r\nUSER art 0 * :QuarnAsc\r\n"));
+        QCOMPARE(session.start(), std::string("CAP REQ :echo-message\r\nNICK art\r\n"
+                                             "USER art 0 * :QuarnAsc\r\nCAP END\r\n"));
         QCOMPARE(session.receive("PING :srv"), std::string("PONG :srv\r\n"));
         QCOMPARE(session.receive(":srv 433 * art :Nickname is already in use"),
                  std::string("NICK art_\r\n"));
@@ -257,6 +258,34 @@ class TestIrc : public QObject {
         joined(early);
         early.receive(":srv PONG srv :quarnasc-row-3");
         QCOMPARE(early.rowsAccepted(), std::size_t{0});
+    }
+
+    // Where the server echoes each row back, the rows taken are known row by row: a flood kill
+    // between two checks still tells exactly where to go on.
+    void echoedRowsAreCountedExactly() {
+        Delivery delivery = threeRows();
+        delivery.rows.resize(20, "row");
+        IrcSession session(delivery);
+        session.start();
+        session.receive(":srv CAP * ACK :echo-message");
+        session.receive(":srv 001 art :Welcome");
+        session.receive(":art!~art@host.example JOIN #art");
+        QVERIFY(session.echoes());
+        session.poll({});
+        for (int row = 0; row < 11; ++row) {
+            session.receive(":art!~art@host.example PRIVMSG #art :row");
+        }
+        session.receive(":other!~o@elsewhere PRIVMSG #art :hello");
+        session.receive("ERROR :Closing link: (art@127.0.0.1) [Excess Flood]");
+        QCOMPARE(session.rowsAccepted(), std::size_t{11});
+        QVERIFY(session.stop()->linkClosed);
+
+        IrcSession lost(threeRows());
+        joined(lost);
+        lost.connectionLost("Remote host closed the connection");
+        QCOMPARE(lost.state(), IrcSession::State::Stopped);
+        QCOMPARE(lost.stop()->describe(),
+                 std::string("the connection closed (Remote host closed the connection)"));
     }
 
     // The presets on a clock the test moves: when each of eight lines may go.
