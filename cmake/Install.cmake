@@ -2,7 +2,7 @@
 include(GNUInstallDirs)
 
 install(TARGETS quarnasc quarnasc-convert RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(TARGETS quarnasc-png RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/quarnasc)
+install(TARGETS quarnasc-png quarnasc-send RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/quarnasc)
 install(FILES ${PROJECT_SOURCE_DIR}/data/vorle.hlp DESTINATION ${CMAKE_INSTALL_DATADIR}/quarnasc)
 install(FILES ${PROJECT_SOURCE_DIR}/data/quarnasc.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -16,7 +16,7 @@ set(CPACK_PACKAGE_VENDOR "QuarnAsc")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Editor for colour character art for IRC")
 set(CPACK_PACKAGE_CONTACT "QuarnAsc developers <quarnasc@localhost>")
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), qt6-qpa-plugins, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), libqt6network6 (>= 6.4), qt6-qpa-plugins, fonts-dejavu-core")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 include(CPack)

@@ -6,6 +6,7 @@
 #include "cli/printable.h"
 #include "codetext/ansireader.h"
 #include "codetext/encoder.h"
+#include "irc/protocol.h"
 #include "model/editorstate.h"
 
 #include <sys/stat.h>
@@ -37,7 +38,8 @@ constexpr const char* Usage =
     "       encode [--width N] [--encoding E] [--irc [--theme T | --implicit-colours]] FILE |\n"
     "       ansi FILE | png FILE OUT.png [--scale N] [--theme T] [--palette P] |\n"
     "       import [--width N] [--ice | --no-ice] FILE.ans |\n"
-    "       check [--budget N] FILE | --help\n";
+    "       check [--budget N | --nick NICK --channel C [--user U] [--host-length L]] FILE |\n"
+    "       send --server HOST[:PORT] --nick NICK --channel C [options] FILE | --help\n";
 
 constexpr const char* Help =
     "quarnasc-convert: read and write QuarnAsc drawings (IRC control-code text).\n"
@@ -84,7 +86,24 @@ constexpr const char* Help =
     "                          standard error\n"
     "  check [--budget N] FILE list the lines longer than N bytes (default 400, about what\n"
     "                          survives in one IRC message) as \"row R: B bytes\"; exit 1\n"
-    "                          when there is any, 0 when every line fits\n"
+    "                          when there is any, 0 when every line fits. With --nick and\n"
+    "                          --channel, N is what one message leaves for the text when the\n"
+    "                          server shows the sender as NICK!U@HOST, HOST taken as L bytes\n"
+    "                          (default 63; U defaults to NICK)\n"
+    "  send --server HOST[:PORT] [--no-tls] --nick NICK --channel C [--key KEY] [--user U]\n"
+    "       [--pace any|fast|own|MS] [--from-row N] [--send-anyway]\n"
+    "       [--accept-fingerprint SHA256] [--theme light|dark] [--password-stdin] FILE\n"
+    "                          post the drawing to channel C, a message a row as Save for\n"
+    "                          IRC writes it, in UTF-8: over TLS (port 6697) unless --no-tls\n"
+    "                          (port 6667), at the pace (any: 4 lines, then one a second,\n"
+    "                          the default; fast: then two a second; own: no delay; MS: one\n"
+    "                          line each MS milliseconds), from row N. The server password is\n"
+    "                          read from QUARNASC_IRC_PASSWORD or, with --password-stdin, the\n"
+    "                          first line of standard input. Rows longer than the server's\n"
+    "                          budget stop it unless --send-anyway; a certificate that does\n"
+    "                          not verify is used only with its fingerprint given. Progress\n"
+    "                          goes to standard error; exit 0 only when the server took every\n"
+    "                          row, 1 when it did not (how far it got is told), 2 for bad input\n"
     "\n"
     "  The JSON has the keys \"rows\" and, optionally, \"width\", \"height\" (1 to 10000,\n"
     "  default 51 or the rows given) and \"encoding\", and no others; encode reads at most\n"
@@ -94,8 +113,9 @@ constexpr const char* Help =
     "0 done (check: every line fits), 1 a file could not be read or the output not\n"
     "written (check: a line is too long), 2 a usage error or invalid input.\n";
 
-// The PNG helper: beside this program in the build tree, in its own folder once installed.
-std::string pngHelperPath() {
+// A helper program (the PNG renderer, the IRC sender): beside this program in the build tree, in
+// its own folder once installed.
+std::string helperPath(const std::string& helper) {
     std::string self(4096, '\0');
     const ssize_t length = readlink("/proc/self/exe", self.data(), self.size() - 1);
     std::string dir = ".";
@@ -103,11 +123,11 @@ std::string pngHelperPath() {
         self.resize(static_cast<std::size_t>(length));
         dir = self.substr(0, self.rfind('/'));
     }
-    const std::string beside = dir + "/" + PNG_HELPER;
+    const std::string beside = dir + "/" + helper;
     if (access(beside.c_str(), X_OK) == 0) {
         return beside;
     }
-    return dir + "/" + PNG_HELPER_FROM_BINDIR + "/" + PNG_HELPER;
+    return dir + "/" + HELPER_FROM_BINDIR + "/" + helper;
 }
 
 int fail(int status, const std::string& message) {
@@ -168,7 +188,7 @@ std::string terminalPreview(const Grid& grid, const TextRead&) {
 int exportPng(const std::string& path, const std::string& out, int scale, ClientTheme theme,
               PaletteChoice palette) {
     std::fflush(stdout);
-    const std::string helper = pngHelperPath();
+    const std::string helper = helperPath(PNG_HELPER);
     const std::string scaleText = std::to_string(scale);
     std::string themeText = theme == ClientTheme::Dark ? "dark" : "light";
     std::string paletteText = palette == PaletteChoice::IrcClients ? "irc" : "classic";
@@ -180,6 +200,20 @@ int exportPng(const std::string& path, const std::string& out, int scale, Client
                                paletteText.data(),
                                nullptr};
     execv(helper.c_str(), args.data());
+    return fail(ExitIoError, helper + ": " + std::strerror(errno));
+}
+
+// Posts the drawing to an IRC channel: the work of a helper that speaks IRC over Qt's sockets,
+// run in this process's place with the arguments given after "send", which it reads itself.
+int sendToIrc(const std::vector<std::string>& args) {
+    std::fflush(stdout);
+    const std::string helper = helperPath(SEND_HELPER);
+    std::vector<char*> argv = {const_cast<char*>(helper.c_str())};
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        argv.push_back(const_cast<char*>(args[i].c_str()));
+    }
+    argv.push_back(nullptr);
+    execv(helper.c_str(), argv.data());
     return fail(ExitIoError, helper + ": " + std::strerror(errno));
 }
 
@@ -417,6 +451,9 @@ int run(const std::vector<std::string>& args) {
         }
         return exportPng(files[0], files[1], scale, theme, palette);
     }
+    if (command == "send") {
+        return sendToIrc(args);
+    }
     if (command == "import") {
         AnsiOptions options;
         std::optional<std::string> path;
@@ -443,8 +480,33 @@ int run(const std::vector<std::string>& args) {
     if (command == "check") {
         std::size_t budget = IrcLineBudget;
         std::optional<std::string> path;
+        // The budget a server will give: the message's prefix from the nick, user, channel and
+        // a host of hostLength bytes, as Send to IRC estimates it before connecting.
+        std::string nick, user, channel;
+        std::size_t hostLength = DefaultHostLength;
+        bool budgetGiven = false;
         for (std::size_t i = 1; i < args.size(); ++i) {
-            if (args[i] == "--budget") {
+            if ((args[i] == "--nick" || args[i] == "--user" || args[i] == "--channel") &&
+                i + 1 < args.size()) {
+                const IrcField field = args[i] == "--nick"   ? IrcField::Nick
+                                       : args[i] == "--user" ? IrcField::User
+                                                             : IrcField::Channel;
+                std::string& value = field == IrcField::Nick   ? nick
+                                     : field == IrcField::User ? user
+                                                               : channel;
+                value = args[++i];
+                if (auto refused = refusal(field, value)) {
+                    return usageError(*refused);
+                }
+            } else if (args[i] == "--host-length") {
+                const auto value =
+                    optionNumber(args, i, 1, static_cast<long long>(MaxHostLength));
+                if (!value) {
+                    return usageError("--host-length must be a whole number from 1 to 253");
+                }
+                hostLength = static_cast<std::size_t>(*value);
+            } else if (args[i] == "--budget") {
+                budgetGiven = true;
                 constexpr long long LargestBudget = 1LL << 30;
                 const auto value = optionNumber(args, i, 1, LargestBudget);
                 if (!value) {
@@ -459,6 +521,12 @@ int run(const std::vector<std::string>& args) {
         }
         if (!path) {
             return usageError("check takes one FILE");
+        }
+        if (!nick.empty() || !channel.empty() || !user.empty()) {
+            if (nick.empty() || channel.empty() || budgetGiven) {
+                return usageError("check takes --budget, or --nick and --channel");
+            }
+            budget = estimatedPrivmsgBudget(nick, user.empty() ? nick : user, channel, hostLength);
         }
         return check(*path, budget);
     }

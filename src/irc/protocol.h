@@ -19,6 +19,9 @@ inline constexpr std::size_t MaxNickLength = 30;
 inline constexpr std::size_t MaxChannelLength = 50;
 inline constexpr std::size_t MaxKeyLength = 23;
 inline constexpr std::size_t MaxHostLength = 253;
+// The host length assumed for a budget before connecting: a full DNS label's 63 bytes, which
+// covers most hosts and cloaks (the 400 bytes the editor has always allowed come out of it).
+inline constexpr std::size_t DefaultHostLength = 63;
 
 enum class IrcField { Server, Nick, User, Channel, Key, Password };
 

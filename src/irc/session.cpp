@@ -28,10 +28,14 @@ std::string IrcSession::start() {
     lines += nickLine(nick_);
     lines += userLine(delivery_.user, delivery_.realName);
     lines += "CAP END\r\n";
-    return lines;
+    return unpaced(std::move(lines));
 }
 
 std::string IrcSession::receive(std::string_view line) {
+    return unpaced(answer(line));
+}
+
+std::string IrcSession::answer(std::string_view line) {
     const auto message = parseIrcMessage(line);
     if (!message || state_ == State::Done || state_ == State::Stopped) {
         return {};
@@ -107,6 +111,9 @@ std::string IrcSession::receive(std::string_view line) {
 }
 
 std::string IrcSession::poll(PacedQueue::TimePoint now) {
+    for (; unpaced_ > 0; --unpaced_) {
+        pace_.sent(now);
+    }
     std::string lines;
     while (state_ == State::Sending && pace_.mayGo(now)) {
         const bool checkDue = next_ > pinged_ && (next_ - pinged_ >= CheckEvery ||
@@ -130,10 +137,23 @@ std::string IrcSession::poll(PacedQueue::TimePoint now) {
     return lines;
 }
 
+std::chrono::milliseconds IrcSession::timeLeft(PacedQueue::TimePoint now) const {
+    const std::size_t rows = delivery_.rows.size() - next_;
+    const std::size_t checks = (delivery_.rows.size() - pinged_ + CheckEvery - 1) / CheckEvery;
+    return pace_.timeFor(rows + checks, now);
+}
+
 void IrcSession::connectionLost(std::string_view reason) {
     if (state_ != State::Done && state_ != State::Stopped) {
         stopWith(DeliveryStop{"", std::string(reason), "the connection closed", true});
     }
+}
+
+std::string IrcSession::unpaced(std::string lines) {
+    for (std::size_t at = 0; (at = lines.find('\n', at)) != std::string::npos; ++at) {
+        ++unpaced_;
+    }
+    return lines;
 }
 
 std::string IrcSession::leave() {

@@ -44,11 +44,14 @@ class IrcSession {
     // One line from the server (without CR LF); returns what to write at once (a PONG, the
     // JOIN, a retried NICK...).
     std::string receive(std::string_view line);
-    // The rows (and checks) that may go at now; call again at nextTime().
+    // The rows (and checks) that may go at now; call again at nextTime(). Every line written
+    // counts in the pace: those of registration, the JOIN and PONGs as of this call.
     std::string poll(PacedQueue::TimePoint now);
     // The connection ended (or could not be made) without the server saying why.
     void connectionLost(std::string_view reason);
     PacedQueue::TimePoint nextTime(PacedQueue::TimePoint now) const { return pace_.nextAt(now); }
+    // How long the rows not yet written (and their checks) take at the pace from now.
+    std::chrono::milliseconds timeLeft(PacedQueue::TimePoint now) const;
 
     State state() const { return state_; }
     const std::string& nick() const { return nick_; }
@@ -66,7 +69,10 @@ class IrcSession {
     const std::optional<DeliveryStop>& stop() const { return stop_; }
 
   private:
+    std::string answer(std::string_view line);
     std::string leave();
+    // lines, counted as written outside the pace until the next poll.
+    std::string unpaced(std::string lines);
     void stopWith(DeliveryStop stop);
 
     Delivery delivery_;
@@ -80,6 +86,7 @@ class IrcSession {
     std::size_t accepted_ = 0; // rows known taken, counted from firstRow
     std::size_t pinged_ = 0;   // rows before the last check sent
     bool echo_ = false;
+    std::size_t unpaced_ = 0;
     std::optional<DeliveryStop> stop_;
 };
 

@@ -15,6 +15,7 @@ expected=(
     share/icons/hicolor/scalable/apps/quarnasc.svg
     share/man/man1/quarnasc-convert.1
     libexec/quarnasc/quarnasc-png
+    libexec/quarnasc/quarnasc-send
 )
 
 # The converter finds its PNG helper where the installation put it.

@@ -193,18 +193,24 @@ class TestIrc : public QObject {
         QCOMPARE(session.rowsAccepted(), std::size_t{3});
     }
 
-    // The rows go at the pace: with "Any network", four lines at once, then one a second.
+    // The rows go at the pace, and every line written counts: with "Any network", the five
+    // lines of registration and the JOIN use the burst of four and one second more, so the
+    // first row waits two seconds, then one goes each second.
     void rowsGoAtThePace() {
         Delivery delivery = threeRows(Pace::anyNetwork());
         delivery.rows.resize(6, "row");
         IrcSession session(delivery);
         joined(session);
         const PacedQueue::TimePoint start{};
-        QCOMPARE(QByteArray::fromStdString(session.poll(start)).count("PRIVMSG"), 4);
         QCOMPARE(session.poll(start), std::string());
-        QCOMPARE(session.nextTime(start), start + 1s);
-        QCOMPARE(session.poll(start + 1s), std::string("PRIVMSG #art :row\r\n"));
-        QCOMPARE(session.rowsSent(), std::size_t{5});
+        QCOMPARE(session.nextTime(start), start + 2s);
+        QCOMPARE(session.poll(start + 2s), std::string("PRIVMSG #art :\x03" "4,1 x\r\n"));
+        QCOMPARE(session.poll(start + 2500ms), std::string());
+        QCOMPARE(session.poll(start + 3s), std::string("PRIVMSG #art : \r\n"));
+        QCOMPARE(session.receive("PING :srv"), std::string("PONG :srv\r\n"));
+        QCOMPARE(session.poll(start + 4s), std::string());
+        QCOMPARE(session.nextTime(start + 4s), start + 5s);
+        QCOMPARE(session.rowsSent(), std::size_t{2});
     }
 
     // Rows longer than the budget stop the delivery before any is sent, unless sent anyway.
