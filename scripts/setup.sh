@@ -6,6 +6,7 @@ packages=(
     cmake ninja-build g++ clang libclang-rt-14-dev lld
     qt6-base-dev fonts-dejavu-core
     xvfb xauth xclip xdotool openbox x11-utils
+    ngircd inspircd openssl
 )
 
 missing=()

@@ -1,6 +1,7 @@
 // The drawing as the messages that carry it to a channel: the lines Save for IRC writes (every
 // line opening with both colours, Default as the theme shows it), in UTF-8, without line ends; a
-// blank row above the last line is an empty text, blank rows below it are not sent.
+// blank row above the last line is an empty text (rowText() says how it goes), blank rows below it
+// are not sent.
 #pragma once
 
 #include "codetext/encoder.h"

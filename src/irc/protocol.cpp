@@ -2,6 +2,8 @@
 // a message, and the replies that stop delivery.
 #include "irc/protocol.h"
 
+#include "codetext/controlcodes.h"
+
 #include <algorithm>
 #include <array>
 
@@ -193,8 +195,16 @@ std::optional<std::string> privmsgLine(std::string_view channel, std::string_vie
         return std::nullopt;
     }
     std::string message = "PRIVMSG " + std::string(channel) + " :";
-    message += text.empty() ? std::string_view(" ") : text;
+    message += rowText(text);
     return line(std::move(message));
+}
+
+std::string rowText(std::string_view row) {
+    std::string text(row.empty() ? std::string_view(" ") : row);
+    if (text.back() == ' ') {
+        text += static_cast<char>(ResetCode);
+    }
+    return text;
 }
 
 std::string retryNick(std::string_view nick, int attempt) {

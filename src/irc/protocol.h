@@ -40,8 +40,12 @@ std::string partLine(std::string_view channel);
 std::string quitLine(std::string_view message);
 std::string pongLine(std::string_view token);
 std::string pingLine(std::string_view token);
-// One row of art to the channel. An empty row goes as a single space, which shows empty and
-// which servers deliver (they refuse an empty text). Nothing when the text holds CR, LF or NUL.
+// The text that carries a row of art: the row as it is, except that a row ending in a space (a
+// blank row is a single space) gets a reset code after it. Servers drop a text's trailing spaces
+// (ngircd does), which would take a blank row away and the coloured spaces at a row's end with it.
+std::string rowText(std::string_view row);
+// One row of art to the channel, as rowText() carries it. Nothing when the row holds CR, LF or
+// NUL.
 std::optional<std::string> privmsgLine(std::string_view channel, std::string_view text);
 
 // The nick to try after the attempt-th refusal of nick (433, nick in use): an underscore more

@@ -75,8 +75,7 @@ std::string IrcSession::answer(std::string_view line) {
     if (command == "JOIN" && state_ == State::Joining && message->prefixNick() == nick_) {
         budget_ = privmsgBudget(message->prefix, delivery_.channel);
         for (std::size_t row = delivery_.firstRow; row < delivery_.rows.size(); ++row) {
-            // A blank row goes as a single space.
-            if (std::max<std::size_t>(delivery_.rows[row].size(), 1) > *budget_) {
+            if (rowText(delivery_.rows[row]).size() > *budget_) {
                 over_.push_back(row);
             }
         }

@@ -189,6 +189,7 @@ void Tform1::buildMenu() {
                                        "fits it, else UTF-8");
     file->addSeparator();
     item(file, "Save for &IRC...", "SaveForIrc1", &Tform1::SaveForIrc1Click);
+    item(file, "Send &to IRC...", "SendToIrc1", &Tform1::SendToIrc1Click);
     item(file, "Export &PNG...", "ExportPng1", &Tform1::ExportPng1Click);
     item(file, "I&mport ANSI...", "ImportAnsi1", &Tform1::ImportAnsi1Click);
     IrcExplicit1 = file->addAction("IRC: Paint &Default Colours");

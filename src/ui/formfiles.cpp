@@ -2,6 +2,9 @@
 // and Exit, each asking before unsaved changes are dropped, and the title that shows the file.
 #include "ui/mainwindow.h"
 
+#include "irc/artrows.h"
+#include "ui/ircsender.h"
+
 #include "ui/filenames.h"
 
 #include "document/document.h"
@@ -106,6 +109,20 @@ void Tform1::SaveAs1Click() {
 void Tform1::SaveForIrc1Click() {
     putDownSelection();
     files_.saveForIrc(state_, IrcExplicit1->isChecked());
+    focusDrawing();
+}
+
+// The rows go as Save for IRC writes them, as the drawing is when the command is chosen: editing
+// goes on while they are sent.
+void Tform1::SendToIrc1Click() {
+    putDownSelection();
+    if (ircSender_ == nullptr) {
+        ircSender_ = new IrcSender(this);
+        connect(ircSender_, &IrcSender::told, this,
+                [this](const QString& text) { statusBar()->showMessage(text); });
+        connect(ircSender_, &IrcSender::budgetKnown, this, &Tform1::setLineBudget);
+    }
+    ircSender_->send(artRows(state_.Grid, state_.maxWidth, state_.theme));
     focusDrawing();
 }
 

@@ -2,6 +2,7 @@
 // zoom and the window's size and place are kept between runs.
 #include "ui/filenames.h"
 #include "ui/mainwindow.h"
+#include "ui/senddialog.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -34,7 +35,10 @@ int main(int argc, char** argv) {
     form1.setPalette(settings.value("view/palette").toString() == "irc"
                          ? quarnasc::PaletteChoice::IrcClients
                          : quarnasc::PaletteChoice::Classic);
-    form1.setLineBudget(settings.value("irc/lineBudget", 400).toUInt());
+    // Rows are marked by the budget a server will give the nick and channel Send to IRC last
+    // used, estimated; without them, by the budget set.
+    form1.setLineBudget(quarnasc::SendSettings::load(settings).estimatedBudget().value_or(
+        settings.value("irc/lineBudget", 400).toUInt()));
     form1.setFavourites(quarnasc::favouritesFromText(
         settings.value("characters/favourites").toString()));
     form1.setRecentCharacters(

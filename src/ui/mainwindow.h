@@ -45,6 +45,7 @@ namespace quarnasc {
 class ClickLabel;
 class ToolControls;
 class HelpViewer;
+class IrcSender;
 class PaintBox;
 class Shape;
 class SpinButton;
@@ -131,6 +132,7 @@ class Tform1 : public QMainWindow {
     void Save1Click();
     void SaveAs1Click();
     void SaveForIrc1Click();
+    void SendToIrc1Click();
     void ExportPng1Click();
     void ImportAnsi1Click();
     void PasteBlock1Click();
@@ -348,6 +350,7 @@ class Tform1 : public QMainWindow {
 
     TAboutBox* AboutBox = nullptr;
     HelpViewer* helpViewer_ = nullptr;
+    IrcSender* ircSender_ = nullptr;
     QString helpFile_;
     SelectionBox selection_;
     QUndoStack history_;

@@ -87,8 +87,10 @@ class TestIrc : public QObject {
         QCOMPARE(userLine("art", "QuarnAsc"), std::string("USER art 0 * :QuarnAsc\r\n"));
         QCOMPARE(*privmsgLine("#art", "\x03" "4,1 x"),
                  std::string("PRIVMSG #art :\x03" "4,1 x\r\n"));
-        // A blank row shows empty and is delivered: servers refuse an empty text.
-        QCOMPARE(*privmsgLine("#art", ""), std::string("PRIVMSG #art : \r\n"));
+        // A blank row shows empty and is delivered: servers refuse an empty text, and drop
+        // trailing spaces, which a reset code after them keeps.
+        QCOMPARE(*privmsgLine("#art", ""), std::string("PRIVMSG #art : \x0F\r\n"));
+        QCOMPARE(*privmsgLine("#art", "\x03" "4,1 "), std::string("PRIVMSG #art :\x03" "4,1 \x0F\r\n"));
         QVERIFY(!privmsgLine("#art", "a\r\nQUIT"));
         QCOMPARE(retryNick("artist", 1), std::string("artist_"));
         std::string cut(28, 'n'); // appended: GCC 12 warns falsely on std::string + "literal"
@@ -184,7 +186,7 @@ class TestIrc : public QObject {
         QCOMPARE(session.state(), IrcSession::State::Sending);
         QCOMPARE(*session.budget(), std::size_t{512 - (1 + 22 + 9 + 4 + 2 + 2)});
         QCOMPARE(session.poll(PacedQueue::TimePoint{}),
-                 std::string("PRIVMSG #art :\x03" "4,1 x\r\nPRIVMSG #art : \r\n"
+                 std::string("PRIVMSG #art :\x03" "4,1 x\r\nPRIVMSG #art : \x0F\r\n"
                              "PRIVMSG #art :\x03" "9,1y\r\nPING :quarnasc-row-3\r\n"));
         QCOMPARE(session.rowsAccepted(), std::size_t{0});
         QCOMPARE(session.receive(":srv PONG srv :quarnasc-row-3"),
@@ -206,7 +208,7 @@ class TestIrc : public QObject {
         QCOMPARE(session.nextTime(start), start + 2s);
         QCOMPARE(session.poll(start + 2s), std::string("PRIVMSG #art :\x03" "4,1 x\r\n"));
         QCOMPARE(session.poll(start + 2500ms), std::string());
-        QCOMPARE(session.poll(start + 3s), std::string("PRIVMSG #art : \r\n"));
+        QCOMPARE(session.poll(start + 3s), std::string("PRIVMSG #art : \x0F\r\n"));
         QCOMPARE(session.receive("PING :srv"), std::string("PONG :srv\r\n"));
         QCOMPARE(session.poll(start + 4s), std::string());
         QCOMPARE(session.nextTime(start + 4s), start + 5s);

@@ -1,0 +1,213 @@
+#include "ui/ircsender.h"
+
+#include "net/ircconnection.h"
+#include "ui/senddialog.h"
+
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSettings>
+
+namespace quarnasc {
+namespace {
+
+QString fingerprintKey(const IrcServer& server) {
+    return "irc/fingerprints/" + QString(server.key()).replace(':', '_');
+}
+
+// "3, 7, 12" and, past the first ten, how many more.
+QString rowList(const std::vector<std::size_t>& rows) {
+    QStringList numbers;
+    for (std::size_t i = 0; i < rows.size() && i < 10; ++i) {
+        numbers << QString::number(rows[i] + 1);
+    }
+    QString text = numbers.join(", ");
+    if (rows.size() > 10) {
+        text += QString(" and %1 more").arg(rows.size() - 10);
+    }
+    return text;
+}
+
+QString seconds(std::chrono::milliseconds time) {
+    return QString::number((time.count() + 999) / 1000);
+}
+
+} // namespace
+
+IrcSender::IrcSender(QWidget* window) : QObject(window), window_(window) {}
+
+IrcSender::~IrcSender() = default;
+
+bool IrcSender::sending() const { return connection_ && !connection_->finishedDelivery(); }
+
+void IrcSender::send(std::vector<std::string> rows) {
+    if (sending()) {
+        showProgress();
+        return;
+    }
+    QSettings settings;
+    SendDialog dialog(window_, SendSettings::load(settings));
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    const SendSettings chosen = dialog.settings();
+    chosen.save(settings);
+    if (const auto estimate = chosen.estimatedBudget()) {
+        emit budgetKnown(*estimate);
+    }
+    server_ = std::make_unique<IrcServer>(
+        IrcServer{chosen.server, static_cast<quint16>(chosen.port), chosen.tls, {}});
+    server_->acceptedFingerprint = settings.value(fingerprintKey(*server_)).toString();
+    delivery_ = Delivery{};
+    delivery_.nick = chosen.nick.toStdString();
+    delivery_.user = delivery_.nick;
+    delivery_.channel = chosen.channel.toStdString();
+    delivery_.key = dialog.key().toStdString();
+    delivery_.password = dialog.password().toStdString(); // kept only while sending
+    delivery_.rows = std::move(rows);
+    delivery_.pace = chosen.chosenPace();
+    start();
+}
+
+void IrcSender::start() {
+    cancelled_ = false;
+    connection_ = std::make_unique<IrcConnection>(*server_, delivery_);
+    connect(connection_.get(), &IrcConnection::progressed, this, &IrcSender::showProgress);
+    connect(connection_.get(), &IrcConnection::finished, this, &IrcSender::finished,
+            Qt::QueuedConnection);
+    if (!progress_) {
+        progress_ = new QProgressDialog(window_);
+        progress_->setObjectName("SendProgress");
+        progress_->setWindowTitle("Send to IRC");
+        progress_->setWindowModality(Qt::NonModal);
+        progress_->setAutoClose(false);
+        progress_->setAutoReset(false);
+        progress_->setMinimumDuration(0);
+        connect(progress_, &QProgressDialog::canceled, this, [this] {
+            if (sending()) {
+                cancelled_ = true;
+                connection_->cancel();
+            }
+        });
+    }
+    progress_->setRange(0, static_cast<int>(delivery_.rows.size()));
+    progress_->setValue(static_cast<int>(delivery_.firstRow));
+    progress_->setLabelText(QString("Connecting to %1...").arg(server_->key()));
+    progress_->show();
+    connection_->start();
+}
+
+void IrcSender::showProgress() {
+    if (!connection_ || !progress_) {
+        return;
+    }
+    const IrcSession& session = connection_->session();
+    if (session.budget()) {
+        emit budgetKnown(*session.budget());
+    }
+    progress_->setValue(static_cast<int>(session.rowsSent()));
+    progress_->setLabelText(QString("Sending to %1 on %2: %3 of %4 rows sent, %5 taken; about "
+                                    "%6 s left")
+                                .arg(QString::fromStdString(delivery_.channel), server_->host)
+                                .arg(session.rowsSent())
+                                .arg(session.rowCount())
+                                .arg(session.rowsAccepted())
+                                .arg(seconds(connection_->timeLeft())));
+    progress_->show();
+}
+
+void IrcSender::finished() {
+    if (!connection_) {
+        return;
+    }
+    const IrcSession& session = connection_->session();
+    if (progress_) {
+        progress_->hide();
+    }
+    const QString where =
+        QString("%1 on %2").arg(QString::fromStdString(delivery_.channel), server_->host);
+    if (session.state() == IrcSession::State::Done) {
+        emit told(QString("Sent %1 rows to %2").arg(session.rowCount()).arg(where));
+        emit ended(true);
+        return;
+    }
+    if (cancelled_) {
+        emit told(QString("Sending to %1 cancelled; the server took %2 of %3 rows")
+                      .arg(where)
+                      .arg(session.rowsAccepted())
+                      .arg(session.rowCount()));
+        emit ended(false);
+        return;
+    }
+    if (offerAfterStop(session)) {
+        start();
+        return;
+    }
+    delivery_.password.clear();
+    emit ended(false);
+}
+
+bool IrcSender::offerAfterStop(const IrcSession& session) {
+    QMessageBox box(window_);
+    box.setWindowTitle("Send to IRC");
+    box.setIcon(QMessageBox::Warning);
+    box.setObjectName("SendStopped");
+    QPushButton* again = nullptr;
+    const QString fingerprint = connection_->unverifiedFingerprint();
+    if (!fingerprint.isEmpty()) {
+        box.setObjectName("CertificateBox");
+        box.setText(QString("The certificate of %1 does not verify:\n%2\n\nIts SHA-256 fingerprint "
+                            "is\n%3\n\nAccept it only if this is the server's own (its operators "
+                            "publish it). Accepted, this certificate alone is used for this "
+                            "server from now on.")
+                        .arg(server_->key(), connection_->certificateErrors().join("\n"),
+                             fingerprint));
+        again = box.addButton("&Accept and Send", QMessageBox::AcceptRole);
+        box.addButton(QMessageBox::Cancel);
+        box.exec();
+        if (box.clickedButton() != again) {
+            return false;
+        }
+        QSettings().setValue(fingerprintKey(*server_), fingerprint);
+        server_->acceptedFingerprint = fingerprint;
+        return true;
+    }
+    if (!session.rowsOverBudget().empty()) {
+        box.setText(QString("%1 rows are longer than the %2 bytes %3 lets a message carry: rows "
+                            "%4.\n\nRows are never split; sent anyway, the server may cut their "
+                            "ends.")
+                        .arg(session.rowsOverBudget().size())
+                        .arg(session.budget().value_or(0))
+                        .arg(server_->host, rowList(session.rowsOverBudget())));
+        again = box.addButton("Send &Anyway", QMessageBox::AcceptRole);
+        box.addButton(QMessageBox::Cancel);
+        box.exec();
+        if (box.clickedButton() != again) {
+            return false;
+        }
+        delivery_.sendAnyway = true;
+        return true;
+    }
+    const std::size_t taken = session.rowsAccepted();
+    QString text = "Sending stopped: " +
+                   QString::fromStdString(session.stop() ? session.stop()->describe() : "");
+    text += taken == 0 ? QString("\n\nThe server took no row.")
+                       : QString("\n\nThe server took rows 1 to %1 of %2.")
+                             .arg(taken)
+                             .arg(session.rowCount());
+    box.setText(text);
+    // The rest can go once the server has let the sender in (its budget known).
+    if (taken < session.rowCount() && (taken > delivery_.firstRow || session.budget())) {
+        again = box.addButton(QString("Send the &Rest (from row %1)").arg(taken + 1),
+                              QMessageBox::AcceptRole);
+    }
+    box.addButton(QMessageBox::Close);
+    box.exec();
+    if (again == nullptr || box.clickedButton() != again) {
+        return false;
+    }
+    delivery_.firstRow = taken;
+    return true;
+}
+
+} // namespace quarnasc
