@@ -505,6 +505,25 @@ class TestConvert : public QObject {
         QTest::newRow("png escapes the name of its output")
             << QStringList{"png", "-", "/nonexistent/\x1b[2J.png"} << QByteArray("ab\r\n") << 1
             << "/nonexistent/\\x1b[2J.png: ";
+        // send checks what it is given before it connects anywhere.
+        QTest::newRow("send with the password as an argument")
+            << QStringList{"send", "--server", "irc.example", "--nick", "art", "--channel",
+                           "#art", "--password", "secret", "-"}
+            << QByteArray() << 2 << "the password is never an argument";
+        QTest::newRow("send with a space in the nick")
+            << QStringList{"send", "--server", "irc.example", "--nick", "a b", "--channel",
+                           "#art", "-"}
+            << QByteArray() << 2 << "A nick holds only";
+        QTest::newRow("send to a port past 65535")
+            << QStringList{"send", "--server", "irc.example:65536", "--nick", "art",
+                           "--channel", "#art", "-"}
+            << QByteArray() << 2 << "a port from 1 to 65535";
+        QTest::newRow("send without a channel")
+            << QStringList{"send", "--server", "irc.example", "--nick", "art", "-"}
+            << QByteArray() << 2 << "send needs --server, --nick, --channel and FILE";
+        QTest::newRow("check with a nick but no channel")
+            << QStringList{"check", "--nick", "art", "-"} << QByteArray() << 2
+            << "check takes --budget, or --nick and --channel";
         QTest::newRow("a cell beyond the width")
             << QStringList{"encode", "--width", "10", "-"}
             << QByteArray(R"({"rows":[[)") + QByteArray("[32,1,0,0,0],").repeated(10) +
@@ -534,6 +553,13 @@ class TestConvert : public QObject {
             << QStringList{"--budget", "449"} << 1 << QByteArray("row 1: 450 bytes\n");
         QTest::newRow("a budget that every line fits")
             << QStringList{"--budget", "450"} << 0 << QByteArray();
+        // ":art!~art@" and a host of 63 bytes, " PRIVMSG #art :" and CR LF leave 422 bytes.
+        QTest::newRow("the budget a server gives art in #art")
+            << QStringList{"--nick", "art", "--channel", "#art"} << 1
+            << QByteArray("row 1: 450 bytes\n");
+        QTest::newRow("the same with a longer host")
+            << QStringList{"--nick", "art", "--channel", "#art", "--host-length", "100"} << 1
+            << QByteArray("row 1: 450 bytes\nrow 3: 401 bytes\n");
     }
 
     void checkListsLinesOverTheBudget() {

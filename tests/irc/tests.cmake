@@ -7,6 +7,8 @@ if(QUARNASC_DESKTOP_TESTS)
     # minutes of waiting and little else: label "paced", which the test script runs on its own.
     quarnasc_add_test(tst_ircservers tst_ircservers.cpp quarnasc_net quarnasc_testsupport)
     set_target_properties(tst_ircservers PROPERTIES AUTOMOC_COMPILER_PREDEFINES ON)
+    target_include_directories(tst_ircservers PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
+    add_dependencies(tst_ircservers quarnasc-convert)
     add_test(NAME tst_ircservers_paced COMMAND tst_ircservers)
     set_tests_properties(tst_ircservers_paced PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUARNASC_IRC_TESTS=paced" TIMEOUT 300 LABELS paced)

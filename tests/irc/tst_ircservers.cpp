@@ -6,6 +6,7 @@
 #include "irc/artrows.h"
 #include "net/ircconnection.h"
 
+#include "convertexecutable.h"
 #include "ircservers.h"
 
 #include <QtTest>
@@ -157,6 +158,74 @@ class TestIrcServers : public QObject {
         QVERIFY(!connection.session().stop()->linkClosed);
         QCOMPARE(connection.session().rowsAccepted(), std::size_t{0});
         QVERIFY(recorder.texts.isEmpty());
+    }
+
+    // quarnasc-convert send: the password from standard input or the environment, never an
+    // argument; a certificate used once its fingerprint is given; exit 0 only when every row was
+    // taken, and what stopped it told on standard error.
+    void theConverterSends_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QByteArray>("passwordVariable");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("told");
+        const QByteArray password = LoopbackIrc::ServerPassword;
+        QTest::newRow("the password from standard input")
+            << "password" << QStringList{"--password-stdin"} << QByteArray() << password + "\n"
+            << 0 << "the server took every row (3)";
+        QTest::newRow("the password from the environment")
+            << "password" << QStringList{} << password << QByteArray() << 0
+            << "the server took every row (3)";
+        QTest::newRow("a wrong password") << "password" << QStringList{} << QByteArray("guess")
+                                          << QByteArray() << 1 << "stopped: ";
+        QTest::newRow("a certificate that does not verify")
+            << "tls" << QStringList{} << QByteArray() << QByteArray() << 1
+            << "send again with --accept-fingerprint " + QString::fromLatin1(servers_.fingerprint);
+        QTest::newRow("the certificate accepted by its fingerprint")
+            << "tls" << QStringList{"--accept-fingerprint", QString::fromLatin1(servers_.fingerprint)}
+            << QByteArray() << QByteArray() << 0 << "the server took every row (3)";
+    }
+    void theConverterSends() {
+        QFETCH(QString, target);
+        QFETCH(QStringList, options);
+        QFETCH(QByteArray, passwordVariable);
+        QFETCH(QByteArray, input);
+        QFETCH(int, exitCode);
+        QFETCH(QString, told);
+        QTemporaryDir dir;
+        const QString art = dir.filePath("art.txt");
+        QFile file(art);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\x03" "4,1one\r\n\r\n\x03" "9,2three \r\n");
+        file.close();
+        ChannelRecorder recorder;
+        QVERIFY(recorder.join(servers_.floodPort, "rec", "#convert"));
+
+        const bool tls = target == "tls";
+        QProcess convert;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("QUARNASC_IRC_PASSWORD");
+        if (!passwordVariable.isEmpty()) {
+            environment.insert("QUARNASC_IRC_PASSWORD", passwordVariable);
+        }
+        convert.setProcessEnvironment(environment);
+        const quint16 port = tls ? servers_.tlsPort : servers_.passwordPort;
+        QStringList args = {"send", "--server", QString("localhost:%1").arg(port), "--nick",
+                            "artist", "--channel", "#convert", "--pace", "own"};
+        if (!tls) {
+            args << "--no-tls";
+        }
+        convert.start(QStringLiteral(CONVERT_EXECUTABLE), args + options + QStringList{art});
+        convert.write(input);
+        convert.closeWriteChannel();
+        QVERIFY(waitUntil([&] { return convert.state() == QProcess::NotRunning; }, 30000));
+        const QString errors = QString::fromUtf8(convert.readAllStandardError());
+        QCOMPARE(convert.exitCode(), exitCode);
+        QVERIFY2(errors.contains(told), qPrintable(errors));
+        QVERIFY(recorder.send("PING :flush"));
+        const QList<QByteArray> rows = {"\x03" "4,1one", " \x0F", "\x03" "9,2three \x0F"};
+        QCOMPARE(recorder.texts, exitCode == 0 ? rows : QList<QByteArray>());
     }
 
     // Against InspIRCd's flood rules, side by side: "Any network" sends a hundred rows without

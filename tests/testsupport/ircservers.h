@@ -43,6 +43,8 @@ class LoopbackIrc {
     quint16 ngircdPort = 0;
     quint16 floodPort = 0; // InspIRCd, plain, flood rules
     quint16 tlsPort = 0;   // InspIRCd, TLS, self-signed
+    quint16 passwordPort = 0; // InspIRCd, plain, the server password ServerPassword
+    static constexpr const char* ServerPassword = "art-secret";
     // The SHA-256 fingerprint of the TLS port's certificate, as the sender shows it.
     QByteArray fingerprint;
 
@@ -70,6 +72,7 @@ class LoopbackIrc {
         ngircdPort = freePort();
         floodPort = freePort();
         tlsPort = freePort();
+        passwordPort = freePort();
         if (!makeCertificate(openssl)) {
             return "openssl could not make a certificate";
         }
@@ -86,7 +89,7 @@ class LoopbackIrc {
             inspArgs << "--runasroot"; // it refuses root otherwise; the tests may run as root
         }
         launch(inspircd, inspArgs);
-        for (quint16 port : {ngircdPort, floodPort, tlsPort}) {
+        for (quint16 port : {ngircdPort, floodPort, tlsPort, passwordPort}) {
             if (!waitUntil([port] { return takesConnections(port); }, 15000)) {
                 return QString("no server took connections on port %1: %2")
                     .arg(port)
@@ -147,6 +150,7 @@ class LoopbackIrc {
 <admin name="test" nick="test" email="test@localhost">
 <bind address="127.0.0.1" port="%1" type="clients">
 <bind address="127.0.0.1" port="%2" type="clients" ssl="tls">
+<bind address="127.0.0.1" port="%7" type="clients">
 <module name="ssl_gnutls">
 <sslprofile name="tls" provider="gnutls" certfile="%3" keyfile="%4" dhfile="" hash="sha256" requestclientcert="no">
 <module name="cap">
@@ -154,6 +158,7 @@ class LoopbackIrc {
 <module name="ircv3_echomessage">
 <connect name="flood" allow="127.0.0.1" port="%1" timeout="60" threshold="10" commandrate="1000" fakelag="no" pingfreq="120" hardsendq="1M" softsendq="10240" recvq="10K" localmax="50" globalmax="50" resolvehostnames="no" useident="no">
 <connect name="generous" allow="127.0.0.1" port="%2" timeout="60" threshold="1000" commandrate="100000" fakelag="no" pingfreq="120" hardsendq="1M" softsendq="1M" recvq="1M" localmax="50" globalmax="50" resolvehostnames="no" useident="no">
+<connect name="password" allow="127.0.0.1" port="%7" password="%8" timeout="60" threshold="1000" commandrate="100000" fakelag="no" pingfreq="120" hardsendq="1M" softsendq="1M" recvq="1M" localmax="50" globalmax="50" resolvehostnames="no" useident="no">
 <pid file="%5">
 <dns server="127.0.0.1" timeout="1">
 <options>
@@ -165,7 +170,9 @@ class LoopbackIrc {
 )")
             .arg(floodPort)
             .arg(tlsPort)
-            .arg(path("cert.pem"), path("key.pem"), path("inspircd.pid"), path("motd.txt"));
+            .arg(path("cert.pem"), path("key.pem"), path("inspircd.pid"), path("motd.txt"))
+            .arg(passwordPort)
+            .arg(ServerPassword);
     }
 
     void launch(const QString& program, const QStringList& arguments) {
