@@ -4,10 +4,14 @@
 #include "codetext/ansireader.h"
 #include "codetext/drawingreader.h"
 #include "files.h"
+#include "irc/artrows.h"
+#include "irc/protocol.h"
+#include "ircservers.h"
 #include "sauce.h"
 #include "tools/shapes.h"
 #include "x11screen.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFont>
@@ -846,6 +850,50 @@ class TestWindowX11 : public QObject {
         }
         QVERIFY2(filled, "the drawing does not reach past 800 pixels at 4x");
         QVERIFY(shot.width() > PastOneTimes + 100);
+    }
+
+    // File > Send to IRC sends the drawing to a local server (InspIRCd, with a server password):
+    // every row arrives, the blank one too, and the settings keep where it went but not the
+    // password typed.
+    void sendToIrcDeliversTheDrawing() {
+        LoopbackIrc servers;
+        const QString error = servers.start();
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        ChannelRecorder recorder;
+        QVERIFY(recorder.join(servers.floodPort, "rec", "#x11"));
+        QTemporaryDir dir;
+        // Plain at the start, where the cursor is looked for on the screen.
+        const QByteArray art = "plain\r\n\r\n\x03" "9,2green \x02" "bold\r\n";
+        const QString path = dir.filePath("art.txt");
+        writeAll(path, art);
+        const QString settings = dir.filePath("QuarnAsc/QuarnAsc.conf");
+        QDir().mkpath(dir.filePath("QuarnAsc"));
+        writeAll(settings, QString("[irc]\nserver=127.0.0.1\nport=%1\ntls=false\nnick=artist\n"
+                                   "channel=#x11\npace=own\n")
+                               .arg(servers.passwordPort)
+                               .toUtf8());
+        RunningEditor editor({path}, dir.path());
+        QVERIFY(editor.origin.has_value());
+        editor.activate();
+        keys({"alt+f"});
+        QTRY_COMPARE_WITH_TIMEOUT(menusShown(), 1, 10000);
+        keys({"t"});
+        QTRY_VERIFY_WITH_TIMEOUT(windowShown("^Send to IRC$"), 10000);
+        // From the channel, the first field left to fill: the key, then the password.
+        keys({"Tab", "Tab"});
+        type(LoopbackIrc::ServerPassword);
+        keys({"Return"});
+
+        const Grid grid = readDrawing(std::string_view(art.constData(), art.size()));
+        QList<QByteArray> expected;
+        for (const std::string& row : artRows(grid, grid.columns(), ClientTheme::Light)) {
+            expected << QByteArray::fromStdString(rowText(row));
+        }
+        QCOMPARE(expected.size(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.texts, expected, 15000);
+        const QByteArray kept = contents(settings);
+        QVERIFY2(kept.contains("nick=artist") && kept.contains("channel=#x11"), kept.constData());
+        QVERIFY2(!kept.contains(LoopbackIrc::ServerPassword), kept.constData());
     }
 };
 
