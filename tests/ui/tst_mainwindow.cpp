@@ -8,6 +8,7 @@
 #include "ui/helpviewer.h"
 #include "ui/mainwindow.h"
 #include "ui/paintbox.h"
+#include "ui/senddialog.h"
 #include "ui/shape.h"
 #include "windowtest.h"
 
@@ -25,6 +26,7 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -618,6 +620,62 @@ class TestMainWindow : public QObject {
             QVERIFY(!form.isVisible());
             QCOMPARE(desk->asked, typed ? 1 : 0);
         }
+    }
+
+    // Send to IRC's dialog: a field the protocol cannot carry is refused with a message and the
+    // dialog stays; the usual port follows TLS unless another was chosen; what it keeps in the
+    // settings holds neither the channel key nor the password.
+    void sendDialogChecksItsFields() {
+        SendSettings settings;
+        settings.server = "irc.example.net";
+        settings.nick = "art ist";
+        settings.channel = "#art";
+        SendDialog dialog(nullptr, settings);
+        dialog.show();
+        QString warned;
+        QTimer::singleShot(0, this, [&] {
+            if (QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; },
+                                2000)) {
+                QWidget* box = QApplication::activeModalWidget();
+                if (auto* label = box->findChild<QLabel*>("qt_msgbox_label")) {
+                    warned = label->text();
+                }
+                box->close();
+            }
+        });
+        dialog.accept();
+        QVERIFY2(warned.startsWith("A nick holds only"), qPrintable(warned));
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+
+        auto* tls = dialog.findChild<QCheckBox*>("IrcTls");
+        auto* port = dialog.findChild<QSpinBox*>("IrcPort");
+        QCOMPARE(port->value(), 6697);
+        tls->setChecked(false);
+        QCOMPARE(port->value(), 6667);
+        port->setValue(7000);
+        tls->setChecked(true);
+        QCOMPARE(port->value(), 7000);
+
+        dialog.findChild<QLineEdit*>("IrcNick")->setText("artist");
+        dialog.findChild<QLineEdit*>("IrcKey")->setText("chankey");
+        dialog.findChild<QLineEdit*>("IrcPassword")->setText("secret");
+        dialog.accept();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.password(), QString("secret"));
+        QTemporaryDir dir;
+        {
+            QSettings kept(dir.filePath("kept.conf"), QSettings::IniFormat);
+            dialog.settings().save(kept);
+        }
+        QFile file(dir.filePath("kept.conf"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QVERIFY2(text.contains("nick=artist") && text.contains("port=7000"), text.constData());
+        QVERIFY2(!text.contains("secret") && !text.contains("chankey"), text.constData());
+        QSettings kept(dir.filePath("kept.conf"), QSettings::IniFormat);
+        QCOMPARE(SendSettings::load(kept).estimatedBudget(),
+                 std::optional<std::size_t>(512 - 2 - (1 + 6 + 2 + 6 + 1 + 63 + 9 + 4 + 2)));
     }
 
   private:
