@@ -136,6 +136,10 @@ std::string IrcSession::poll(PacedQueue::TimePoint now) {
     return lines;
 }
 
+bool IrcSession::hasLinesToWrite() const {
+    return state_ == State::Sending && (next_ < delivery_.rows.size() || pinged_ < next_);
+}
+
 std::chrono::milliseconds IrcSession::timeLeft(PacedQueue::TimePoint now) const {
     const std::size_t rows = delivery_.rows.size() - next_;
     const std::size_t checks = (delivery_.rows.size() - pinged_ + CheckEvery - 1) / CheckEvery;

@@ -50,6 +50,8 @@ class IrcSession {
     // The connection ended (or could not be made) without the server saying why.
     void connectionLost(std::string_view reason);
     PacedQueue::TimePoint nextTime(PacedQueue::TimePoint now) const { return pace_.nextAt(now); }
+    // Whether rows or checks are still to be written (at nextTime()).
+    bool hasLinesToWrite() const;
     // How long the rows not yet written (and their checks) take at the pace from now.
     std::chrono::milliseconds timeLeft(PacedQueue::TimePoint now) const;
 

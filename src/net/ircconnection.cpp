@@ -175,7 +175,7 @@ void IrcConnection::pollRows() {
     if (session_.rowsSent() != before) {
         emit progressed();
     }
-    if (session_.state() == IrcSession::State::Sending && session_.rowsSent() < session_.rowCount()) {
+    if (session_.hasLinesToWrite()) {
         const auto wait = std::chrono::ceil<std::chrono::milliseconds>(session_.nextTime(at) - at);
         paceTimer_.start(static_cast<int>(std::max<long long>(wait.count(), 0)));
     }

@@ -80,6 +80,8 @@ void IrcSender::start() {
         progress_->setObjectName("SendProgress");
         progress_->setWindowTitle("Send to IRC");
         progress_->setWindowModality(Qt::NonModal);
+        // Drawing goes on while the rows go: the keys stay with the window.
+        progress_->setAttribute(Qt::WA_ShowWithoutActivating);
         progress_->setAutoClose(false);
         progress_->setAutoReset(false);
         progress_->setMinimumDuration(0);

@@ -95,14 +95,17 @@ class TestIrcServers : public QObject {
     }
 
     // Every row of a sixty-row drawing arrives byte for byte and in order, blank rows included,
-    // on either server; the TLS one's certificate is the one accepted.
+    // on either server; the TLS one's certificate is the one accepted. ngircd echoes nothing
+    // back: the last check, written on the pace's clock, tells that it took every row.
     void rowsArriveExactly_data() {
         QTest::addColumn<QString>("server");
-        QTest::newRow("ngircd") << "ngircd";
-        QTest::newRow("InspIRCd over TLS, certificate accepted") << "inspircd-tls";
+        QTest::addColumn<int>("delayMs");
+        QTest::newRow("ngircd, a line each 10 ms") << "ngircd" << 10;
+        QTest::newRow("InspIRCd over TLS, certificate accepted, no delay") << "inspircd-tls" << 0;
     }
     void rowsArriveExactly() {
         QFETCH(QString, server);
+        QFETCH(int, delayMs);
         const bool tls = server == "inspircd-tls";
         ChannelRecorder recorder;
         QVERIFY(recorder.join(tls ? servers_.floodPort : servers_.ngircdPort, "rec", "#exact"));
@@ -114,7 +117,8 @@ class TestIrcServers : public QObject {
         if (tls) {
             target = IrcServer{"localhost", servers_.tlsPort, true, servers_.fingerprint};
         }
-        IrcConnection connection(target, deliveryOf(rows, "artist", "#exact", Pace::ownServer()));
+        IrcConnection connection(target, deliveryOf(rows, "artist", "#exact",
+                                                    Pace::custom(std::chrono::milliseconds(delayMs))));
         QVERIFY(deliver(connection));
         QVERIFY2(connection.session().state() == IrcSession::State::Done,
                  connection.session().stop() ? connection.session().stop()->describe().c_str()
