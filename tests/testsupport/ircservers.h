@@ -49,12 +49,11 @@ class LoopbackIrc {
     QByteArray fingerprint;
 
     ~LoopbackIrc() {
+        // Killed outright: they keep nothing, and InspIRCd may dump core on its way out of a
+        // SIGTERM.
         for (auto& server : servers_) {
-            server->terminate();
-            if (!server->waitForFinished(3000)) {
-                server->kill();
-                server->waitForFinished(1000);
-            }
+            server->kill();
+            server->waitForFinished(3000);
         }
     }
 
