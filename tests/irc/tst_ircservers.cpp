@@ -79,6 +79,8 @@ class TestIrcServers : public QObject {
     Q_OBJECT
 
     LoopbackIrc servers_;
+    ChannelRecorder convertChannel_;
+    bool convertJoined_ = false;
 
   private slots:
     void initTestCase() {
@@ -203,8 +205,13 @@ class TestIrcServers : public QObject {
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("\x03" "4,1one\r\n\r\n\x03" "9,2three \r\n");
         file.close();
-        ChannelRecorder recorder;
-        QVERIFY(recorder.join(servers_.floodPort, "rec", "#convert"));
+        // One recorder for all the rows: each joining takes InspIRCd a second.
+        ChannelRecorder& recorder = convertChannel_;
+        if (!convertJoined_) {
+            QVERIFY(recorder.join(servers_.floodPort, "rec", "#convert"));
+            convertJoined_ = true;
+        }
+        recorder.texts.clear();
 
         const bool tls = target == "tls";
         QProcess convert;
