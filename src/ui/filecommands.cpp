@@ -342,7 +342,8 @@ bool FileCommands::saveAs(const EditorState& state) {
     return true;
 }
 
-bool FileCommands::saveForIrc(const EditorState& state, bool explicitColours) {
+bool FileCommands::saveForIrc(const EditorState& state, bool explicitColours,
+                              std::size_t budget, std::vector<int>& longRows) {
     // NAME-irc.txt beside the drawing's file (or the last one named), never the file itself.
     const QFileInfo drawing(drawingFile_.isEmpty() ? rememberedFileName_ : drawingFile_);
     const QString base =
@@ -354,8 +355,16 @@ bool FileCommands::saveForIrc(const EditorState& state, bool explicitColours) {
     if (name.isEmpty()) {
         return false;
     }
+    longRows.clear();
+    int row = 0;
     return writeTo(name, state,
-                   EncodeOptions{true, explicitColours, state.theme, TextEncoding::Windows1252});
+                   EncodeOptions{true, explicitColours, state.theme, TextEncoding::Windows1252},
+                   [&](std::string_view line) {
+                       if (line.size() > budget) {
+                           longRows.push_back(row);
+                       }
+                       ++row;
+                   });
 }
 
 bool FileCommands::exportPicture(const EditorState& state, int scale) {
@@ -386,7 +395,8 @@ bool FileCommands::exportPicture(const EditorState& state, int scale) {
     return writeFile(name, [&](const WriteLine& writeLine) { return writeLine(png); });
 }
 
-bool FileCommands::writeTo(const QString& name, const EditorState& state, EncodeOptions options) {
+bool FileCommands::writeTo(const QString& name, const EditorState& state, EncodeOptions options,
+                           const std::function<void(std::string_view line)>& written) {
     options.encoding = saveEncoding(state);
     if (options.encoding == TextEncoding::Windows1252) {
         // Only a forced Windows-1252 can meet a character it lacks; nothing is replaced.
@@ -400,6 +410,13 @@ bool FileCommands::writeTo(const QString& name, const EditorState& state, Encode
         return writeDrawingLines(
             state.Grid, state.maxWidth,
             [&](std::string_view line) {
+                if (written) {
+                    std::string_view text = line;
+                    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) {
+                        text.remove_suffix(1);
+                    }
+                    written(text);
+                }
                 return writeLine(QByteArray(line.data(), static_cast<qsizetype>(line.size())));
             },
             options);

@@ -12,6 +12,8 @@
 #include <QString>
 
 #include <functional>
+#include <string_view>
+#include <vector>
 #include <memory>
 #include <optional>
 #include <string>
@@ -117,8 +119,10 @@ class FileCommands {
     // Always asks for the name, starting at the remembered one.
     bool saveAs(const EditorState& state);
     // Asks for a name and writes the drawing as text to send to IRC; the drawing keeps its
-    // own file and its unsaved changes.
-    bool saveForIrc(const EditorState& state, bool explicitColours);
+    // own file and its unsaved changes. The rows (from 0) whose lines are longer than budget
+    // bytes go to longRows.
+    bool saveForIrc(const EditorState& state, bool explicitColours, std::size_t budget,
+                    std::vector<int>& longRows);
     // Asks for a name and writes the drawing there as a PNG picture, each pixel scale x scale.
     bool exportPicture(const EditorState& state, int scale);
     // Tells the user in the warning box.
@@ -132,7 +136,9 @@ class FileCommands {
 
   private:
     // Writes in the encoding that Save uses, whatever options.encoding says.
-    bool writeTo(const QString& name, const EditorState& state, EncodeOptions options = {});
+    // Each line written (without its line end) is shown to written, when given.
+    bool writeTo(const QString& name, const EditorState& state, EncodeOptions options = {},
+                 const std::function<void(std::string_view line)>& written = {});
     // Writes a file through a QSaveFile, refusing a target that is not a regular file: content
     // hands each piece to writeLine (false: stop); then the bytes are flushed, their count
     // checked and the file committed. Any failure is shown with its reason and the old file kept.

@@ -108,7 +108,25 @@ void Tform1::SaveAs1Click() {
 
 void Tform1::SaveForIrc1Click() {
     putDownSelection();
-    files_.saveForIrc(state_, IrcExplicit1->isChecked());
+    std::vector<int> longRows;
+    if (files_.saveForIrc(state_, IrcExplicit1->isChecked(), lineBudget_, longRows) &&
+        !longRows.empty()) {
+        // Said, not refused: the file is the user's to send as they like.
+        QStringList rows;
+        for (std::size_t i = 0; i < longRows.size() && i < 10; ++i) {
+            rows << QString::number(longRows[i] + 1);
+        }
+        if (longRows.size() > 10) {
+            rows << QString("... (%1 in all)").arg(longRows.size());
+        }
+        statusBar()->showMessage(
+            QString("Saved; %1 %2 longer than the budget of %3 bytes (an IRC server may cut "
+                    "them): row %4")
+                .arg(longRows.size())
+                .arg(longRows.size() == 1 ? "line is" : "lines are")
+                .arg(lineBudget_)
+                .arg(rows.join(", ")));
+    }
     focusDrawing();
 }
 

@@ -74,7 +74,7 @@ std::optional<std::size_t> SendSettings::estimatedBudget() const {
 }
 
 SendDialog::SendDialog(QWidget* parent, const SendSettings& settings)
-    : QDialog(parent), hostLength_(settings.hostLength) {
+    : QDialog(parent) {
     setObjectName("SendBox");
     setWindowTitle("Send to IRC");
     auto* form = new QFormLayout(this);
@@ -118,6 +118,13 @@ SendDialog::SendDialog(QWidget* parent, const SendSettings& settings)
     delay_->setRange(0, 60000);
     delay_->setSuffix(" ms");
     delay_->setValue(settings.delayMs);
+    hostLength_ = new QSpinBox(this);
+    hostLength_->setObjectName("IrcHostLength");
+    hostLength_->setRange(1, static_cast<int>(MaxHostLength));
+    hostLength_->setValue(settings.hostLength);
+    hostLength_->setSuffix(" bytes");
+    hostLength_->setToolTip("How long the server shows your host (or its cloak): the row marks "
+                            "estimate the budget of a message with it before you connect");
     const auto customDelay = [this] { delay_->setEnabled(pace_->currentData() == "custom"); };
     connect(pace_, &QComboBox::currentIndexChanged, this, customDelay);
     customDelay();
@@ -131,6 +138,7 @@ SendDialog::SendDialog(QWidget* parent, const SendSettings& settings)
     form->addRow("Server pass&word:", password_);
     form->addRow("P&ace:", pace_);
     form->addRow("&Delay between lines:", delay_);
+    form->addRow("&Host length for the budget:", hostLength_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText("Send");
     buttons->button(QDialogButtonBox::Ok)->setObjectName("IrcSend");
@@ -149,7 +157,7 @@ SendSettings SendDialog::settings() const {
     chosen.channel = channel_->text();
     chosen.pace = pace_->currentData().toString();
     chosen.delayMs = delay_->value();
-    chosen.hostLength = hostLength_;
+    chosen.hostLength = hostLength_->value();
     return chosen;
 }
 

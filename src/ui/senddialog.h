@@ -65,7 +65,7 @@ class SendDialog : public QDialog {
     QLineEdit* password_;
     QComboBox* pace_;
     QSpinBox* delay_;
-    int hostLength_;
+    QSpinBox* hostLength_;
 };
 
 } // namespace quarnasc

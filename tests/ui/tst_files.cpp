@@ -830,6 +830,17 @@ class TestFiles : public QObject {
         QCOMPARE(readAll(h.saveName), bytes);
         QFile::remove(dir.filePath("harbour.txt"));
         QFile::remove(h.saveName);
+
+        // A line longer than the budget is saved, and said.
+        h.form.setLineBudget(1);
+        sendKeys(&h.form, "<Enter*2>cd");
+        h.saveName = dir.filePath("long-irc.txt");
+        h.trigger("SaveForIrc1");
+        QCOMPARE(readAll(h.saveName).count('\n'), 3);
+        QCOMPARE(h.form.statusBar()->currentMessage(),
+                 QString("Saved; 2 lines are longer than the budget of 1 bytes (an IRC server "
+                         "may cut them): row 1, 3"));
+        QFile::remove(h.saveName);
     }
 
     // File > Import ANSI makes a new drawing of the art's size, unsaved and with no name, after
