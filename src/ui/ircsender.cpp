@@ -129,11 +129,13 @@ void IrcSender::finished() {
     const QString where =
         QString("%1 on %2").arg(QString::fromStdString(delivery_.channel), server_->host);
     if (session.state() == IrcSession::State::Done) {
+        delivery_.password.clear();
         emit told(QString("Sent %1 rows to %2").arg(session.rowCount()).arg(where));
         emit ended(true);
         return;
     }
     if (cancelled_) {
+        delivery_.password.clear();
         emit told(QString("Sending to %1 cancelled; the server took %2 of %3 rows")
                       .arg(where)
                       .arg(session.rowsAccepted())
