@@ -343,7 +343,7 @@ bool FileCommands::saveAs(const EditorState& state) {
 }
 
 bool FileCommands::saveForIrc(const EditorState& state, bool explicitColours,
-                              std::size_t budget, std::vector<int>& longRows) {
+                              std::size_t budget, std::vector<std::size_t>& longRows) {
     // NAME-irc.txt beside the drawing's file (or the last one named), never the file itself.
     const QFileInfo drawing(drawingFile_.isEmpty() ? rememberedFileName_ : drawingFile_);
     const QString base =
@@ -356,7 +356,7 @@ bool FileCommands::saveForIrc(const EditorState& state, bool explicitColours,
         return false;
     }
     longRows.clear();
-    int row = 0;
+    std::size_t row = 0;
     return writeTo(name, state,
                    EncodeOptions{true, explicitColours, state.theme, TextEncoding::Windows1252},
                    [&](std::string_view line) {

@@ -122,7 +122,7 @@ class FileCommands {
     // own file and its unsaved changes. The rows (from 0) whose lines are longer than budget
     // bytes go to longRows.
     bool saveForIrc(const EditorState& state, bool explicitColours, std::size_t budget,
-                    std::vector<int>& longRows);
+                    std::vector<std::size_t>& longRows);
     // Asks for a name and writes the drawing there as a PNG picture, each pixel scale x scale.
     bool exportPicture(const EditorState& state, int scale);
     // Tells the user in the warning box.

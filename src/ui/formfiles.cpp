@@ -4,6 +4,7 @@
 
 #include "irc/artrows.h"
 #include "ui/ircsender.h"
+#include "ui/rowlengths.h"
 
 #include "ui/filenames.h"
 
@@ -108,24 +109,17 @@ void Tform1::SaveAs1Click() {
 
 void Tform1::SaveForIrc1Click() {
     putDownSelection();
-    std::vector<int> longRows;
+    std::vector<std::size_t> longRows;
     if (files_.saveForIrc(state_, IrcExplicit1->isChecked(), lineBudget_, longRows) &&
         !longRows.empty()) {
         // Said, not refused: the file is the user's to send as they like.
-        QStringList rows;
-        for (std::size_t i = 0; i < longRows.size() && i < 10; ++i) {
-            rows << QString::number(longRows[i] + 1);
-        }
-        if (longRows.size() > 10) {
-            rows << QString("... (%1 in all)").arg(longRows.size());
-        }
-        statusBar()->showMessage(
-            QString("Saved; %1 %2 longer than the budget of %3 bytes (an IRC server may cut "
-                    "them): row %4")
+        files_.showWarning(
+            QString("Saved for IRC. %1 %2 longer than the budget of %3 bytes, which an IRC "
+                    "server may cut: %4 %5.")
                 .arg(longRows.size())
                 .arg(longRows.size() == 1 ? "line is" : "lines are")
                 .arg(lineBudget_)
-                .arg(rows.join(", ")));
+                .arg(longRows.size() == 1 ? "row" : "rows", rowNumbers(longRows)));
     }
     focusDrawing();
 }

@@ -1,6 +1,7 @@
 #include "ui/ircsender.h"
 
 #include "net/ircconnection.h"
+#include "ui/rowlengths.h"
 #include "ui/senddialog.h"
 
 #include <QMessageBox>
@@ -13,19 +14,6 @@ namespace {
 
 QString fingerprintKey(const IrcServer& server) {
     return "irc/fingerprints/" + QString(server.key()).replace(':', '_');
-}
-
-// "3, 7, 12" and, past the first ten, how many more.
-QString rowList(const std::vector<std::size_t>& rows) {
-    QStringList numbers;
-    for (std::size_t i = 0; i < rows.size() && i < 10; ++i) {
-        numbers << QString::number(rows[i] + 1);
-    }
-    QString text = numbers.join(", ");
-    if (rows.size() > 10) {
-        text += QString(" and %1 more").arg(rows.size() - 10);
-    }
-    return text;
 }
 
 QString seconds(std::chrono::milliseconds time) {
@@ -92,6 +80,7 @@ void IrcSender::start() {
             }
         });
     }
+    progress_->setCancelButtonText("Cancel");
     progress_->setRange(0, static_cast<int>(delivery_.rows.size()));
     progress_->setValue(static_cast<int>(delivery_.firstRow));
     progress_->setLabelText(QString("Connecting to %1...").arg(server_->key()));
@@ -123,16 +112,23 @@ void IrcSender::finished() {
         return;
     }
     const IrcSession& session = connection_->session();
-    if (progress_) {
-        progress_->hide();
-    }
     const QString where =
         QString("%1 on %2").arg(QString::fromStdString(delivery_.channel), server_->host);
     if (session.state() == IrcSession::State::Done) {
         delivery_.password.clear();
-        emit told(QString("Sent %1 rows to %2").arg(session.rowCount()).arg(where));
+        const QString sent = QString("Sent %1 rows to %2").arg(session.rowCount()).arg(where);
+        // The box stays to say so, until closed: the status bar may be too narrow for it.
+        if (progress_) {
+            progress_->setValue(progress_->maximum());
+            progress_->setLabelText(sent + ": the server took every row.");
+            progress_->setCancelButtonText("Close");
+        }
+        emit told(sent);
         emit ended(true);
         return;
+    }
+    if (progress_) {
+        progress_->hide();
     }
     if (cancelled_) {
         delivery_.password.clear();
@@ -182,7 +178,7 @@ bool IrcSender::offerAfterStop(const IrcSession& session) {
                             "ends.")
                         .arg(session.rowsOverBudget().size())
                         .arg(session.budget().value_or(0))
-                        .arg(server_->host, rowList(session.rowsOverBudget())));
+                        .arg(server_->host, rowNumbers(session.rowsOverBudget())));
         again = box.addButton("Send &Anyway", QMessageBox::AcceptRole);
         box.addButton(QMessageBox::Cancel);
         box.exec();

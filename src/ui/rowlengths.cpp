@@ -9,6 +9,19 @@
 #include <algorithm>
 
 namespace quarnasc {
+
+QString rowNumbers(const std::vector<std::size_t>& rows) {
+    constexpr std::size_t Shown = 10;
+    QStringList numbers;
+    for (std::size_t i = 0; i < rows.size() && i < Shown; ++i) {
+        numbers << QString::number(rows[i] + 1);
+    }
+    QString text = numbers.join(", ");
+    if (rows.size() > Shown) {
+        text += QString(" and %1 more").arg(rows.size() - Shown);
+    }
+    return text;
+}
 namespace {
 
 std::size_t savedLength(const EditorState& state, int row, TextEncoding encoding) {

@@ -35,6 +35,10 @@ class RowLengths {
     TextEncoding encoding_ = TextEncoding::Windows1252;
 };
 
+// Rows (counted from 0) as the user counts them, from 1: "1, 3, 7" and, past the first ten,
+// how many more.
+QString rowNumbers(const std::vector<std::size_t>& rows);
+
 // A thin column left of the drawing with a red mark beside every row whose line is over the
 // budget.
 class RowMarks : public QWidget {

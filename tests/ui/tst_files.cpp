@@ -831,15 +831,15 @@ class TestFiles : public QObject {
         QFile::remove(dir.filePath("harbour.txt"));
         QFile::remove(h.saveName);
 
-        // A line longer than the budget is saved, and said.
+        // Lines longer than the budget are saved, and said.
         h.form.setLineBudget(1);
         sendKeys(&h.form, "<Enter*2>cd");
         h.saveName = dir.filePath("long-irc.txt");
         h.trigger("SaveForIrc1");
         QCOMPARE(readAll(h.saveName).count('\n'), 3);
-        QCOMPARE(h.form.statusBar()->currentMessage(),
-                 QString("Saved; 2 lines are longer than the budget of 1 bytes (an IRC server "
-                         "may cut them): row 1, 3"));
+        QCOMPARE(h.desk->warnings,
+                 QStringList{"Saved for IRC. 2 lines are longer than the budget of 1 bytes, "
+                             "which an IRC server may cut: rows 1, 3."});
         QFile::remove(h.saveName);
     }
 
