@@ -1,8 +1,11 @@
 // The IRC protocol core without a network: inputs refused, lines written and read, the budget of
 // a message, the replies that stop delivery, and the pace of the lines on a clock the test drives.
+// moc, which reads no compiler's macros here, cannot parse <chrono>; it needs none of these.
+#ifndef Q_MOC_RUN
 #include "irc/pacing.h"
 #include "irc/protocol.h"
 #include "irc/session.h"
+#endif
 
 #include <QtTest>
 

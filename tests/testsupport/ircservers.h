@@ -16,7 +16,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
-#include <QThread>
+#include <QTimer>
 
 #include <unistd.h>
 
@@ -25,15 +25,18 @@
 
 namespace quarnasc {
 
-// Runs the event loop until done() holds or ms have passed; says whether it holds.
+// Runs the event loop until done() holds or ms have passed; says whether it holds. The loop
+// sleeps until an event comes (a tick every 10 ms at the latest), so that a wait of minutes on a
+// server's clock leaves the processor to the builds beside it.
 inline bool waitUntil(const std::function<bool()>& done, int ms) {
     QDeadlineTimer deadline(ms);
+    QTimer tick;
+    tick.start(10);
     while (!done()) {
         if (deadline.hasExpired()) {
             return false;
         }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(2);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return true;
 }
