@@ -233,7 +233,7 @@ int main(int argc, char** argv) {
             ? "the server took no row"
             : "the server took rows 1 to " + std::to_string(session.rowsAccepted()) + " of " +
                   std::to_string(total));
-    if (session.rowsAccepted() < total && session.budget()) {
+    if (session.mayResume()) {
         say("to send the rest: --from-row " + std::to_string(session.rowsAccepted() + 1));
     }
     return ExitNotDelivered;

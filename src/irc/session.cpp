@@ -136,6 +136,11 @@ std::string IrcSession::poll(PacedQueue::TimePoint now) {
     return lines;
 }
 
+bool IrcSession::mayResume() const {
+    return state_ == State::Stopped && over_.empty() && accepted_ < delivery_.rows.size() &&
+           (accepted_ > delivery_.firstRow || budget_.has_value());
+}
+
 bool IrcSession::hasLinesToWrite() const {
     return state_ == State::Sending && (next_ < delivery_.rows.size() || pinged_ < next_);
 }

@@ -69,6 +69,9 @@ class IrcSession {
     bool echoes() const { return echo_; }
     // Why delivery stopped, when it did.
     const std::optional<DeliveryStop>& stop() const { return stop_; }
+    // Whether a delivery from rowsAccepted() can send the rest: it stopped with rows left, not
+    // for rows over the budget, and after the server had let it in (or had taken rows).
+    bool mayResume() const;
 
   private:
     std::string answer(std::string_view line);

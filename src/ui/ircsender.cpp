@@ -196,8 +196,7 @@ bool IrcSender::offerAfterStop(const IrcSession& session) {
                              .arg(taken)
                              .arg(session.rowCount());
     box.setText(text);
-    // The rest can go once the server has let the sender in (its budget known).
-    if (taken < session.rowCount() && (taken > delivery_.firstRow || session.budget())) {
+    if (session.mayResume()) {
         again = box.addButton(QString("Send the &Rest (from row %1)").arg(taken + 1),
                               QMessageBox::AcceptRole);
     }

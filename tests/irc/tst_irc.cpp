@@ -230,6 +230,7 @@ class TestIrc : public QObject {
         QCOMPARE(refused.state(), IrcSession::State::Stopped);
         QCOMPARE(refused.rowsOverBudget(), std::vector<std::size_t>{1});
         QCOMPARE(refused.rowsSent(), std::size_t{0});
+        QVERIFY(!refused.mayResume()); // sent anyway, or not at all
 
         delivery.sendAnyway = true;
         IrcSession anyway(delivery);
@@ -251,6 +252,7 @@ class TestIrc : public QObject {
         QCOMPARE(session.state(), IrcSession::State::Stopped);
         QVERIFY(session.stop()->linkClosed);
         QCOMPARE(session.rowsAccepted(), std::size_t{8});
+        QVERIFY(session.mayResume());
 
         delivery.firstRow = session.rowsAccepted();
         IrcSession rest(delivery);
