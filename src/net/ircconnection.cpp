@@ -105,6 +105,7 @@ void IrcConnection::cancel() {
     if (socket_.state() == QAbstractSocket::ConnectedState &&
         (!server_.tls || socket_.isEncrypted())) {
         socket_.write(QByteArray::fromStdString(quitLine("cancelled")));
+        socket_.flush(); // the program may be closing: out now, as far as it goes
         socket_.disconnectFromHost();
     } else {
         socket_.abort();

@@ -194,7 +194,8 @@ void Tform1::Exit1Click() {
 }
 
 void Tform1::closeEvent(QCloseEvent* event) {
-    if (files_.mayDiscard(state_, isModified())) {
+    if ((ircSender_ == nullptr || ircSender_->mayStop()) &&
+        files_.mayDiscard(state_, isModified())) {
         event->accept();
         return;
     }

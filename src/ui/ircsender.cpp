@@ -28,6 +28,27 @@ IrcSender::~IrcSender() = default;
 
 bool IrcSender::sending() const { return connection_ && !connection_->finishedDelivery(); }
 
+bool IrcSender::mayStop() {
+    if (!sending()) {
+        return true;
+    }
+    const IrcSession& session = connection_->session();
+    const auto answer = QMessageBox::question(
+        window_, "Stop Sending?",
+        QString("The drawing is still going to %1 on %2: the server has taken %3 of %4 rows.\n\n"
+                "Stop sending and close?")
+            .arg(QString::fromStdString(delivery_.channel), server_->host)
+            .arg(session.rowsAccepted())
+            .arg(session.rowCount()),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes || !sending()) {
+        return answer == QMessageBox::Yes;
+    }
+    cancelled_ = true;
+    connection_->cancel();
+    return true;
+}
+
 void IrcSender::send(std::vector<std::string> rows) {
     if (sending()) {
         showProgress();

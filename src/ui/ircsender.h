@@ -32,6 +32,9 @@ class IrcSender : public QObject {
     // Asks where rows go and sends them. While a delivery runs, shows its progress instead.
     void send(std::vector<std::string> rows);
     bool sending() const;
+    // Before the window closes: while a delivery runs, asks whether to stop it, and stops it
+    // (QUIT written) when the user says so; false when the user keeps it going.
+    bool mayStop();
 
   signals:
     // A line for the status bar.

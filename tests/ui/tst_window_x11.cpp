@@ -895,6 +895,53 @@ class TestWindowX11 : public QObject {
         QVERIFY2(kept.contains("nick=artist") && kept.contains("channel=#x11"), kept.constData());
         QVERIFY2(!kept.contains(LoopbackIrc::ServerPassword), kept.constData());
     }
+
+    // Closing the editor while it sends asks first: No keeps both going, Yes stops the sending
+    // and closes.
+    void quittingWhileSendingAsksFirst() {
+        LoopbackIrc servers;
+        const QString error = servers.start();
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        ChannelRecorder recorder;
+        QVERIFY(recorder.join(servers.floodPort, "rec", "#quit"));
+        QTemporaryDir dir;
+        QByteArray art = "plain\r\n";
+        for (int row = 1; row < 30; ++row) {
+            art += "row " + QByteArray::number(row) + "\r\n";
+        }
+        const QString path = dir.filePath("art.txt");
+        writeAll(path, art);
+        QDir().mkpath(dir.filePath("QuarnAsc"));
+        writeAll(dir.filePath("QuarnAsc/QuarnAsc.conf"),
+                 QString("[irc]\nserver=127.0.0.1\nport=%1\ntls=false\nnick=artist\n"
+                         "channel=#quit\npace=any\n")
+                     .arg(servers.floodPort)
+                     .toUtf8());
+        RunningEditor editor({path}, dir.path());
+        QVERIFY(editor.origin.has_value());
+        editor.activate();
+        keys({"alt+f"});
+        QTRY_COMPARE_WITH_TIMEOUT(menusShown(), 1, 10000);
+        keys({"t"});
+        QTRY_VERIFY_WITH_TIMEOUT(windowShown("^Send to IRC$"), 10000);
+        keys({"Return"});
+        QTRY_VERIFY_WITH_TIMEOUT(!recorder.texts.isEmpty(), 15000);
+
+        keys({"ctrl+q"});
+        QTRY_VERIFY_WITH_TIMEOUT(windowShown("^Stop Sending\\?$"), 10000);
+        keys({"Escape"});
+        QTRY_VERIFY_WITH_TIMEOUT(!windowShown("^Stop Sending\\?$"), 10000);
+        QVERIFY(editor.running());
+        const qsizetype before = recorder.texts.size();
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.texts.size() > before, 5000);
+
+        keys({"ctrl+q"});
+        QTRY_VERIFY_WITH_TIMEOUT(windowShown("^Stop Sending\\?$"), 10000);
+        keys({"alt+y"});
+        QVERIFY(editor.waitForExit());
+        QVERIFY(recorder.send("PING :flush"));
+        QVERIFY2(recorder.texts.size() < 30, qPrintable(QString::number(recorder.texts.size())));
+    }
 };
 
 QTEST_MAIN(TestWindowX11)
