@@ -219,3 +219,6 @@ void IrcConnection::finish() {
 }
 
 } // namespace quarnasc
+
+// The meta-object code compiled here, with the Qt Network headers this file has read already.
+#include "moc_ircconnection.cpp"
