@@ -12,20 +12,31 @@ scripts/setup.sh
 jobs=$(nproc)
 cmake --preset ci
 cmake --build --preset ci
+
+# The GCC build's tests mostly wait: on X servers, on windows, on IRC servers' clocks (the paced
+# IRC test, label "paced", waits two minutes on a flood clock and uses next to no processor). The
+# sanitizer build runs beside them at the lowest priority, so that the tests get the processor
+# whenever they want it, and its output follows theirs.
+logs=$(mktemp -d)
+background=()
+trap 'kill "${background[@]}" 2>/dev/null || true; rm -rf "$logs"' EXIT
+ctest --preset ci -L paced >"$logs/paced" 2>&1 &
+background+=($!)
+(nice -n 19 cmake --preset sanitize && nice -n 19 cmake --build --preset sanitize) \
+    >"$logs/sanitize-build" 2>&1 &
+background+=($!)
+
 ctest --preset ci -j "$jobs" -LE paced
 
-# The paced IRC test spends two minutes waiting on a server's flood clock and uses next to no
-# processor: it runs beside the sanitizer build rather than after it.
-paced_log=$(mktemp)
-ctest --preset ci -L paced >"$paced_log" 2>&1 &
-paced=$!
-trap 'kill "$paced" 2>/dev/null || true; rm -f "$paced_log"' EXIT
-
-cmake --preset sanitize
-cmake --build --preset sanitize
+build_status=0
+wait "${background[1]}" || build_status=$?
+cat "$logs/sanitize-build"
+if [ "$build_status" -ne 0 ]; then
+    exit "$build_status"
+fi
 ctest --preset sanitize -j "$jobs"
 
 paced_status=0
-wait "$paced" || paced_status=$?
-cat "$paced_log"
+wait "${background[0]}" || paced_status=$?
+cat "$logs/paced"
 exit "$paced_status"
