@@ -33,10 +33,11 @@ void say(const std::string& text) {
 
 int usageError(const std::string& text) {
     say(text);
-    std::fprintf(stderr, "usage: quarnasc-convert send --server HOST[:PORT] [--no-tls] --nick NICK\n"
-                         "       --channel CHANNEL [--key KEY] [--user USER] [--pace P]\n"
-                         "       [--from-row N] [--send-anyway] [--accept-fingerprint SHA256]\n"
-                         "       [--theme light|dark] [--password-stdin] FILE\n");
+    std::fprintf(stderr,
+                 "usage: quarnasc-convert send --server HOST[:PORT] [--no-tls] --nick NICK\n"
+                 "       --channel CHANNEL [--key KEY] [--user USER] [--pace P]\n"
+                 "       [--from-row N] [--send-anyway] [--accept-fingerprint SHA256]\n"
+                 "       [--theme light|dark] [--password-stdin] FILE\n");
     return ExitBadInput;
 }
 

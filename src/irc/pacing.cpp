@@ -39,13 +39,16 @@ void PacedQueue::sent(TimePoint now) {
 }
 
 std::chrono::milliseconds PacedQueue::timeFor(std::size_t lines, TimePoint now) const {
-    PacedQueue future = *this;
-    TimePoint at = now;
-    for (std::size_t i = 0; i < lines; ++i) {
-        at = future.nextAt(at);
-        future.sent(at);
+    if (lines == 0 || pace_.interval.count() == 0) {
+        return std::chrono::milliseconds(0);
     }
-    return std::chrono::duration_cast<std::chrono::milliseconds>(at - now);
+    // Sent as soon as each may go, the clock moves on by one interval a line from where it is
+    // (now at the earliest), and the last line goes when the clock is a burst short of it.
+    const TimePoint clock = std::max(clock_.value_or(now), now);
+    const auto allowed = pace_.interval * std::max(pace_.burst - 1, 0);
+    const TimePoint last = clock + pace_.interval * static_cast<long long>(lines - 1) - allowed;
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::max<TimePoint>(last, now) -
+                                                                 now);
 }
 
 } // namespace quarnasc

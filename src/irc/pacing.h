@@ -10,8 +10,8 @@
 namespace quarnasc {
 
 struct Pace {
-    int burst = 4;                                  // lines that may go at once
-    std::chrono::milliseconds interval{1000};       // then one line each interval
+    int burst = 4;                            // lines that may go at once
+    std::chrono::milliseconds interval{1000}; // then one line each interval
 
     // "Any network": a burst of 4, then one line a second (what common flood limits allow).
     static constexpr Pace anyNetwork() { return {4, std::chrono::milliseconds(1000)}; }
@@ -40,7 +40,8 @@ class PacedQueue {
     bool mayGo(TimePoint now) const { return nextAt(now) <= now; }
     // A line went at now.
     void sent(TimePoint now);
-    // How long lines more lines take from now, sent as soon as each may go.
+    // How long that many more lines take from now, sent as soon as each may go; constant work,
+    // as progress asks it at every line.
     std::chrono::milliseconds timeFor(std::size_t lines, TimePoint now) const;
 
   private:

@@ -209,7 +209,8 @@ std::string rowText(std::string_view row) {
 
 std::string retryNick(std::string_view nick, int attempt) {
     const auto added = static_cast<std::size_t>(std::max(attempt, 0));
-    const std::size_t kept = std::min(nick.size(), MaxNickLength > added ? MaxNickLength - added : 0);
+    const std::size_t kept =
+        std::min(nick.size(), MaxNickLength > added ? MaxNickLength - added : 0);
     return std::string(nick.substr(0, kept)) + std::string(added, '_');
 }
 

@@ -92,8 +92,8 @@ std::string IrcSession::answer(std::string_view line) {
         std::size_t row = 0;
         const char* digits = token.data() + CheckPrefix.size();
         const char* end = token.data() + token.size();
-        if (token.starts_with(CheckPrefix) &&
-            std::from_chars(digits, end, row).ptr == end && row <= next_) {
+        if (token.starts_with(CheckPrefix) && std::from_chars(digits, end, row).ptr == end &&
+            row <= next_) {
             accepted_ = std::max(accepted_, row);
             if (state_ == State::Sending && accepted_ == delivery_.rows.size()) {
                 return leave();
@@ -115,8 +115,8 @@ std::string IrcSession::poll(PacedQueue::TimePoint now) {
     }
     std::string lines;
     while (state_ == State::Sending && pace_.mayGo(now)) {
-        const bool checkDue = next_ > pinged_ && (next_ - pinged_ >= CheckEvery ||
-                                                  next_ == delivery_.rows.size());
+        const bool checkDue =
+            next_ > pinged_ && (next_ - pinged_ >= CheckEvery || next_ == delivery_.rows.size());
         if (checkDue) {
             lines += pingLine(std::string(CheckPrefix) + std::to_string(next_));
             pinged_ = next_;

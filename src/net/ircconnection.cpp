@@ -12,7 +12,9 @@ constexpr int SilenceMs = 90 * 1000;
 // A line from the server longer than this is no IRC (512 bytes, 8191 more with IRCv3 tags).
 constexpr qsizetype LongestServerLine = 16 * 1024;
 
-PacedQueue::TimePoint now() { return PacedQueue::Clock::now(); }
+PacedQueue::TimePoint now() {
+    return PacedQueue::Clock::now();
+}
 
 } // namespace
 
@@ -113,9 +115,13 @@ void IrcConnection::cancel() {
     finish();
 }
 
-std::chrono::milliseconds IrcConnection::timeLeft() const { return session_.timeLeft(now()); }
+std::chrono::milliseconds IrcConnection::timeLeft() const {
+    return session_.timeLeft(now());
+}
 
-void IrcConnection::connected() { write(session_.start()); }
+void IrcConnection::connected() {
+    write(session_.start());
+}
 
 void IrcConnection::certificateRefused(const QList<QSslError>& errors) {
     const QSslCertificate certificate = socket_.peerCertificate();
@@ -132,8 +138,7 @@ void IrcConnection::certificateRefused(const QList<QSslError>& errors) {
         certificateErrors_ << error.errorString();
     }
     session_.connectionLost(
-        "the server's certificate does not verify: " +
-        certificateErrors_.join("; ").toStdString() +
+        "the server's certificate does not verify: " + certificateErrors_.join("; ").toStdString() +
         (certificate.isNull() ? std::string() : "; SHA-256 " + fingerprint.toStdString()));
     socket_.abort();
     finish();
@@ -150,8 +155,8 @@ void IrcConnection::readLines() {
             --length;
         }
         const auto before = std::make_pair(session_.rowsSent(), session_.rowsAccepted());
-        write(session_.receive(std::string_view(received_.constData() + start,
-                                                static_cast<std::size_t>(length))));
+        write(session_.receive(
+            std::string_view(received_.constData() + start, static_cast<std::size_t>(length))));
         if (before != std::make_pair(session_.rowsSent(), session_.rowsAccepted())) {
             emit progressed();
         }

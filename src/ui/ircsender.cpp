@@ -26,7 +26,9 @@ IrcSender::IrcSender(QWidget* window) : QObject(window), window_(window) {}
 
 IrcSender::~IrcSender() = default;
 
-bool IrcSender::sending() const { return connection_ && !connection_->finishedDelivery(); }
+bool IrcSender::sending() const {
+    return connection_ && !connection_->finishedDelivery();
+}
 
 bool IrcSender::mayStop() {
     if (!sending()) {
@@ -80,6 +82,7 @@ void IrcSender::send(std::vector<std::string> rows) {
 
 void IrcSender::start() {
     cancelled_ = false;
+    budgetTold_ = false;
     connection_ = std::make_unique<IrcConnection>(*server_, delivery_);
     connect(connection_.get(), &IrcConnection::progressed, this, &IrcSender::showProgress);
     connect(connection_.get(), &IrcConnection::finished, this, &IrcSender::finished,
@@ -114,7 +117,8 @@ void IrcSender::showProgress() {
         return;
     }
     const IrcSession& session = connection_->session();
-    if (session.budget()) {
+    if (session.budget() && !budgetTold_) {
+        budgetTold_ = true; // the marks are redrawn once, not at every row
         emit budgetKnown(*session.budget());
     }
     progress_->setValue(static_cast<int>(session.rowsSent()));
@@ -177,12 +181,12 @@ bool IrcSender::offerAfterStop(const IrcSession& session) {
     const QString fingerprint = connection_->unverifiedFingerprint();
     if (!fingerprint.isEmpty()) {
         box.setObjectName("CertificateBox");
-        box.setText(QString("The certificate of %1 does not verify:\n%2\n\nIts SHA-256 fingerprint "
-                            "is\n%3\n\nAccept it only if this is the server's own (its operators "
-                            "publish it). Accepted, this certificate alone is used for this "
-                            "server from now on.")
-                        .arg(server_->key(), connection_->certificateErrors().join("\n"),
-                             fingerprint));
+        box.setText(
+            QString("The certificate of %1 does not verify:\n%2\n\nIts SHA-256 fingerprint "
+                    "is\n%3\n\nAccept it only if this is the server's own (its operators "
+                    "publish it). Accepted, this certificate alone is used for this "
+                    "server from now on.")
+                .arg(server_->key(), connection_->certificateErrors().join("\n"), fingerprint));
         again = box.addButton("&Accept and Send", QMessageBox::AcceptRole);
         box.addButton(QMessageBox::Cancel);
         box.exec();
@@ -212,10 +216,10 @@ bool IrcSender::offerAfterStop(const IrcSession& session) {
     const std::size_t taken = session.rowsAccepted();
     QString text = "Sending stopped: " +
                    QString::fromStdString(session.stop() ? session.stop()->describe() : "");
-    text += taken == 0 ? QString("\n\nThe server took no row.")
-                       : QString("\n\nThe server took rows 1 to %1 of %2.")
-                             .arg(taken)
-                             .arg(session.rowCount());
+    text +=
+        taken == 0
+            ? QString("\n\nThe server took no row.")
+            : QString("\n\nThe server took rows 1 to %1 of %2.").arg(taken).arg(session.rowCount());
     box.setText(text);
     if (session.mayResume()) {
         again = box.addButton(QString("Send the &Rest (from row %1)").arg(taken + 1),

@@ -57,6 +57,7 @@ class IrcSender : public QObject {
     std::unique_ptr<IrcConnection> connection_;
     QPointer<QProgressDialog> progress_;
     bool cancelled_ = false;
+    bool budgetTold_ = false;
 };
 
 } // namespace quarnasc

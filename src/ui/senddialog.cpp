@@ -73,8 +73,7 @@ std::optional<std::size_t> SendSettings::estimatedBudget() const {
                                   static_cast<std::size_t>(hostLength));
 }
 
-SendDialog::SendDialog(QWidget* parent, const SendSettings& settings)
-    : QDialog(parent) {
+SendDialog::SendDialog(QWidget* parent, const SendSettings& settings) : QDialog(parent) {
     setObjectName("SendBox");
     setWindowTitle("Send to IRC");
     auto* form = new QFormLayout(this);
@@ -161,14 +160,20 @@ SendSettings SendDialog::settings() const {
     return chosen;
 }
 
-QString SendDialog::key() const { return key_->text(); }
+QString SendDialog::key() const {
+    return key_->text();
+}
 
-QString SendDialog::password() const { return password_->text(); }
+QString SendDialog::password() const {
+    return password_->text();
+}
 
 void SendDialog::accept() {
-    const std::pair<IrcField, QLineEdit*> fields[] = {
-        {IrcField::Server, server_}, {IrcField::Nick, nick_},  {IrcField::Channel, channel_},
-        {IrcField::Key, key_},       {IrcField::Password, password_}};
+    const std::pair<IrcField, QLineEdit*> fields[] = {{IrcField::Server, server_},
+                                                      {IrcField::Nick, nick_},
+                                                      {IrcField::Channel, channel_},
+                                                      {IrcField::Key, key_},
+                                                      {IrcField::Password, password_}};
     for (const auto& [kind, edit] : fields) {
         const QString text = kind == IrcField::Server ? edit->text().trimmed() : edit->text();
         if (auto refused = refusal(kind, text.toStdString())) {

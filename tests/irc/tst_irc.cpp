@@ -329,6 +329,15 @@ class TestIrc : public QObject {
                      qint64{expected});
             queue.sent(now);
         }
+        // With the clock ahead, the time five more lines take is when the fifth goes.
+        PacedQueue ahead = queue;
+        PacedQueue::TimePoint at = now;
+        for (int line = 0; line < 5; ++line) {
+            at = ahead.nextAt(at);
+            ahead.sent(at);
+        }
+        QCOMPARE(queue.timeFor(5, now),
+                 std::chrono::duration_cast<std::chrono::milliseconds>(at - now));
         // After a pause as long as the burst, a burst may go again.
         now += chosen->interval * chosen->burst;
         QVERIFY(queue.mayGo(now));

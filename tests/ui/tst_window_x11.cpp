@@ -215,6 +215,30 @@ struct DrawingOnScreen {
     }
 };
 
+// Settings in dir as Send to IRC keeps them: to channel on the loopback server at port,
+// without TLS, at pace; the path of the settings file.
+QString keepSendSettings(const QTemporaryDir& dir, quint16 port, const QString& channel,
+                         const QString& pace) {
+    QDir().mkpath(dir.filePath("QuarnAsc"));
+    const QString settings = dir.filePath("QuarnAsc/QuarnAsc.conf");
+    writeAll(settings, QString("[irc]\nserver=127.0.0.1\nport=%1\ntls=false\nnick=artist\n"
+                               "channel=%2\npace=%3\n")
+                           .arg(port)
+                           .arg(channel, pace)
+                           .toUtf8());
+    return settings;
+}
+
+// File > Send to IRC... by its keys, as far as its dialog; whether the dialog showed.
+bool openSendDialog() {
+    keys({"alt+f"});
+    if (!QTest::qWaitFor([] { return menusShown() == 1; }, 10000)) {
+        return false;
+    }
+    keys({"t"});
+    return QTest::qWaitFor([] { return windowShown("^Send to IRC$"); }, 10000);
+}
+
 } // namespace
 
 class TestWindowX11 : public QObject {
@@ -866,19 +890,11 @@ class TestWindowX11 : public QObject {
         const QByteArray art = "plain\r\n\r\n\x03" "9,2green \x02" "bold\r\n";
         const QString path = dir.filePath("art.txt");
         writeAll(path, art);
-        const QString settings = dir.filePath("QuarnAsc/QuarnAsc.conf");
-        QDir().mkpath(dir.filePath("QuarnAsc"));
-        writeAll(settings, QString("[irc]\nserver=127.0.0.1\nport=%1\ntls=false\nnick=artist\n"
-                                   "channel=#x11\npace=own\n")
-                               .arg(servers.passwordPort)
-                               .toUtf8());
+        const QString settings = keepSendSettings(dir, servers.passwordPort, "#x11", "own");
         RunningEditor editor({path}, dir.path());
         QVERIFY(editor.origin.has_value());
         editor.activate();
-        keys({"alt+f"});
-        QTRY_COMPARE_WITH_TIMEOUT(menusShown(), 1, 10000);
-        keys({"t"});
-        QTRY_VERIFY_WITH_TIMEOUT(windowShown("^Send to IRC$"), 10000);
+        QVERIFY(openSendDialog());
         // From the channel, the first field left to fill: the key, then the password.
         keys({"Tab", "Tab"});
         type(LoopbackIrc::ServerPassword);
@@ -911,19 +927,11 @@ class TestWindowX11 : public QObject {
         }
         const QString path = dir.filePath("art.txt");
         writeAll(path, art);
-        QDir().mkpath(dir.filePath("QuarnAsc"));
-        writeAll(dir.filePath("QuarnAsc/QuarnAsc.conf"),
-                 QString("[irc]\nserver=127.0.0.1\nport=%1\ntls=false\nnick=artist\n"
-                         "channel=#quit\npace=any\n")
-                     .arg(servers.floodPort)
-                     .toUtf8());
+        keepSendSettings(dir, servers.floodPort, "#quit", "any");
         RunningEditor editor({path}, dir.path());
         QVERIFY(editor.origin.has_value());
         editor.activate();
-        keys({"alt+f"});
-        QTRY_COMPARE_WITH_TIMEOUT(menusShown(), 1, 10000);
-        keys({"t"});
-        QTRY_VERIFY_WITH_TIMEOUT(windowShown("^Send to IRC$"), 10000);
+        QVERIFY(openSendDialog());
         keys({"Return"});
         QTRY_VERIFY_WITH_TIMEOUT(!recorder.texts.isEmpty(), 15000);
 
