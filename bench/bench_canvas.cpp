@@ -58,7 +58,7 @@ struct Window {
         }
         form.show();
         settle();
-        form.history().clear();
+        form.document().startHistory(true);
     }
     Tform1 form;
 };

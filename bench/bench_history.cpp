@@ -1,7 +1,6 @@
 // Memory of the undo history: 10,000 steps of typing, mouse runs and width changes in the real
 // window (offscreen), with the resident memory before and after and the bytes the records hold.
 #include "edit/editor.h"
-#include "ui/history.h"
 #include "ui/mainwindow.h"
 
 #include "benchmemory.h"
@@ -47,16 +46,9 @@ int main(int argc, char** argv) {
     }
     const long after = residentKiB();
 
-    std::size_t recordBytes = 0;
-    std::size_t cells = 0;
-    for (int i = 0; i < form.history().count(); ++i) {
-        const auto* step = dynamic_cast<const ChangeCommand*>(form.history().command(i));
-        cells += step->change().cells.size();
-        recordBytes += sizeof(ChangeCommand) + step->change().cells.capacity() * sizeof(CellChange);
-    }
-    std::printf("history: %d steps, %zu cells recorded\n", form.history().count(), cells);
-    std::printf("records: %.2f MiB (%.0f bytes a step)\n", recordBytes / 1048576.0,
-                static_cast<double>(recordBytes) / form.history().count());
+    std::printf("history: %d steps\n", form.history().count());
+    std::printf("records: %.2f MiB (%.0f bytes a step)\n", form.history().bytes() / 1048576.0,
+                static_cast<double>(form.history().bytes()) / form.history().count());
     std::printf("resident memory: %.1f MiB before, %.1f MiB after (+%.1f MiB)\n", before / 1024.0,
                 after / 1024.0, (after - before) / 1024.0);
     return 0;

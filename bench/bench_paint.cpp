@@ -11,7 +11,7 @@
 #include "benchmemory.h"
 #include "clipboard/clipboard.h"
 #include "codetext/encoder.h"
-#include "document/document.h"
+#include "document/drawingfiles.h"
 #include "edit/editor.h"
 #include "model/gridwriter.h"
 #include "picture/drawingpicture.h"

@@ -99,7 +99,7 @@ void benchBrush() {
         }
     }
     std::printf("brush: %d cells painted, last step \"%s\"\n", painted,
-                qPrintable(form.history().undoText()));
+                form.history().undoText().c_str());
     report("brush: one move of a 1000-move drag vs a key", moved, typed, "<= 1.5");
 }
 

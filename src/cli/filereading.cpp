@@ -1,7 +1,7 @@
 // Reading files with stdio through the shared read loop and the shared Open.
 #include "cli/filereading.h"
 
-#include "document/document.h"
+#include "document/drawingfiles.h"
 #include "model/editorstate.h"
 
 #include <sys/stat.h>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "document/chunksource.h"
-#include "document/document.h"
+#include "document/drawingfiles.h"
 #include "model/cell.h"
 
 #include <cstdio>

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <exception>
 #include <utility>
 
 namespace quarnasc {
@@ -132,10 +133,48 @@ std::vector<CellChange> GridWriter::takeCells() {
     return std::exchange(cells_, {});
 }
 
-ChangeRecorder::ChangeRecorder(EditorState& state) : GridWriter(state.Grid), state_(state) {
+void GridWriter::restoreWritten() noexcept {
+    for (auto cell = cells_.rbegin(); cell != cells_.rend(); ++cell) {
+        if (grid_.contains(cell->col, cell->row)) {
+            grid_.cell(cell->col, cell->row) = cell->before;
+        }
+    }
+    cells_.clear();
+    slots_.clear();
+    indexed_ = false;
+}
+
+ChangeRecorder::ChangeRecorder(EditorState& state)
+    : GridWriter(state.Grid), state_(state), exceptions_(std::uncaught_exceptions()) {
     change_.cursorBefore = {state.curCol, state.curRow};
     change_.widthBefore = state.maxWidth;
     change_.sizeBefore = {state.Grid.columns(), state.Grid.rows()};
+}
+
+ChangeRecorder::~ChangeRecorder() {
+    if (std::uncaught_exceptions() > exceptions_) {
+        takeBack();
+    }
+}
+
+void ChangeRecorder::takeBack() noexcept {
+    try {
+        // Cells beyond the size the grid had are written back first at the larger size, then
+        // the size returns: what a shrink blanked was recorded before it went.
+        Grid& grid = state_.Grid;
+        const CanvasSize before = change_.sizeBefore;
+        GridWriter unrecorded(grid, Record::Unrecorded);
+        unrecorded.resize(std::max(grid.columns(), before.columns),
+                          std::max(grid.rows(), before.rows));
+        restoreWritten();
+        unrecorded.resize(before.columns, before.rows);
+    } catch (...) {
+        // Memory ran out again while putting it back: the cells that could be are.
+        restoreWritten();
+    }
+    state_.maxWidth = change_.widthBefore;
+    state_.curCol = change_.cursorBefore.col;
+    state_.curRow = change_.cursorBefore.row;
 }
 
 Change ChangeRecorder::finish() {

@@ -48,6 +48,8 @@ class GridWriter {
 
   protected:
     std::vector<CellChange> takeCells();
+    // Writes back the value before of every cell written so far, newest first, unrecorded.
+    void restoreWritten() noexcept;
 
   private:
     CellChange& entryFor(int col, int row);
@@ -65,10 +67,15 @@ class GridWriter {
 };
 
 // Records one change to the editor state: construct it before the change, write every cell
-// through it, and take the record when the change is done.
+// through it, and take the record when the change is done. A change left by an exception (an
+// allocation that failed part-way) is taken back: the cells written since the last finish(),
+// the size, the width and the cursor are as they were.
 class ChangeRecorder : public GridWriter {
   public:
     explicit ChangeRecorder(EditorState& state);
+    ChangeRecorder(const ChangeRecorder&) = delete;
+    ChangeRecorder& operator=(const ChangeRecorder&) = delete;
+    ~ChangeRecorder();
 
     EditorState& state() { return state_; }
     // The finished record, with the cursor and width as they are now; the recorder starts
@@ -76,8 +83,11 @@ class ChangeRecorder : public GridWriter {
     Change finish();
 
   private:
+    void takeBack() noexcept;
+
     EditorState& state_;
     Change change_;
+    int exceptions_;
 };
 
 // Replaces the whole drawing of state with grid, its width and cursor with width and cursor; the

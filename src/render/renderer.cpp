@@ -74,7 +74,7 @@ bool Renderer::rowShown(int row) const {
 }
 
 void Renderer::paintCellAt(int col, int row, int x) {
-    const Cell& cell = state_.Grid(col, row);
+    const Cell& cell = shownCell(col, row);
     const int width = state_.cellWidth(col, row);
     covering(x, row * state_.lineHeight, x + width, (row + 1) * state_.lineHeight);
     surface_.setFontColor(state_.colors[shownForeground(cell.fg, state_.theme)]);
@@ -98,7 +98,7 @@ void Renderer::paintCellsIn(int first, int last, int left, int right) {
         int x = 0;
         for (int col = 1; col <= state_.maxWidth && x < right; ++col) {
             const int width = state_.cellWidth(col, row);
-            if (x + width > left && (!blankIsWhite || state_.Grid(col, row) != BlankCell)) {
+            if (x + width > left && (!blankIsWhite || shownCell(col, row) != BlankCell)) {
                 paintCellAt(col, row, x);
             }
             x += width;

@@ -3,6 +3,7 @@
 
 #include "model/change.h"
 #include "model/editorstate.h"
+#include "model/overlay.h"
 #include "render/ports.h"
 
 #include <array>
@@ -18,6 +19,8 @@ namespace quarnasc {
 class Renderer {
   public:
     Renderer(EditorState& state, Surface& surface, ScrollView& view);
+    // What shows above the cells (a lifted selection, a tool's preview), painted in their place.
+    void setOverlay(const Overlay* overlay) { overlay_ = overlay; }
 
     // Shows a change on the surface: the cells it wrote (and the rest of a row whose widths
     // moved), then, with placeCursor, the cursor where the change left it, scrolled into view.
@@ -72,6 +75,15 @@ class Renderer {
     // Paints the cells that are not blank in rows first..last and pixels left..right (right
     // excluded), on a surface that is white there.
     void paintCellsIn(int first, int last, int left, int right);
+    // The cell that shows at (col, row): the overlay's, else the drawing's.
+    const Cell& shownCell(int col, int row) const {
+        if (overlay_ != nullptr) {
+            if (const Cell* above = overlay_->shownAt(col, row)) {
+                return *above;
+            }
+        }
+        return state_.Grid(col, row);
+    }
     // Paints cell (col, row) with its left edge at x.
     void paintCellAt(int col, int row, int x);
     // Draws the cursor mark on cell (col, row) and remembers it; returns the cell's x.
@@ -82,6 +94,7 @@ class Renderer {
     Surface& surface_;
     ScrollView& view_;
     std::optional<Mark> mark_;
+    const Overlay* overlay_ = nullptr;
 };
 
 } // namespace quarnasc

@@ -81,7 +81,7 @@ Cell halfBlockCell(HalfColours colours) {
 
 ToolGesture::ToolGesture(EditorState& state, Tool tool, const ToolOptions& options, bool secondary)
     : state_(state), tool_(tool), options_(options), ink_(currentInk(state)),
-      halfColour_(state.fgIndex), preview_(state, tool != Tool::Fill) {
+      halfColour_(state.fgIndex), preview_(state, tool == Tool::Fill ? PreviewWriter::Mode::Direct : PreviewWriter::Mode::Preview) {
     if (tool == Tool::Erase) {
         ink_ = BlankCell;
         halfColour_ = DefaultColor;
@@ -126,7 +126,7 @@ void ToolGesture::plotCell(CellPoint cell, bool flipLeftRight, bool flipTopBotto
         ink.ch = mirroredTopBottom(ink.ch);
     }
     preview_.write(cell.col, cell.row,
-                   applyInk(state_.Grid(cell.col, cell.row), ink, options_.masks));
+                   applyInk(preview_.cellAt(cell.col, cell.row), ink, options_.masks));
 }
 
 void ToolGesture::plotHalf(CellPoint half) {
@@ -134,7 +134,7 @@ void ToolGesture::plotHalf(CellPoint half) {
     if (!inDrawing(half.col, row)) {
         return;
     }
-    HalfColours colours = halfColoursOf(state_.Grid(half.col, row));
+    HalfColours colours = halfColoursOf(preview_.cellAt(half.col, row));
     (half.row - 2 * row == 0 ? colours.upper : colours.lower) = halfColour_;
     preview_.write(half.col, row, halfBlockCell(colours));
 }

@@ -1,6 +1,7 @@
-// The drawing tools as gestures in cell coordinates: a press, moves and a release write cells
-// through one change recorder, each step reporting the cells it wrote so that the window paints
-// them, and the release gives the whole gesture as one change record.
+// The drawing tools as gestures in cell coordinates: a press, moves and a release draw a preview
+// above the drawing, each step reporting the cells it changed so that the window paints them,
+// and finish() writes the whole gesture into the drawing as one change record. A fill has no
+// preview: it writes the drawing at its press, made whole inside one edit.
 #pragma once
 
 #include "model/change.h"
@@ -72,17 +73,21 @@ class ToolGesture {
     // secondary: the right button, which paints with the background colour.
     ToolGesture(EditorState& state, Tool tool, const ToolOptions& options, bool secondary);
 
-    // Each step returns the cells it wrote, to be painted, but a fill's: it writes the whole
-    // area at the press, which finish() gives to be painted. constrain is Shift: 45-degree
-    // lines, squares and circles.
+    // Each step returns the cells whose look it changed, to be painted, but a fill's: it writes
+    // the whole area into the drawing at the press, and finish() gives its record. constrain is
+    // Shift: 45-degree lines, squares and circles.
     std::vector<CellChange> press(ToolPoint at, bool constrain);
     std::vector<CellChange> move(ToolPoint at, bool constrain);
-    // The last step: its cells are in the record, which finish() gives.
+    // The last step; finish() then writes the gesture.
     std::vector<CellChange> release(ToolPoint at, bool constrain);
-    // Puts back every cell the gesture wrote; its record is then empty.
+    // Takes back the whole preview; finish() then changes nothing.
     std::vector<CellChange> cancel();
-    // The whole gesture as one record; cells written and put back (a preview) are left out.
+    // Writes the gesture into the drawing; returns its record, cells written and put back left
+    // out.
     Change finish();
+    // What the preview shows above the drawing.
+    const Overlay& preview() const { return preview_; }
+    std::vector<CellPoint> previewPlaces() const { return preview_.heldPlaces(); }
 
     Tool tool() const { return tool_; }
 

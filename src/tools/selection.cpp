@@ -110,38 +110,86 @@ Change fillCells(EditorState& state, const CellRange& range, const Cell& ink, co
     return eachCell(state, range, [&](const Cell& now) { return applyInk(now, ink, masks); });
 }
 
-SelectionMove::SelectionMove(EditorState& state, const CellRange& range, bool duplicate)
-    : state_(state), range_(range), duplicate_(duplicate), lifted_(cellsOf(state, range)),
-      preview_(state) {}
+SelectionMove::SelectionMove(const EditorState& state, const CellRange& range, bool duplicate)
+    : state_(state), range_(range), duplicate_(duplicate), lifted_(cellsOf(state, range)) {}
 
-std::vector<CellChange> SelectionMove::moveTo(int dx, int dy) {
+const Cell* SelectionMove::shownAt(int col, int row) const {
+    const CellRange at = placed();
+    if (col >= at.first && col <= at.last && row >= at.top && row <= at.bottom) {
+        const auto width = static_cast<std::size_t>(range_.last - range_.first + 1);
+        return &lifted_[static_cast<std::size_t>(row - at.top) * width +
+                        static_cast<std::size_t>(col - at.first)];
+    }
+    if (!duplicate_ && col >= range_.first && col <= range_.last && row >= range_.top &&
+        row <= range_.bottom) {
+        return &BlankCell;
+    }
+    return nullptr;
+}
+
+namespace {
+
+// The places of range within the drawing's grid and columns 1..maxWidth.
+void addPlaces(const EditorState& state, const CellRange& range, std::vector<CellPoint>& places) {
+    const int first = std::max(range.first, 1);
+    const int last = std::min(range.last, state.maxWidth);
+    const int top = std::max(range.top, 0);
+    const int bottom = std::min(range.bottom, state.lastRow());
+    for (int row = top; row <= bottom; ++row) {
+        for (int col = first; col <= last; ++col) {
+            places.push_back({col, row});
+        }
+    }
+}
+
+} // namespace
+
+std::vector<CellPoint> SelectionMove::shownPlaces() const {
+    std::vector<CellPoint> places;
+    addPlaces(state_, placed(), places);
+    if (!duplicate_) {
+        addPlaces(state_, range_, places);
+    }
+    return places;
+}
+
+std::vector<CellPoint> SelectionMove::moveTo(int dx, int dy) {
+    std::vector<CellPoint> places;
+    if (dx == dx_ && dy == dy_) {
+        return places;
+    }
+    addPlaces(state_, placed(), places);
     dx_ = dx;
     dy_ = dy;
-    preview_.restore();
+    addPlaces(state_, placed(), places);
+    return places;
+}
+
+Change SelectionMove::finish(EditorState& state) const {
+    ChangeRecorder record(state);
     if (!duplicate_) {
         for (int row = range_.top; row <= range_.bottom; ++row) {
             for (int col = range_.first; col <= range_.last; ++col) {
-                preview_.write(col, row, BlankCell);
+                if (state.Grid.contains(col, row) && state.Grid(col, row) != BlankCell) {
+                    record.set(col, row, BlankCell);
+                }
             }
         }
     }
+    const CellRange at = placed();
     std::size_t i = 0;
-    for (int row = range_.top; row <= range_.bottom; ++row) {
-        for (int col = range_.first; col <= range_.last; ++col, ++i) {
-            const int toCol = col + dx;
-            if (toCol >= 1 && toCol <= state_.maxWidth) {
-                preview_.write(toCol, row + dy, lifted_[i]);
+    for (int row = at.top; row <= at.bottom; ++row) {
+        for (int col = at.first; col <= at.last; ++col, ++i) {
+            if (col >= 1 && col <= state.maxWidth && state.Grid.contains(col, row) &&
+                state.Grid(col, row) != lifted_[i]) {
+                record.set(col, row, lifted_[i]);
             }
         }
     }
-    return preview_.takeStep();
-}
-
-std::vector<CellChange> SelectionMove::cancel() {
-    preview_.restore();
-    dx_ = 0;
-    dy_ = 0;
-    return preview_.takeStep();
+    Change change = record.finish();
+    // A cell blanked and then written back as it was is no change.
+    std::erase_if(change.cells, [](const CellChange& cell) { return cell.before == cell.after; });
+    return change;
 }
 
 CellRange SelectionMove::placed() const {

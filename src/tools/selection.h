@@ -5,6 +5,7 @@
 
 #include "model/change.h"
 #include "model/editorstate.h"
+#include "model/overlay.h"
 #include "tools/ink.h"
 #include "tools/preview.h"
 #include "tools/shapes.h"
@@ -36,32 +37,36 @@ Change recolour(EditorState& state, const CellRange& range, std::uint8_t from, s
 // Every cell takes ink through masks.
 Change fillCells(EditorState& state, const CellRange& range, const Cell& ink, const Masks& masks);
 
-// A selection lifted off the drawing: it shows on top of the art wherever it is moved, leaving
-// blank cells where it was (unless it is a duplicate), until it is put down or put back.
-class SelectionMove {
+// A selection lifted off the drawing: it shows above the art wherever it is moved, with blank
+// cells where it was (unless it is a duplicate), until it is put down or put back. While it
+// floats the drawing's cells do not change: it is an overlay that the picture paints.
+class SelectionMove : public Overlay {
   public:
-    SelectionMove(EditorState& state, const CellRange& range, bool duplicate);
+    SelectionMove(const EditorState& state, const CellRange& range, bool duplicate);
 
-    // Moves it to dx columns and dy rows from where it was lifted; returns the cells to paint.
-    std::vector<CellChange> moveTo(int dx, int dy);
-    std::vector<CellChange> moveBy(int dx, int dy) { return moveTo(dx_ + dx, dy_ + dy); }
-    // Puts everything back as before the lift.
-    std::vector<CellChange> cancel();
-    // Puts it down where it is: the whole move as one record.
-    Change finish() { return preview_.finish(); }
+    // Moves it to dx columns and dy rows from where it was lifted; returns the places whose
+    // look changed, to be painted.
+    std::vector<CellPoint> moveTo(int dx, int dy);
+    std::vector<CellPoint> moveBy(int dx, int dy) { return moveTo(dx_ + dx, dy_ + dy); }
+    // Every place it shows something other than the drawing's own cell: to be painted when it
+    // goes.
+    std::vector<CellPoint> shownPlaces() const;
+    // Puts it down where it is, in columns 1..maxWidth: the whole move as one change of state.
+    Change finish(EditorState& state) const;
 
+    const Cell* shownAt(int col, int row) const override;
     // Where it is now (it may reach past the drawing, which keeps what falls inside).
     CellRange placed() const;
+    const CellRange& liftedFrom() const { return range_; }
     bool duplicates() const { return duplicate_; }
 
   private:
-    EditorState& state_;
+    const EditorState& state_;
     CellRange range_;
     bool duplicate_;
     std::vector<Cell> lifted_;
     int dx_ = 0;
     int dy_ = 0;
-    PreviewWriter preview_;
 };
 
 } // namespace quarnasc

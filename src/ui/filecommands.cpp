@@ -5,7 +5,7 @@
 #include "codetext/ansireader.h"
 
 #include "codetext/encoder.h"
-#include "document/document.h"
+#include "document/drawingfiles.h"
 #include "picture/drawingpicture.h"
 #include "ui/filenames.h"
 

@@ -11,9 +11,8 @@
 namespace quarnasc {
 
 void Tform1::canvasCommand(const QString& name, const std::function<Change()>& command) {
-    typingOpen_ = false;
     hideSelection();
-    apply(name, command());
+    apply(name, command);
     focusDrawing();
 }
 

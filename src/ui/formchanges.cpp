@@ -1,48 +1,40 @@
-// The one path every change takes in the window: shown (cells, the view's size, the cursor),
-// recorded in the history, and followed by what is derived from the drawing (the encoding Save
-// picks, the row lengths and their marks); undo and redo come back the same way.
+// How the window follows the document: every change, whoever made it (the user, undo and redo,
+// someone elsewhere), is painted from its record and brings the view's size, the encoding Save
+// picks, the row lengths and their marks up to date; the history's changes show in Edit > Undo
+// and Redo and in the title. The window's commands make their changes through apply().
 #include "ui/mainwindow.h"
 
-#include "ui/history.h"
 #include "ui/paintbox.h"
 
+#include <QAction>
+#include <QInputDialog>
 #include <QLabel>
+#include <QMessageBox>
+#include <QStatusBar>
 
 namespace quarnasc {
 
-void Tform1::apply(const QString& name, Change change, bool typing, bool placeCursor) {
-    showChange(change, placeCursor);
-    remember(name, std::move(change), typing);
-}
-
-void Tform1::showChange(const Change& change, bool placeCursor) {
-    renderer_->paint(change, true);
-    // The view takes a new size before the cursor is scrolled into it.
-    fitViewToChange(change);
-    showWidth();
-    if (placeCursor) {
-        renderer_->placecursor(state_.curCol, state_.curRow);
-    }
-}
-
-void Tform1::applyFromHistory(const Change& change) {
-    // A gesture or a lifted selection under way is put back first: its record starts from the
-    // drawing before it.
-    cancelGesture();
-    cancelLift();
-    typingOpen_ = false;
-    hideSelection();
-    const Change written = applyChange(state_, change);
-    showChange(written, true);
-    followChange(written);
-}
-
-void Tform1::followChange(const Change& change) {
-    encodingTracker_.update(state_.Grid, state_.maxWidth, change);
-    rowLengths_.update(state_, change, saveEncoding());
-    fitViewToChange(change);
-    showRowLengths();
-    showEncoding();
+void Tform1::followDocument() {
+    renderer_->setOverlay(&document_);
+    document_.follow([this](const Change& change, Origin origin) {
+        renderer_->paint(change, true);
+        // The view takes a new size before the cursor is scrolled into it.
+        fitViewToChange(change);
+        showWidth();
+        encodingTracker_.update(state_.Grid, state_.maxWidth, change);
+        rowLengths_.update(state_, change, saveEncoding());
+        showRowLengths();
+        showEncoding();
+        if (origin == Origin::History) {
+            renderer_->placecursor(state_.curCol, state_.curRow);
+        } else if (origin == Origin::Elsewhere) {
+            restoreCursorMark();
+        }
+    });
+    document_.followHistory([this] { showHistory(); });
+    document_.onRefusal([this](const std::string& reason) {
+        QMessageBox::warning(this, "Not Enough Memory", QString::fromStdString(reason));
+    });
 }
 
 void Tform1::followWholeDrawing() {
@@ -52,17 +44,67 @@ void Tform1::followWholeDrawing() {
     showRowLengths();
 }
 
-void Tform1::remember(const QString& name, Change change, bool typing) {
-    const bool continuesTyping = typing && typingOpen_;
-    const bool changed = change.changesDrawing();
-    typingOpen_ = typing && changed;
-    followChange(change);
-    if (!changed) {
-        return;
+void Tform1::apply(const QString& name, const std::function<Change()>& edit, bool typing,
+                   bool placeCursor) {
+    document_.apply({name.toStdString(), [&](EditorState&) { return edit(); }, typing});
+    if (placeCursor) {
+        renderer_->placecursor(state_.curCol, state_.curRow);
     }
-    history_.push(new ChangeCommand(
-        name, std::move(change), [this](const Change& step) { applyFromHistory(step); }, typing,
-        continuesTyping));
+}
+
+void Tform1::showHistory() {
+    const History& history = document_.history();
+    Undo1->setEnabled(history.canUndo());
+    Undo1->setText(history.canUndo()
+                       ? QString("&Undo %1").arg(QString::fromStdString(history.undoText()))
+                       : QString("&Undo"));
+    Redo1->setEnabled(history.canRedo());
+    Redo1->setText(history.canRedo()
+                       ? QString("&Redo %1").arg(QString::fromStdString(history.redoText()))
+                       : QString("&Redo"));
+    const int dropped = history.droppedSteps();
+    Undo1->setToolTip(dropped == 0
+                          ? QString()
+                          : QString("The oldest %1 steps were let go to keep the history within "
+                                    "%2 MiB (Edit > History Memory...)")
+                                .arg(dropped)
+                                .arg(history.budget() >> 20));
+    if (dropped > droppedShown_) {
+        statusBar()->showMessage(
+            QString("The oldest steps can no longer be undone: the history keeps within %1 MiB")
+                .arg(history.budget() >> 20),
+            6000);
+    }
+    droppedShown_ = dropped;
+    updateTitle();
+}
+
+void Tform1::Undo1Click() {
+    cancelGesture();
+    cancelLift();
+    hideSelection();
+    document_.undo();
+}
+
+void Tform1::Redo1Click() {
+    cancelGesture();
+    cancelLift();
+    hideSelection();
+    document_.redo();
+}
+
+void Tform1::HistoryMemory1Click() {
+    bool accepted = false;
+    const int mebibytes = QInputDialog::getInt(
+        this, "History Memory",
+        QString("The most memory the undo history keeps, in MiB (the last %1 steps are kept "
+                "whatever they hold):")
+            .arg(HistoryKeptSteps),
+        static_cast<int>(historyBudget() >> 20), 16, 1 << 20, 64, &accepted);
+    if (accepted) {
+        setHistoryBudget(static_cast<std::size_t>(mebibytes) << 20);
+    }
+    focusDrawing();
 }
 
 void Tform1::setLineBudget(std::size_t budget) {

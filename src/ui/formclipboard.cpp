@@ -2,7 +2,7 @@
 // from the clipboard's text, and the status line that says what a read could not keep.
 #include "ui/mainwindow.h"
 
-#include "document/document.h"
+#include "document/drawingfiles.h"
 
 #include <QAction>
 #include <QStatusBar>
@@ -31,9 +31,9 @@ void Tform1::pasteAtSelection() {
 }
 
 void Tform1::pastedata() {
-    typingOpen_ = false;
+    document_.breakTyping();
     pasteAtSelection();
-    apply("Paste", pasteFromClipboard());
+    apply("Paste", [this] { return pasteFromClipboard(); });
 }
 
 // A new drawing sized to the clipboard's art, as Open sizes one to a file; like New, it asks
@@ -43,16 +43,16 @@ void Tform1::PasteNew1Click() {
         focusDrawing();
         return;
     }
-    Change change;
-    TextRead read;
-    if (!clipboard_.withText([&](std::string_view text) {
-            TextChunkSource source(text);
-            change = openDrawing(state_, source, read);
-        })) {
+    std::string art;
+    if (!clipboard_.withText([&](std::string_view text) { art = text; })) {
         focusDrawing();
         return;
     }
-    showNewDrawing(change);
+    TextRead read;
+    showNewDrawing([&] {
+        TextChunkSource source(art);
+        return openDrawing(state_, source, read);
+    });
     showReadReport(read.report);
     if (read.report.leftTextOut()) {
         files_.showWarning(QString("The clipboard's art is larger than a drawing holds (%1 "
@@ -69,10 +69,14 @@ void Tform1::PasteNew1Click() {
 void Tform1::PasteBlock1Click() {
     pasteAtSelection();
     ReadReport report;
-    Change change;
-    if (clipboard_.withText(
-            [&](std::string_view text) { change = quarnasc::pasteBlock(state_, text, &report); })) {
-        apply("Paste Block", std::move(change));
+    bool pasted = false;
+    apply("Paste Block", [&] {
+        Change change = ChangeRecorder(state_).finish();
+        pasted = clipboard_.withText(
+            [&](std::string_view text) { change = quarnasc::pasteBlock(state_, text, &report); });
+        return change;
+    });
+    if (pasted) {
         showReadReport(report);
     }
 }

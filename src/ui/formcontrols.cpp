@@ -206,15 +206,13 @@ void Tform1::buildMenu() {
     edit->setObjectName("Edit1");
     edit->menuAction()->setObjectName("Edit1Action");
     connect(edit, &QMenu::aboutToShow, this, &Tform1::Edit1Click);
-    QAction* undo = history_.createUndoAction(this, "&Undo");
-    undo->setObjectName("Undo1");
-    undo->setShortcut(QKeySequence(QKeySequence::Undo));
-    QAction* redo = history_.createRedoAction(this, "&Redo");
-    redo->setObjectName("Redo1");
-    redo->setShortcuts(
+    Undo1 = item(edit, "&Undo", "Undo1", &Tform1::Undo1Click, QKeySequence(QKeySequence::Undo));
+    Undo1->setEnabled(false);
+    Redo1 = item(edit, "&Redo", "Redo1", &Tform1::Redo1Click);
+    Redo1->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    edit->addAction(undo);
-    edit->addAction(redo);
+    Redo1->setEnabled(false);
+    item(edit, "History &Memory...", "HistoryMemory1", &Tform1::HistoryMemory1Click);
     edit->addSeparator();
     item(edit, "&Paste", "Paste1", &Tform1::pastedata, QKeySequence(Qt::CTRL | Qt::Key_V));
     QAction* cut =

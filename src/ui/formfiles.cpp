@@ -8,7 +8,7 @@
 
 #include "ui/filenames.h"
 
-#include "document/document.h"
+#include "document/drawingfiles.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -27,11 +27,11 @@ void Tform1::newclick() {
         return;
     }
     hideSelection();
-    const Change change = newDrawing(state_);
-    showChange(change, false);
+    apply(
+        "New", [this] { return newDrawing(state_); }, false, false);
     resetState();
     files_.startNewDrawing();
-    history_.clear();
+    document_.startHistory(true);
     statusBar()->clearMessage();
     followWholeDrawing();
     updateTitle();
@@ -43,9 +43,7 @@ void Tform1::open1Click() {
         return;
     }
     resetWidth();
-    Change change;
-    const auto result = files_.open(state_, change);
-    finishOpen(result, change);
+    openThrough([this](EditorState& state, Change& change) { return files_.open(state, change); });
 }
 
 void Tform1::openFile(const QString& name) {
@@ -54,12 +52,22 @@ void Tform1::openFile(const QString& name) {
         return;
     }
     resetWidth();
-    Change change;
-    const auto result = files_.openNamed(name, state_, change);
-    finishOpen(result, change);
+    openThrough([&](EditorState& state, Change& change) {
+        return files_.openNamed(name, state, change);
+    });
 }
 
-void Tform1::finishOpen(FileCommands::OpenResult result, const Change& change) {
+void Tform1::openThrough(
+    const std::function<FileCommands::OpenResult(EditorState&, Change&)>& run) {
+    auto result = FileCommands::OpenResult::Cancelled;
+    apply(
+        "Open",
+        [&] {
+            Change change;
+            result = run(state_, change);
+            return change;
+        },
+        false, false);
     switch (result) {
     case FileCommands::OpenResult::Cancelled:
     case FileCommands::OpenResult::NotOpened:
@@ -68,15 +76,13 @@ void Tform1::finishOpen(FileCommands::OpenResult result, const Change& change) {
     case FileCommands::OpenResult::ReadFailed:
         // The lines read before the failure stay; the colours are not reset. The drawing
         // matches no file, so it counts as changed.
-        showChange(change, true);
-        history_.clear();
-        history_.resetClean();
+        renderer_->placecursor(state_.curCol, state_.curRow);
+        document_.startHistory(false);
         break;
     case FileCommands::OpenResult::Read:
     case FileCommands::OpenResult::ReadInPart:
-        showChange(change, false);
         resetState();
-        history_.clear();
+        document_.startHistory(true);
         break;
     }
     if (result != FileCommands::OpenResult::Cancelled &&
@@ -92,7 +98,7 @@ void Tform1::finishOpen(FileCommands::OpenResult result, const Change& change) {
 void Tform1::Save1Click() {
     putDownSelection();
     if (files_.save(state_)) {
-        history_.setClean();
+        document_.setClean();
     }
     updateTitle();
     focusDrawing();
@@ -101,7 +107,7 @@ void Tform1::Save1Click() {
 void Tform1::SaveAs1Click() {
     putDownSelection();
     if (files_.saveAs(state_)) {
-        history_.setClean();
+        document_.setClean();
     }
     updateTitle();
     focusDrawing();
@@ -142,13 +148,12 @@ void Tform1::SendToIrc1Click() {
 // A drawing made from something other than a file (the clipboard, ANSI art): shown from the
 // start, unsaved, with no file name, no history and the cursor and colours where a new drawing
 // has them.
-void Tform1::showNewDrawing(const Change& change) {
+void Tform1::showNewDrawing(const std::function<Change()>& make) {
     hideSelection();
-    showChange(change, false);
+    apply("New Drawing", make, false, false);
     resetState();
     files_.startNewDrawing();
-    history_.clear();
-    history_.resetClean();
+    document_.startHistory(false);
 }
 
 // ANSI art becomes a new drawing of its size, as Paste as New Drawing makes one: unsaved work
@@ -165,8 +170,7 @@ void Tform1::ImportAnsi1Click() {
         return;
     }
     AnsiDrawing art;
-    const Change change = importAnsi(state_, *bytes, art);
-    showNewDrawing(change);
+    showNewDrawing([&] { return importAnsi(state_, *bytes, art); });
     QString said = QFileInfo(name).fileName();
     if (art.sauce.present) {
         said += ": " + QString::fromStdString(art.sauce.description());

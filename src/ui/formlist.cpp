@@ -122,7 +122,7 @@ void Tform1::chooseCharacter(char32_t character) {
     state_.brushChar = character;
     tools_->showBrushCharacter(state_.brushChar);
     showTool();
-    apply("Character", editor_->keypressed(character));
+    apply("Character", [&] { return editor_->keypressed(character); });
     rememberRecent(recent_, character);
     showRecent();
 }

@@ -84,15 +84,16 @@ CellPoint Tform1::clampedCell(CellPoint cell) const {
 }
 
 bool Tform1::selectPress(CellPoint cell, bool control) {
-    const auto range = lifted_ ? std::optional<CellRange>(lifted_->placed()) : selectedRange();
+    const SelectionMove* lifted = document_.floating();
+    const auto range = lifted ? std::optional<CellRange>(lifted->placed()) : selectedRange();
     if (range && contains(*range, cell)) {
-        if (!lifted_) {
-            lifted_ = std::make_unique<SelectionMove>(state_, *range, control);
-            liftedFrom_ = *range;
+        if (!lifted) {
+            paintPlaces(document_.lift(*range, control));
+            lifted = document_.floating();
         }
-        const CellRange placed = lifted_->placed();
-        grab_ = {cell.col - (placed.first - liftedFrom_.first),
-                 cell.row - (placed.top - liftedFrom_.top)};
+        const CellRange placed = lifted->placed();
+        const CellRange& from = lifted->liftedFrom();
+        grab_ = {cell.col - (placed.first - from.first), cell.row - (placed.top - from.top)};
         moving_ = true;
         return true;
     }
@@ -107,9 +108,9 @@ bool Tform1::selectPress(CellPoint cell, bool control) {
 }
 
 void Tform1::selectMove(CellPoint cell) {
-    if (moving_ && lifted_) {
-        paintStep(lifted_->moveTo(cell.col - grab_.col, cell.row - grab_.row));
-        markCells(lifted_->placed());
+    if (moving_ && document_.floating()) {
+        paintPlaces(document_.moveFloating(cell.col - grab_.col, cell.row - grab_.row));
+        markCells(document_.floating()->placed());
     } else if (selectAnchor_) {
         const CellPoint to = clampedCell(cell);
         if (to != *selectAnchor_ || selectDragged_) {
@@ -140,26 +141,22 @@ void Tform1::selectRelease(CellPoint cell) {
 }
 
 void Tform1::putDownSelection() {
-    if (!lifted_) {
-        return;
-    }
-    const bool duplicate = lifted_->duplicates();
-    Change change = lifted_->finish();
-    lifted_.reset();
     moving_ = false;
-    restoreCursorMark();
-    remember(duplicate ? "Duplicate" : "Move", std::move(change));
+    if (document_.putDown()) {
+        restoreCursorMark();
+    }
 }
 
 void Tform1::cancelLift() {
-    if (!lifted_) {
+    const SelectionMove* lifted = document_.floating();
+    if (lifted == nullptr) {
         return;
     }
-    paintStep(lifted_->cancel());
-    lifted_.reset();
+    const CellRange from = lifted->liftedFrom();
+    paintPlaces(document_.putBack());
     moving_ = false;
     restoreCursorMark();
-    markCells(liftedFrom_);
+    markCells(from);
 }
 
 bool Tform1::selectionKey(const QKeyEvent& event) {
@@ -168,10 +165,13 @@ bool Tform1::selectionKey(const QKeyEvent& event) {
         key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
     const int dx = key == Qt::Key_Left ? -1 : key == Qt::Key_Right ? 1 : 0;
     const int dy = key == Qt::Key_Up ? -1 : key == Qt::Key_Down ? 1 : 0;
-    if (lifted_) {
+    if (const SelectionMove* lifted = document_.floating()) {
         if (arrow) {
-            paintStep(lifted_->moveBy(dx, dy));
-            markCells(lifted_->placed());
+            const CellRange placed = lifted->placed();
+            const CellRange& from = lifted->liftedFrom();
+            paintPlaces(document_.moveFloating(placed.first - from.first + dx,
+                                               placed.top - from.top + dy));
+            markCells(document_.floating()->placed());
             return true;
         }
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -216,8 +216,8 @@ void Tform1::selectionCommand(const QString& name,
     if (!range) {
         return;
     }
-    typingOpen_ = false;
-    apply(name, command(*range), false, false);
+    apply(
+        name, [&] { return command(*range); }, false, false);
     markCells(*range);
     focusDrawing();
 }

@@ -56,13 +56,25 @@ void Tform1::placechar(Qt::MouseButton button, QPoint position) {
         runClick(button, position);
         return;
     }
-    typingOpen_ = false;
+    document_.breakTyping();
+    const ToolPoint at = toolPointAt(state_, position.x(), position.y());
+    if (tool == Tool::Fill) {
+        // A fill is done at its press: made whole as one edit, with no preview.
+        apply(
+            toolName(tool),
+            [&] {
+                ToolGesture fill(state_, tool, tools_->options(), secondary);
+                fill.press(at, shiftHeld());
+                return fill.finish();
+            },
+            false, false);
+        restoreCursorMark();
+        return;
+    }
     gestureButton_ = button;
     gesture_ = std::make_unique<ToolGesture>(state_, tool, tools_->options(), secondary);
-    paintStep(gesture_->press(toolPointAt(state_, position.x(), position.y()), shiftHeld()));
-    if (tool == Tool::Fill) {
-        endGesture(); // a fill is done at the press
-    }
+    document_.setPreview(&gesture_->preview());
+    paintStep(gesture_->press(at, shiftHeld()));
 }
 
 void Tform1::runClick(Qt::MouseButton button, QPoint position) {
@@ -70,8 +82,9 @@ void Tform1::runClick(Qt::MouseButton button, QPoint position) {
                               : button == Qt::RightButton ? MouseButton::Right
                                                           : MouseButton::Middle;
     // Only the left button paints and places the cursor.
-    apply("Paint", editor_->placechar(which, position.x(), position.y()), false,
-          which == MouseButton::Left);
+    apply(
+        "Paint", [&] { return editor_->placechar(which, position.x(), position.y()); }, false,
+        which == MouseButton::Left);
 }
 
 bool Tform1::shiftHeld() const {
@@ -126,23 +139,34 @@ void Tform1::paintStep(const std::vector<CellChange>& cells) {
     renderer_->paint(step, true);
 }
 
-void Tform1::endGesture() {
-    const Tool tool = gesture_->tool();
-    Change change = gesture_->finish();
-    gesture_.reset();
-    if (tool == Tool::Fill) {
-        // A fill keeps no steps: its record is what it painted.
-        renderer_->paint(change, true);
+void Tform1::paintPlaces(const std::vector<CellPoint>& places) {
+    std::vector<CellChange> cells;
+    cells.reserve(places.size());
+    for (const CellPoint place : places) {
+        cells.push_back({place.col, place.row, {}, {}});
     }
+    renderer_->paintCells(cells);
+}
+
+void Tform1::endGesture() {
+    // The preview is written into the drawing as one edit; the overlay goes first, so that the
+    // picture shows the drawing's own cells.
+    const std::unique_ptr<ToolGesture> gesture = std::move(gesture_);
+    document_.setPreview(nullptr);
+    const std::vector<CellPoint> previewed = gesture->previewPlaces();
+    apply(
+        toolName(gesture->tool()), [&] { return gesture->finish(); }, false, false);
+    // Cells the preview showed but the edit did not change (or all of them, when it was
+    // refused) show the drawing again.
+    paintPlaces(previewed);
     restoreCursorMark();
-    // The cells are painted already: the history takes the record as one step.
-    remember(toolName(tool), std::move(change));
 }
 
 void Tform1::cancelGesture() {
     if (!gesture_) {
         return;
     }
+    document_.setPreview(nullptr);
     paintStep(gesture_->cancel());
     gesture_.reset();
     restoreCursorMark();
@@ -161,7 +185,7 @@ void Tform1::pickAt(QPoint position) {
     if (!pickColours(state_, at.cell.col, at.cell.row)) {
         return;
     }
-    typingOpen_ = false;
+    document_.breakTyping();
     showCurrentColours();
     showSwitches();
     tools_->showBrushCharacter(state_.brushChar);

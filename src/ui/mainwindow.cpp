@@ -141,7 +141,6 @@ Tform1::Tform1(QWidget* parent) : QMainWindow(parent), files_(this) {
     // The drawing takes the keyboard first, so that shortcuts act on it.
     pbox->setFocusPolicy(Qt::StrongFocus);
     setTabOrder(pbox, maxedit);
-    connect(&history_, &QUndoStack::cleanChanged, this, &Tform1::updateTitle);
     updateTitle();
     rowMarks_ = new RowMarks(pscrollbox->widget());
     rowMarks_->setObjectName("RowMarks");
@@ -165,8 +164,9 @@ Tform1::Tform1(QWidget* parent) : QMainWindow(parent), files_(this) {
 }
 
 Tform1::~Tform1() {
-    // The history says it is no longer clean as it goes, after the file commands are gone.
-    disconnect(&history_, nullptr, this, nullptr);
+    // The document outlives nothing it tells: its followers are the window's.
+    document_.followHistory({});
+    document_.onRefusal({});
 }
 
 // The editor state starts as a new drawing; only the measured metrics are set here.
@@ -189,6 +189,7 @@ void Tform1::FormCreate() {
     scrollView_ = std::make_unique<ScrollBoxView>(*pscrollbox);
     renderer_ = std::make_unique<Renderer>(state_, pbox->picture(), *scrollView_);
     editor_ = std::make_unique<Editor>(state_);
+    followDocument();
     showCurrentColours();
     refreshView(true);
     renderer_->placecursor(state_.curCol, state_.curRow);
@@ -214,7 +215,7 @@ void Tform1::choosecolor(Qt::MouseButton button) {
         state_.bgIndex = index;
     }
     showCurrentColours();
-    typingOpen_ = false;
+    document_.breakTyping();
 }
 
 void Tform1::showCurrentColours() {
@@ -258,21 +259,21 @@ void Tform1::showSwitches() {
 }
 
 void Tform1::boldclick() {
-    typingOpen_ = false;
+    document_.breakTyping();
     state_.boldOn ^= 1;
     showSampleStyle();
     Shape17->setBrushColor(switchColor(state_.boldOn));
 }
 
 void Tform1::undclick() {
-    typingOpen_ = false;
+    document_.breakTyping();
     state_.underlineOn ^= 1;
     showSampleStyle();
     Shape18->setBrushColor(switchColor(state_.underlineOn));
 }
 
 void Tform1::Label5Click() {
-    typingOpen_ = false;
+    document_.breakTyping();
     editor_->toggleOverwrite();
     showOverwrite();
 }
@@ -287,20 +288,30 @@ void Tform1::keypressed(char32_t key) {
         pastedata();
         return;
     }
-    apply("Typing", editor_->keypressed(key), key != BackspaceKey && key != EnterKey);
+    apply(
+        "Typing", [&] { return editor_->keypressed(key); },
+        key != BackspaceKey && key != EnterKey);
 }
 
 bool Tform1::keydown(int key) {
-    std::optional<Change> change = editor_->keydown(key);
     if (key == InsertKey) {
+        const bool used = editor_->keydown(key).has_value();
         showOverwrite();
-        return change.has_value();
+        return used;
     }
-    if (!change) {
-        return false;
+    bool used = false;
+    apply(
+        "Delete",
+        [&] {
+            std::optional<Change> change = editor_->keydown(key);
+            used = change.has_value();
+            return used ? std::move(*change) : ChangeRecorder(state_).finish();
+        },
+        false, false);
+    if (used) {
+        renderer_->placecursor(state_.curCol, state_.curRow);
     }
-    apply("Delete", std::move(*change));
-    return true;
+    return used;
 }
 
 bool Tform1::handleKey(const QKeyEvent& event) {
@@ -316,9 +327,11 @@ bool Tform1::handleKey(const QKeyEvent& event) {
     }
     if (event.modifiers() == Qt::ControlModifier &&
         (event.key() == Qt::Key_Home || event.key() == Qt::Key_End)) {
-        typingOpen_ = false;
-        apply("Move", event.key() == Qt::Key_Home ? editor_->cursorToDrawingStart()
-                                                  : editor_->cursorToDrawingEnd());
+        document_.breakTyping();
+        apply("Move", [&] {
+            return event.key() == Qt::Key_Home ? editor_->cursorToDrawingStart()
+                                               : editor_->cursorToDrawingEnd();
+        });
         return true;
     }
     if (event.key() == Qt::Key_Escape && event.modifiers() == Qt::NoModifier) {
@@ -340,12 +353,14 @@ void Tform1::keyPressEvent(QKeyEvent* event) {
 }
 
 void Tform1::SpinButton1DownClick() {
-    apply("Width", editor_->narrow(), false, false);
+    apply(
+        "Width", [this] { return editor_->narrow(); }, false, false);
     showWidth();
 }
 
 void Tform1::SpinButton1UpClick() {
-    apply("Width", editor_->widen(), false, false);
+    apply(
+        "Width", [this] { return editor_->widen(); }, false, false);
     showWidth();
 }
 
@@ -379,8 +394,10 @@ void Tform1::About1Click() {
 // a step of its own: hidden columns show again.
 void Tform1::resetWidth() {
     hideSelection();
-    apply("Width", editor_->setWidth(std::max(DefaultColumns, state_.Grid.columns())), false,
-          false);
+    apply(
+        "Width",
+        [this] { return editor_->setWidth(std::max(DefaultColumns, state_.Grid.columns())); },
+        false, false);
     showWidth();
 }
 

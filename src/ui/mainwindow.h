@@ -9,6 +9,7 @@
 #include "codetext/encoder.h"
 #include "codetext/encodingtracker.h"
 #include "document/canvas.h"
+#include "document/document.h"
 #include "edit/editor.h"
 #include "model/editorstate.h"
 #include "render/renderer.h"
@@ -23,7 +24,6 @@
 
 #include <QElapsedTimer>
 #include <QMainWindow>
-#include <QUndoStack>
 
 #include <array>
 #include <functional>
@@ -59,6 +59,12 @@ class Tform1 : public QMainWindow {
     ~Tform1() override;
 
     EditorState& state() { return state_; }
+    // The drawing, its history and the selection lifted off it: every change goes through it.
+    Document& document() { return document_; }
+    const History& history() const { return document_.history(); }
+    // The most the history holds beyond its last ten steps, in bytes (kept in the settings).
+    void setHistoryBudget(std::size_t bytes) { document_.setHistoryBudget(bytes); }
+    std::size_t historyBudget() const { return document_.history().budget(); }
     Renderer& renderer() { return *renderer_; }
     PaintBox* surface() const { return pbox; }
     QString helpFile() const { return helpFile_; }
@@ -71,9 +77,8 @@ class Tform1 : public QMainWindow {
     QString rememberedFileName() const { return files_.rememberedFileName(); }
     QString drawingFile() const { return files_.drawingFile(); }
     const SelectionBox& selection() const { return selection_; }
-    QUndoStack& history() { return history_; }
     // Whether the drawing changed since it was opened, created or saved.
-    bool isModified() const { return !history_.isClean() || lifted_ != nullptr; }
+    bool isModified() const { return document_.isModified(); }
     // The cells selected: the Select tool's, or those under the right button's box; none when
     // no box shows.
     std::optional<CellRange> selectedRange() const;
@@ -125,6 +130,11 @@ class Tform1 : public QMainWindow {
     void pboxMouseUp(Qt::MouseButton button, QPoint position);
     void cutboxMouseDown();
     void Edit1Click();
+    // Edit > Undo and Redo: a gesture under way is cancelled and a lifted selection put back
+    // first.
+    void Undo1Click();
+    void Redo1Click();
+    void HistoryMemory1Click();
     void Copy1Click();
     void pastedata();
     void newclick();
@@ -197,8 +207,9 @@ class Tform1 : public QMainWindow {
     void FormCreate();
     void recordAnchors();
     void showSampleColors();
-    // Shows a drawing that replaced the old one whole and is not a file's: unsaved, no history.
-    void showNewDrawing(const Change& change);
+    // A drawing made from something other than a file replaces the old one whole: unsaved,
+    // with a history of its own.
+    void showNewDrawing(const std::function<Change()>& make);
     // The current colours' boxes, the Sample and the Default swatch, in the theme's colours.
     void showCurrentColours();
     void showSampleStyle();
@@ -210,6 +221,7 @@ class Tform1 : public QMainWindow {
     void pickAt(QPoint position);
     bool shiftHeld() const;
     void paintStep(const std::vector<CellChange>& cells);
+    void paintPlaces(const std::vector<CellPoint>& places);
     void endGesture();
     void cancelGesture();
     void restoreCursorMark();
@@ -263,23 +275,22 @@ class Tform1 : public QMainWindow {
     void showReadReport(const ReadReport& report);
     // The encoding that Save will write, in the status bar and the Encoding menu.
     void showEncoding();
-    // Shows what an Open did and starts a fresh history after a complete read.
-    void finishOpen(FileCommands::OpenResult result, const Change& change);
-    // Brings what is derived from the drawing (the encoding Save picks, the row lengths, the
-    // view's size) up to date after change, from its record.
-    void followChange(const Change& change);
-    // The same after the whole drawing was replaced.
+    // Opens through the document (run reads the file), then shows what the Open did and starts
+    // a fresh history after a read.
+    void openThrough(const std::function<FileCommands::OpenResult(EditorState&, Change&)>& run);
+    // Brings what is derived from the whole drawing (the encoding Save picks, the row lengths)
+    // up to date.
     void followWholeDrawing();
-    // The one way a change reaches the window: it is shown (its cells painted, the view fitted
-    // to the drawing's size, with placeCursor the cursor placed and scrolled into view) and put
-    // on the history as a step named name. The operations themselves paint nothing.
-    void apply(const QString& name, Change change, bool typing = false, bool placeCursor = true);
-    void showChange(const Change& change, bool placeCursor);
-    // Puts a change on the history as one step named name; a typed character continues the
-    // typing step before it when nothing else came between them.
-    void remember(const QString& name, Change change, bool typing = false);
-    // Writes a change from the history into the drawing and paints what it changed.
-    void applyFromHistory(const Change& change);
+    // Subscribes the window to the document: each change painted and followed, the history
+    // shown, a refusal told.
+    void followDocument();
+    // The one way the window changes the drawing: edit runs as the document's user edit named
+    // name (the followers paint and follow it), then with placeCursor the cursor is placed and
+    // scrolled into view.
+    void apply(const QString& name, const std::function<Change()>& edit, bool typing = false,
+               bool placeCursor = true);
+    // Edit > Undo and Redo's texts, the title, and a word when old steps were let go.
+    void showHistory();
     void updateTitle();
     void focusDrawing();
     // Shows the cursor row's saved length in the status bar and marks the rows over the budget.
@@ -296,7 +307,8 @@ class Tform1 : public QMainWindow {
     // Where the cursor cell's corner shows in the scroll box's view, if it shows there.
     std::optional<QPoint> cursorInView() const;
 
-    EditorState state_;
+    Document document_;
+    EditorState& state_ = document_.state();
     Anchors anchors_;
 
     std::array<Shape*, SwatchCount> palette_{}; // Shape1..Shape16: the colour swatches
@@ -327,6 +339,9 @@ class Tform1 : public QMainWindow {
     std::vector<char32_t> recent_;              // chosen lately, newest first
     QMenu* popup1 = nullptr;                    // the drawing's context menu
     bool menuPress_ = false;                    // the right press that opened it
+    QAction* Undo1 = nullptr;                   // Edit > Undo, named after its step
+    QAction* Redo1 = nullptr;                   // Edit > Redo
+    int droppedShown_ = 0;                      // old steps let go, as last told
     QAction* Copy1 = nullptr;                   // Edit > Copy, enabled with a selection
     QAction* CropToSelection1 = nullptr;        // Canvas > Crop to Selection, likewise
     std::vector<QAction*> selectionActions_;    // the Edit commands that need a selection
@@ -353,11 +368,9 @@ class Tform1 : public QMainWindow {
     IrcSender* ircSender_ = nullptr;
     QString helpFile_;
     SelectionBox selection_;
-    QUndoStack history_;
     RowLengths rowLengths_;
     EncodingTracker encodingTracker_;
     std::size_t lineBudget_ = IrcLineBudget;
-    bool typingOpen_ = false;
     FileCommands files_;
     QtClipboard clipboard_;
 
@@ -368,13 +381,11 @@ class Tform1 : public QMainWindow {
     std::unique_ptr<ToolGesture> gesture_;
     Qt::MouseButton gestureButton_ = Qt::NoButton;
     // The Select tool: cells marked by it, the cell its drag began in and whether it has moved
-    // off it, a selection lifted to be moved (from where, and which of its cells the pointer
-    // holds) and whether the pointer is moving it now.
+    // off it, which cell of a lifted selection (the document's) the pointer holds and whether
+    // the pointer is moving it now.
     std::optional<CellRange> marked_;
     std::optional<CellPoint> selectAnchor_;
     bool selectDragged_ = false;
-    std::unique_ptr<SelectionMove> lifted_;
-    CellRange liftedFrom_;
     CellPoint grab_;
     bool moving_ = false;
 };

@@ -2,7 +2,7 @@
 // and a read that fails part-way.
 #include "cellwrites.h"
 #include "codetext/drawingreader.h"
-#include "document/document.h"
+#include "document/drawingfiles.h"
 
 #include <QtTest>
 

@@ -35,9 +35,9 @@ Change act(EditorState& state, Action action, const CellRange& range, int dx, in
         move.moveTo(1, 1); // a first place on the way
         move.moveTo(dx, dy);
         if (action == Action::MoveCancelled) {
-            move.cancel();
+            return ChangeRecorder(state).finish(); // put back: never put down
         }
-        return move.finish();
+        return move.finish(state);
     }
     case Action::FlipAcross:
         return flipHorizontal(state, range);
@@ -103,6 +103,32 @@ class TestSelection : public QObject {
         QCOMPARE(pictureOf(state), pictureOf(expected));
         // One record holds only the cells changed, and brings the drawing back.
         QVERIFY(recordsOnlyChangesAndUndoesTo(state, change, original));
+    }
+
+    // While a lifted selection floats, the drawing's cells stay as they were: it shows above
+    // them, with blanks where it was lifted unless it is a duplicate, and tells which places to
+    // paint as it moves.
+    void liftedSelectionFloatsAboveTheDrawing() {
+        for (const bool duplicate : {false, true}) {
+            EditorState state;
+            drawPicture(state, {"abcdefgh", "ijklmnop"});
+            const Grid original = state.Grid;
+            SelectionMove move(state, CellRange{2, 3, 0, 0}, duplicate);
+            const std::vector<CellPoint> painted = move.moveTo(3, 1);
+            QVERIFY(state.Grid == original);
+            QCOMPARE(move.shownAt(5, 1)->ch, U'b');
+            QCOMPARE(move.shownAt(6, 1)->ch, U'c');
+            QVERIFY(move.shownAt(7, 1) == nullptr);
+            QVERIFY(move.shownAt(1, 0) == nullptr);
+            if (duplicate) {
+                QVERIFY(move.shownAt(2, 0) == nullptr);
+            } else {
+                QCOMPARE(*move.shownAt(2, 0), BlankCell);
+            }
+            // Where it was and where it is now.
+            QCOMPARE(painted.size(), std::size_t{4});
+            QVERIFY(move.moveTo(3, 1).empty());
+        }
     }
 
     // Flips and the half turn mirror the characters that have a mirrored form.

@@ -413,11 +413,13 @@ class TestTools : public QObject {
         ToolGesture upper(state, Tool::Brush, half, false);
         upper.press({{1, 0}, false}, false);
         upper.release({{1, 0}, false}, false);
+        upper.finish();
         QCOMPARE(state.Grid(1, 0), (Cell{U'▀', 4, DefaultColor, 0, 0}));
         state.fgIndex = 9;
         ToolGesture lower(state, Tool::Brush, half, false);
         lower.press({{1, 0}, true}, false);
         lower.release({{2, 0}, true}, false);
+        lower.finish();
         QCOMPARE(state.Grid(1, 0), (Cell{U'▀', 4, 9, 0, 0}));
         QCOMPARE(state.Grid(2, 0), (Cell{U'▄', 9, DefaultColor, 0, 0}));
         // A vertical line of four halves covers two cells with full blocks.
@@ -425,18 +427,21 @@ class TestTools : public QObject {
         ToolGesture line(state, Tool::Line, half, false);
         line.press({{5, 1}, false}, false);
         line.release({{5, 2}, true}, false);
+        line.finish();
         QCOMPARE(state.Grid(5, 1), (Cell{FullBlock, 12, DefaultColor, 0, 0}));
         QCOMPARE(state.Grid(5, 2), (Cell{FullBlock, 12, DefaultColor, 0, 0}));
         // Fill takes the halves of one colour: the lower half of (1,0) is 9, its own area.
         state.fgIndex = 6;
         ToolGesture fill(state, Tool::Fill, half, false);
         fill.press({{1, 0}, true}, false);
+        fill.finish();
         QCOMPARE(state.Grid(1, 0), (Cell{U'▀', 4, 6, 0, 0}));
         QCOMPARE(state.Grid(2, 0), (Cell{U'▄', 6, DefaultColor, 0, 0}));
         QCOMPARE(state.Grid(3, 0), BlankCell);
         // Erasing both halves gives the blank cell back.
         ToolGesture erase(state, Tool::Erase, half, false);
         erase.press({{2, 0}, true}, false);
+        erase.finish();
         QCOMPARE(state.Grid(2, 0), BlankCell);
     }
 

@@ -552,7 +552,9 @@ class TestEditing : public QObject {
         const Grid before = form.state().Grid;
         QTest::mousePress(surface, Qt::LeftButton, {}, cellPoint(form, 2, 3));
         movePointer(surface, cellPoint(form, 9, 5));
-        QCOMPARE(form.state().Grid(9, 5).ch, FullBlock);
+        // The preview shows above the drawing, which changes only when the gesture ends.
+        QCOMPARE(shownText(form, 5, 9).back(), QChar(0x2588));
+        QVERIFY(form.state().Grid == before);
         QTest::keyClick(surface, Qt::Key_X); // waits: no typing in the middle of a line
         QTest::keyClick(surface, Qt::Key_Escape);
         QVERIFY(form.state().Grid == before);
@@ -567,8 +569,8 @@ class TestEditing : public QObject {
         QCOMPARE(rowText(form, 3, 10), QString(" ") + QString(8, QChar(0x2588)) + " ");
         QCOMPARE(form.state().Grid(9, 5), BlankCell);
         QCOMPARE(form.history().count(), 1);
-        QCOMPARE(form.history().undoText(), QString("Line"));
-        form.history().undo();
+        QCOMPARE(QString::fromStdString(form.history().undoText()), QString("Line"));
+        form.Undo1Click();
         QVERIFY(form.state().Grid == before);
         QTRY_VERIFY(
             child<QLabel>(form, "PointerLabel")->text().startsWith("Col 9, Row 6: ' ' U+0020"));
@@ -607,7 +609,7 @@ class TestEditing : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QWidget* surface = form.surface();
         sendKeys(&form, "abcdefgh<Enter>ijklmnop<Enter>qrstuvwx");
-        form.history().clear();
+        form.document().startHistory(true);
         QTest::keyClick(surface, Qt::Key_9, Qt::ControlModifier);
         QCOMPARE(form.tools().tool(), Tool::Select);
         QTest::mousePress(surface, Qt::LeftButton, {}, cellPoint(form, 2, 0));
@@ -627,8 +629,8 @@ class TestEditing : public QObject {
         QCOMPARE(rowText(form, 2, 8), QString("qrsjkvwx"));
         QCOMPARE(form.selectedRange(), (CellRange{4, 5, 1, 2}));
         QCOMPARE(form.history().count(), 1);
-        QCOMPARE(form.history().undoText(), QString("Move"));
-        form.history().undo();
+        QCOMPARE(QString::fromStdString(form.history().undoText()), QString("Move"));
+        form.Undo1Click();
         QCOMPARE(rowText(form, 1, 8), QString("ijklmnop"));
 
         // Ctrl+drag duplicates; an arrow moves it on; Escape puts everything back.
@@ -645,10 +647,11 @@ class TestEditing : public QObject {
         movePointer(surface, cellPoint(form, 1, 3));
         QTest::mouseRelease(surface, Qt::LeftButton, {}, cellPoint(form, 1, 3));
         QTest::keyClick(surface, Qt::Key_Right);
-        QCOMPARE(rowText(form, 3, 4), QString(" ab "));
-        QCOMPARE(rowText(form, 0, 3), QString("abc"));
+        QCOMPARE(shownText(form, 3, 4), QString(" ab "));
+        QCOMPARE(shownText(form, 0, 3), QString("abc"));
+        QCOMPARE(rowText(form, 3, 4), QString("    ")); // floating: not yet in the drawing
         QTest::keyClick(surface, Qt::Key_Escape);
-        QCOMPARE(rowText(form, 3, 4), QString("    "));
+        QCOMPARE(shownText(form, 3, 4), QString("    "));
         QCOMPARE(form.history().count(), 1); // nothing was added
 
         // Shift+arrows from the cursor, then Delete blanks just those cells.
@@ -675,7 +678,7 @@ class TestEditing : public QObject {
         QTest::keyClick(surface, Qt::Key_Delete);
         QCOMPARE(rowText(form, 0, 8), QString("abcde  h"));
         QCOMPARE(rowText(form, 1, 8), QString("ijklm  p"));
-        QCOMPARE(form.history().undoText(), QString("Delete"));
+        QCOMPARE(QString::fromStdString(form.history().undoText()), QString("Delete"));
     }
 };
 

@@ -765,7 +765,7 @@ class TestFiles : public QObject {
         h.form.show();
         h.trigger("New1");
         sendKeys(&h.form, "ab");
-        h.form.history().undo();
+        h.form.Undo1Click();
         h.trigger("Exit1");
         QVERIFY(h.desk->asked.isEmpty());
         QVERIFY(!h.form.isVisible());

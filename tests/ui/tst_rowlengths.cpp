@@ -49,7 +49,7 @@ class TestRowLengths : public QObject {
         QCOMPARE(rowPart(label), QString("Row 4: %1 bytes").arg(saved->size()));
 
         form.setLineBudget(IrcLineBudget);
-        form.history().undo();
+        form.Undo1Click();
         QVERIFY(!form.rowMarks().marked(3));
         QCOMPARE(rowPart(label), QString("Row 4: 0 bytes"));
     }

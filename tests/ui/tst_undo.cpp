@@ -175,13 +175,13 @@ class TestUndo : public QObject {
         QVERIFY(!child<QAction>(form, "Redo1")->isEnabled());
 
         for (int i = 0; i < steps; ++i) {
-            form.history().undo();
+            form.Undo1Click();
         }
         expectState(form, before);
         QVERIFY(child<QAction>(form, "Redo1")->isEnabled());
 
         for (int i = 0; i < steps; ++i) {
-            form.history().redo();
+            form.Redo1Click();
         }
         expectState(form, after);
     }
@@ -209,7 +209,7 @@ class TestUndo : public QObject {
         sendKeys(&form, "ab");
         QVERIFY(form.isModified());
         QVERIFY(form.isWindowModified());
-        form.history().undo();
+        form.Undo1Click();
         QVERIFY(!form.isModified());
         QVERIFY(!form.isWindowModified());
     }

@@ -28,6 +28,18 @@ inline QString rowText(Tform1& form, int row, int count = DefaultColumns) {
     return text;
 }
 
+// The text of row's first count cells as the window shows them: a lifted selection or a tool's
+// preview above the drawing's own cells.
+inline QString shownText(Tform1& form, int row, int count = DefaultColumns) {
+    QString text;
+    for (int col = 1; col <= count; ++col) {
+        const Cell* above = form.document().shownAt(col, row);
+        const Cell& cell = above != nullptr ? *above : form.state().Grid(col, row);
+        text += QString::fromUcs4(&cell.ch, 1);
+    }
+    return text;
+}
+
 // A point of a cell on the drawing image, from the geometry: dx pixels right of its left
 // edge (its centre when dx is left out), halfway down its row.
 inline QPoint cellPoint(Tform1& form, int col, int row, int dx = -1) {

@@ -1,0 +1,50 @@
+// A change record's cells as the history keeps them: stretches of neighbouring cells of a row,
+// with their values before and after as runs of equal cells. A fill of the largest canvas is
+// then a few kilobytes on a blank drawing and at most 12 bytes a cell on a drawn one, where the
+// plain record takes 24.
+#pragma once
+
+#include "model/change.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace quarnasc {
+
+class PackedCells {
+  public:
+    PackedCells() = default;
+    // Packs cells in their order; unpack() gives them back in the same order.
+    explicit PackedCells(const std::vector<CellChange>& cells);
+
+    std::vector<CellChange> unpack() const;
+    bool empty() const { return stretches_.empty(); }
+    // What it holds, in bytes.
+    std::size_t bytes() const;
+
+  private:
+    // Columns col..col + count - 1 of row, recorded one after the other.
+    struct Stretch {
+        std::int32_t row = 0;
+        std::int32_t col = 1;
+        std::int32_t count = 0;
+    };
+    // count cells alike, one after the other in the record.
+    struct Run {
+        Cell cell;
+        std::uint32_t count = 0;
+    };
+    static void add(std::vector<Run>& runs, const Cell& cell);
+
+    std::vector<Stretch> stretches_;
+    std::vector<Run> before_;
+    std::vector<Run> after_;
+};
+
+// The bytes a plain record of cells takes in memory.
+inline std::size_t plainBytes(const std::vector<CellChange>& cells) {
+    return cells.capacity() * sizeof(CellChange);
+}
+
+} // namespace quarnasc
