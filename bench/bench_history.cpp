@@ -1,25 +1,63 @@
-// Memory of the undo history: 10,000 steps of typing, mouse runs and width changes in the real
-// window (offscreen), with the resident memory before and after and the bytes the records hold.
+// Memory of the undo history in the real window (offscreen): 10,000 steps of typing, mouse runs
+// and width changes, with the resident memory before and after and the bytes the records hold;
+// then FILLS (default 100) whole-canvas fills of a 1,000 x 10,000 drawing through the Fill tool,
+// each a colour other than the one before, against the history's budget plus one step.
 #include "edit/editor.h"
 #include "ui/mainwindow.h"
+#include "ui/toolcontrols.h"
 
 #include "benchmemory.h"
 
 #include <QApplication>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
+using namespace quarnasc;
+
 namespace {
 
-using namespace quarnasc;
+// Fills of the largest canvas, click by click in the window; the history must stay within its
+// budget plus one step.
+void wholeCanvasFills(int fills) {
+    Tform1 form;
+    form.resizeCanvasTo(MaxCanvasColumns, MaxCanvasRows, Anchor::TopLeft);
+    form.document().startHistory(true);
+    form.tools().setTool(Tool::Fill);
+    const long before = residentKiB();
+    std::size_t largest = 0;
+    std::size_t previous = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < fills; ++i) {
+        form.state().fgIndex = static_cast<std::uint8_t>(i % 16);
+        form.state().bgIndex = static_cast<std::uint8_t>(i % 16);
+        form.placechar(Qt::LeftButton, QPoint(3, 3));
+        const std::size_t bytes = form.history().bytes();
+        largest = std::max(largest, bytes > previous ? bytes - previous : std::size_t{0});
+        previous = bytes;
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("fills: %d of 1000 x 10000 in %.1f s; history %d steps, %.1f MiB (budget %.0f "
+                "MiB, largest step %.1f MiB): %s\n",
+                fills, seconds, form.history().count(), form.history().bytes() / 1048576.0,
+                form.history().budget() / 1048576.0, largest / 1048576.0,
+                form.history().bytes() <= form.history().budget() + largest ? "within" : "OVER");
+    std::printf("fills: resident memory %.1f MiB before, %.1f MiB after, peak %.1f MiB\n",
+                before / 1024.0, residentKiB() / 1024.0, statusKiB("VmHWM:") / 1024.0);
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const int fills = argc > 1 ? std::atoi(argv[1]) : 100;
+    wholeCanvasFills(fills);
     Tform1 form;
     const long before = residentKiB();
 

@@ -73,6 +73,10 @@ Change Document::run(const Edit& edit, Origin origin) {
         }
     }
     tell(change, origin);
+    if (origin == Origin::Elsewhere && change.changesDrawing() && !changedElsewhere_) {
+        changedElsewhere_ = true;
+        historyChanged(); // the title's mark
+    }
     if (origin == Origin::User && change.changesDrawing()) {
         historyChanged();
     }
@@ -148,6 +152,7 @@ bool Document::redo() {
 void Document::startHistory(bool clean) {
     floating_.reset();
     typingOpen_ = false;
+    changedElsewhere_ = false;
     history_.clear();
     if (!clean) {
         history_.resetClean();
@@ -157,6 +162,7 @@ void Document::startHistory(bool clean) {
 
 void Document::setClean() {
     history_.setClean();
+    changedElsewhere_ = false;
     historyChanged();
 }
 

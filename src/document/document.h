@@ -77,9 +77,11 @@ class Document : public Overlay {
     // The most the history holds beyond its last few steps, in bytes.
     void setHistoryBudget(std::size_t bytes);
 
-    // Whether the drawing differs from its file: changes since the save, or a selection
-    // floating above it.
-    bool isModified() const { return !history_.isClean() || floating_ != nullptr; }
+    // Whether the drawing differs from its file: the user's changes since the save, a change
+    // from elsewhere since then, or a selection floating above it.
+    bool isModified() const {
+        return !history_.isClean() || changedElsewhere_ || floating_ != nullptr;
+    }
 
     // The selection lifted off the drawing, floating above it until it is put down (as one
     // step, "Move" or "Duplicate") or put back (no step).
@@ -108,6 +110,7 @@ class Document : public Overlay {
     std::unique_ptr<SelectionMove> floating_;
     const Overlay* preview_ = nullptr;
     bool typingOpen_ = false;
+    bool changedElsewhere_ = false;
     std::vector<std::pair<int, Follower>> followers_;
     int nextFollower_ = 0;
     HistoryFollower historyFollower_;

@@ -22,7 +22,7 @@ void History::store(Step& step) {
         PackedCells packed(change.cells);
         if (packed.bytes() < plainBytes(change.cells)) {
             step.packed = std::move(packed);
-            change.cells = {};
+            std::vector<CellChange>().swap(change.cells); // its memory too
         } else {
             change.cells.shrink_to_fit();
         }

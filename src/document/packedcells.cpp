@@ -3,7 +3,7 @@
 
 namespace quarnasc {
 
-void PackedCells::add(std::vector<Run>& runs, const Cell& cell) {
+void PackedCells::Values::add(const Cell& cell) {
     if (!runs.empty() && runs.back().cell == cell) {
         ++runs.back().count;
     } else {
@@ -11,24 +11,51 @@ void PackedCells::add(std::vector<Run>& runs, const Cell& cell) {
     }
 }
 
+void PackedCells::Values::settle() {
+    std::size_t count = 0;
+    for (const Run& run : runs) {
+        count += run.count;
+    }
+    if (runs.size() * sizeof(Run) > count * sizeof(Cell)) {
+        cells.reserve(count);
+        for (const Run& run : runs) {
+            cells.insert(cells.end(), run.count, run.cell);
+        }
+        std::vector<Run>().swap(runs);
+    } else {
+        runs.shrink_to_fit();
+    }
+}
+
+void PackedCells::Values::fill(std::vector<CellChange>& into, Cell CellChange::*side) const {
+    if (!cells.empty()) {
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            into[i].*side = cells[i];
+        }
+        return;
+    }
+    std::size_t at = 0;
+    for (const Run& run : runs) {
+        for (std::uint32_t i = 0; i < run.count; ++i) {
+            into[at++].*side = run.cell;
+        }
+    }
+}
+
 PackedCells::PackedCells(const std::vector<CellChange>& cells) {
     for (const CellChange& cell : cells) {
-        if (!stretches_.empty()) {
-            Stretch& last = stretches_.back();
-            if (last.row == cell.row && last.col + last.count == cell.col) {
-                ++last.count;
-            } else {
-                stretches_.push_back({cell.row, cell.col, 1});
-            }
+        if (!stretches_.empty() && stretches_.back().row == cell.row &&
+            stretches_.back().col + stretches_.back().count == cell.col) {
+            ++stretches_.back().count;
         } else {
             stretches_.push_back({cell.row, cell.col, 1});
         }
-        add(before_, cell.before);
-        add(after_, cell.after);
+        before_.add(cell.before);
+        after_.add(cell.after);
     }
     stretches_.shrink_to_fit();
-    before_.shrink_to_fit();
-    after_.shrink_to_fit();
+    before_.settle();
+    after_.settle();
 }
 
 std::vector<CellChange> PackedCells::unpack() const {
@@ -43,24 +70,13 @@ std::vector<CellChange> PackedCells::unpack() const {
             cells.push_back({stretch.col + i, stretch.row, {}, {}});
         }
     }
-    std::size_t at = 0;
-    for (const Run& run : before_) {
-        for (std::uint32_t i = 0; i < run.count; ++i) {
-            cells[at++].before = run.cell;
-        }
-    }
-    at = 0;
-    for (const Run& run : after_) {
-        for (std::uint32_t i = 0; i < run.count; ++i) {
-            cells[at++].after = run.cell;
-        }
-    }
+    before_.fill(cells, &CellChange::before);
+    after_.fill(cells, &CellChange::after);
     return cells;
 }
 
 std::size_t PackedCells::bytes() const {
-    return stretches_.capacity() * sizeof(Stretch) + (before_.capacity() + after_.capacity()) *
-                                                         sizeof(Run);
+    return stretches_.capacity() * sizeof(Stretch) + before_.bytes() + after_.bytes();
 }
 
 } // namespace quarnasc

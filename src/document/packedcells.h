@@ -1,7 +1,7 @@
 // A change record's cells as the history keeps them: stretches of neighbouring cells of a row,
-// with their values before and after as runs of equal cells. A fill of the largest canvas is
-// then a few kilobytes on a blank drawing and at most 12 bytes a cell on a drawn one, where the
-// plain record takes 24.
+// with their values before and after each as runs of equal cells, or as the plain cells where
+// runs would not be smaller. A fill of the largest canvas is then a few kilobytes on a blank
+// drawing and about 8 bytes a cell on a drawn one, where the plain record takes 24.
 #pragma once
 
 #include "model/change.h"
@@ -35,11 +35,22 @@ class PackedCells {
         Cell cell;
         std::uint32_t count = 0;
     };
-    static void add(std::vector<Run>& runs, const Cell& cell);
+    // One side of the cells (before or after): runs, or the cells themselves.
+    struct Values {
+        std::vector<Run> runs;
+        std::vector<Cell> cells;
+        void add(const Cell& cell);
+        // Keeps whichever form is smaller.
+        void settle();
+        void fill(std::vector<CellChange>& into, Cell CellChange::*side) const;
+        std::size_t bytes() const {
+            return runs.capacity() * sizeof(Run) + cells.capacity() * sizeof(Cell);
+        }
+    };
 
     std::vector<Stretch> stretches_;
-    std::vector<Run> before_;
-    std::vector<Run> after_;
+    Values before_;
+    Values after_;
 };
 
 // The bytes a plain record of cells takes in memory.

@@ -39,6 +39,9 @@ int main(int argc, char** argv) {
     // used, estimated; without them, by the budget set.
     form1.setLineBudget(quarnasc::SendSettings::load(settings).estimatedBudget().value_or(
         settings.value("irc/lineBudget", 400).toUInt()));
+    // The undo history's memory budget, in MiB (Edit > History Memory...).
+    form1.setHistoryBudget(
+        static_cast<std::size_t>(settings.value("history/budgetMiB", 512).toULongLong()) << 20);
     form1.setFavourites(quarnasc::favouritesFromText(
         settings.value("characters/favourites").toString()));
     form1.setRecentCharacters(
@@ -54,6 +57,7 @@ int main(int argc, char** argv) {
     settings.setValue("view/palette",
                       form1.palette() == quarnasc::PaletteChoice::IrcClients ? "irc" : "classic");
     settings.setValue("irc/lineBudget", static_cast<unsigned>(form1.lineBudget()));
+    settings.setValue("history/budgetMiB", static_cast<qulonglong>(form1.historyBudget() >> 20));
     const quarnasc::Favourites& favourites = form1.favourites();
     settings.setValue("characters/favourites",
                       quarnasc::charactersToText({favourites.begin(), favourites.end()}));

@@ -1,2 +1,3 @@
 quarnasc_add_test(tst_document tst_document.cpp quarnasc_document quarnasc_testsupport)
 quarnasc_add_test(tst_canvas tst_canvas.cpp quarnasc_document quarnasc_testsupport)
+quarnasc_add_test(tst_history tst_history.cpp quarnasc_document quarnasc_tools quarnasc_testsupport)

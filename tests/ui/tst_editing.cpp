@@ -27,13 +27,6 @@ using namespace quarnasc;
 
 namespace {
 
-// A pointer move delivered to the image as it is, even outside it, as while a button is held.
-void movePointer(QWidget* widget, QPoint position) {
-    QMouseEvent move(QEvent::MouseMove, position, widget->mapToGlobal(position), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &move);
-}
-
 void clickSwatch(Tform1& form, int index, Qt::MouseButton button) {
     QTest::mouseClick(child(form, QString("Shape%1").arg(index + 1)), button, {}, QPoint(5, 5));
 }

@@ -2,6 +2,7 @@
 // merges into one, and after every undo and redo the cells, cursor and width are as they were
 // and the surface matches a fresh paint of the same drawing.
 #include "keysequence.h"
+#include "codetext/encodingtracker.h"
 #include "model/gridwriter.h"
 #include "ui/mainwindow.h"
 #include "ui/paintbox.h"
@@ -9,6 +10,7 @@
 #include "windowtest.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QClipboard>
 #include <QListWidget>
 #include <QToolButton>
@@ -20,6 +22,7 @@ namespace {
 
 // Runs a script of steps separated by '|': key sequences as sendKeys writes them, or one of
 // "paste", "block", "narrow", "widen", "list" (a click on the character list's first item),
+// "char HEX" (the character U+HEX chosen as from the list), "bold" (the bold switch),
 // "swatch N" (a left click on swatch N), "click C R" (a left click on cell C of row R), "menu
 // NAME" (the menu item NAME), "taller" and "shorter" (the height arrows), "size C R A" (Canvas
 // > Size... to C columns and R rows, anchor number A).
@@ -38,6 +41,10 @@ void perform(Tform1& form, const QString& script) {
             auto* list = child<QListWidget>(form, "xascii");
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                               list->visualItemRect(list->item(0)).center());
+        } else if (words[0] == "char") {
+            form.chooseCharacter(words[1].toUInt(nullptr, 16));
+        } else if (step == "bold") {
+            form.boldclick();
         } else if (words[0] == "menu") {
             child<QAction>(form, words[1])->trigger();
         } else if (step == "taller") {
@@ -200,6 +207,121 @@ class TestUndo : public QObject {
         QTest::keyClick(form.surface(), Qt::Key_Z, Qt::ControlModifier);
         QTest::keyClick(form.surface(), Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(rowText(form, 0, 3), QString("ABC"));
+    }
+
+    // Regression (a lifted selection and the character list lost a cell): a selection dragged
+    // two columns on, then a character chosen from the list, a cursor move and Enter. The lift
+    // is put down as a step of its own before the character is typed, and undoing every step
+    // gives the drawing back.
+    void aLiftedSelectionIsPutDownBeforeAnyEdit() {
+        Tform1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QWidget* surface = form.surface();
+        sendKeys(&form, "abcdefgh<Home><Right>");
+        QTest::keyClick(surface, Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(form.selectedRange(), (CellRange{2, 3, 0, 0}));
+        const Grid original = form.state().Grid;
+        const int start = form.history().index();
+        QTest::keyClick(surface, Qt::Key_9, Qt::ControlModifier);
+        QTest::mousePress(surface, Qt::LeftButton, {}, cellPoint(form, 2, 0));
+        movePointer(surface, cellPoint(form, 4, 0));
+        QTest::mouseRelease(surface, Qt::LeftButton, {}, cellPoint(form, 4, 0));
+        QCOMPARE(shownText(form, 0, 8), QString("a  bcfgh"));
+        perform(form, "list");
+        QCOMPARE(QString::fromStdString(form.history().undoText()), QString("Character"));
+        // Typed at the cursor, beside the selection put down.
+        const QString chosen = child<QListWidget>(form, "xascii")->item(0)->text();
+        QCOMPARE(rowText(form, 0, 8), "a " + chosen + "bcfgh");
+        QTest::keyClick(surface, Qt::Key_Right);
+        QTest::keyClick(surface, Qt::Key_Return);
+        QCOMPARE(form.history().index() - start, 2); // Move, then Character
+        while (form.history().index() > start) {
+            form.Undo1Click();
+        }
+        QVERIFY(form.state().Grid == original);
+        QCOMPARE(rowText(form, 0, 8), QString("abcdefgh"));
+    }
+
+    // Each change reaches the window the same way whoever made it: the user, redo, or someone
+    // elsewhere (a record applied by the document, never put on the local history). After it,
+    // the picture is a fresh paint of the drawing, the encoding Save picks and the row lengths
+    // are those read afresh, and the title says the drawing is changed.
+    void everyOriginIsFollowed_data() {
+        QTest::addColumn<QString>("setUp");
+        QTest::addColumn<QString>("action");
+        const QList<QPair<const char*, QString>> actions{
+            {"typing", "abc"},
+            {"a block character makes the text UTF-8", "char 2588"},
+            {"bold typing moves the cells after it", "xyz<Home>|bold|Q"},
+            {"a narrower drawing", "<End>q|narrow"},
+            {"a row inserted", "ab<Down>cd<Up>|menu InsertRow1"},
+            {"a taller drawing", "taller"},
+            {"a row over the IRC budget", QString(420, QChar('w'))},
+            {"a larger canvas about the centre", "<End>q<Down>r|size 100 60 4"},
+        };
+        for (const char* origin : {"user", "redo", "elsewhere"}) {
+            for (const auto& [name, action] : actions) {
+                QTest::newRow(qPrintable(QString("%1, %2").arg(origin, name)))
+                    << QString(origin) << action;
+            }
+        }
+    }
+
+    void everyOriginIsFollowed() {
+        QFETCH(QString, setUp);
+        QFETCH(QString, action);
+        Tform1 form;
+        Tform1 model; // the same action by its user, for the record and the cells expected
+        perform(model, action);
+        if (setUp == "user") {
+            perform(form, action);
+        } else if (setUp == "redo") {
+            perform(form, action);
+            while (form.history().canUndo()) {
+                form.Undo1Click();
+            }
+            while (form.history().canRedo()) {
+                form.Redo1Click();
+            }
+        } else {
+            // The difference between the two drawings as one record, as another person's
+            // editor would send it.
+            EditorState there = form.state();
+            ChangeRecorder record(there);
+            const Grid& target = model.state().Grid;
+            record.resize(std::max(there.Grid.columns(), target.columns()),
+                          std::max(there.Grid.rows(), target.rows()));
+            for (int row = 0; row < target.rows(); ++row) {
+                for (int col = 1; col <= target.columns(); ++col) {
+                    if (there.Grid(col, row) != target(col, row)) {
+                        record.set(col, row, target(col, row));
+                    }
+                }
+            }
+            record.resize(target.columns(), target.rows());
+            there.maxWidth = model.state().maxWidth;
+            const CursorPosition cursor{form.state().curCol, form.state().curRow};
+            form.document().apply(record.finish(), Origin::Elsewhere);
+            QCOMPARE(form.history().count(), 0);
+            QCOMPARE((CursorPosition{form.state().curCol, form.state().curRow}), cursor);
+        }
+        QVERIFY(form.state().Grid == model.state().Grid);
+        QCOMPARE(form.state().maxWidth, model.state().maxWidth);
+        expectState(form, Snapshot(form));
+        QVERIFY(form.isWindowModified());
+
+        EncodingTracker fresh;
+        fresh.updateAll(form.state().Grid, form.state().maxWidth);
+        QCOMPARE(form.saveEncoding(), fresh.encoding(form.encodingChoice()));
+        RowLengths lengths;
+        lengths.updateAll(form.state(), form.saveEncoding());
+        for (int row = 0; row < form.state().rows(); ++row) {
+            QCOMPARE(form.rowMarks().marked(row), lengths.bytes(row) > form.lineBudget());
+        }
+        QVERIFY(child<QLabel>(form, "RowBytesLabel")
+                    ->text()
+                    .contains(QString(": %1 bytes").arg(lengths.bytes(form.state().curRow))));
     }
 
     // Undoing back to where the drawing was saved or opened leaves it unmodified.

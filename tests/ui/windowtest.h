@@ -4,6 +4,8 @@
 #include "model/windows1252.h"
 #include "ui/mainwindow.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QObject>
 #include <QPoint>
 #include <QString>
@@ -26,6 +28,13 @@ inline QString rowText(Tform1& form, int row, int count = DefaultColumns) {
         text += QString::fromUcs4(&form.state().Grid(col, row).ch, 1);
     }
     return text;
+}
+
+// A pointer move delivered to the image as it is, even outside it, as while a button is held.
+inline void movePointer(QWidget* widget, QPoint position) {
+    QMouseEvent move(QEvent::MouseMove, position, widget->mapToGlobal(position), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
 }
 
 // The text of row's first count cells as the window shows them: a lifted selection or a tool's
