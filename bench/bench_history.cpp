@@ -51,12 +51,34 @@ void wholeCanvasFills(int fills) {
                 before / 1024.0, residentKiB() / 1024.0, statusKiB("VmHWM:") / 1024.0);
 }
 
+// Rows inserted at the top of the largest canvas, each a step of the history.
+void rowsInserted(int count) {
+    Tform1 form;
+    form.resizeCanvasTo(MaxCanvasColumns, MaxCanvasRows, Anchor::TopLeft);
+    form.document().startHistory(true);
+    form.keypressed('x');
+    form.state().curRow = 0;
+    const long before = residentKiB();
+    const std::size_t bytesBefore = form.history().bytes();
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < count; ++i) {
+        form.InsertRow1Click();
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("insert row: %d at the top of 1000 x 10000 in %.1f s; %.1f KiB a step in the "
+                "history; resident memory +%.1f MiB\n",
+                count, seconds, (form.history().bytes() - bytesBefore) / 1024.0 / count,
+                (residentKiB() - before) / 1024.0);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int fills = argc > 1 ? std::atoi(argv[1]) : 100;
+    rowsInserted(30);
     wholeCanvasFills(fills);
     Tform1 form;
     const long before = residentKiB();

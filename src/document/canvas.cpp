@@ -101,8 +101,21 @@ Change setHeight(EditorState& state, int rows) {
     return record.finish();
 }
 
+namespace {
+
+// Whether the drawing shows every column its grid holds: then rows and columns are laid in and
+// taken out as shifts, which keep only the lines taken out. Hidden columns go with a rebuild.
+bool shiftable(const EditorState& state) {
+    return state.Grid.columns() == state.maxWidth;
+}
+
+} // namespace
+
 Change insertRow(EditorState& state) {
     const int at = state.curRow;
+    if (shiftable(state)) {
+        return insertLines(state, false, at, 1, {state.curCol, at});
+    }
     const int rows = std::min(state.rows() + 1, MaxCanvasRows);
     return rebuild(state, state.maxWidth, rows,
                    [at](int col, int row, int& fromCol, int& fromRow) {
@@ -118,6 +131,9 @@ Change deleteRow(EditorState& state) {
         return ChangeRecorder(state).finish();
     }
     const int at = state.curRow;
+    if (shiftable(state)) {
+        return removeLines(state, false, at, 1, {state.curCol, at});
+    }
     return rebuild(state, state.maxWidth, state.rows() - 1,
                    [at](int col, int row, int& fromCol, int& fromRow) {
                        fromCol = col;
@@ -129,6 +145,9 @@ Change deleteRow(EditorState& state) {
 
 Change insertColumn(EditorState& state) {
     const int at = state.curCol;
+    if (shiftable(state)) {
+        return insertLines(state, true, at, 1, {at, state.curRow});
+    }
     return rebuild(state, std::min(state.maxWidth + 1, MaxCanvasColumns), state.rows(),
                    [at](int col, int row, int& fromCol, int& fromRow) {
                        fromCol = col < at ? col : col - 1;
@@ -143,6 +162,9 @@ Change deleteColumn(EditorState& state) {
         return ChangeRecorder(state).finish();
     }
     const int at = state.curCol;
+    if (shiftable(state)) {
+        return removeLines(state, true, at, 1, {at, state.curRow});
+    }
     return rebuild(state, state.maxWidth - 1, state.rows(),
                    [at](int col, int row, int& fromCol, int& fromRow) {
                        fromCol = col < at ? col : col + 1;

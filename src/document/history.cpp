@@ -29,6 +29,9 @@ void History::store(Step& step) {
     }
     step.bytes = sizeof(Step) + step.name.capacity() + plainBytes(change.cells) +
                  step.packed.bytes() + gridBytes(change.gridBefore) + gridBytes(change.gridAfter);
+    for (const Shift& move : change.shifts) {
+        step.bytes += sizeof(Shift) + move.cells.capacity() * sizeof(Cell);
+    }
 }
 
 Change History::unpacked(const Step& step) {

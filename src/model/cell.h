@@ -77,6 +77,10 @@ class Grid {
     Cell& cell(int col, int row) { return cells_[index(col, row)]; }
     // Keeps the cells that still fit where they are; new cells are blank.
     void resize(int columns, int rows);
+    // Lays count rows (or columns) in before at, holding cells row by row (blank when cells is
+    // empty), or takes count of them out from at and returns what they held.
+    void insertLines(bool columns, int at, int count, const std::vector<Cell>& cells);
+    std::vector<Cell> removeLines(bool columns, int at, int count);
 
     std::size_t index(int col, int row) const {
         assert(contains(col, row));

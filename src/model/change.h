@@ -44,6 +44,19 @@ struct CanvasSize {
     bool operator==(const CanvasSize&) const = default;
 };
 
+// Rows (or columns) laid in or taken out whole, the ones after them moving on or back: count
+// rows laid in before row at (count > 0) or rows at..at - count - 1 taken out (count < 0). cells
+// holds, row by row, what the rows laid in hold (none: blank) or what the rows taken out held,
+// so that the move runs backwards. Columns count from 1, as cells do.
+struct Shift {
+    bool columns = false;
+    int at = 0;
+    int count = 0;
+    std::vector<Cell> cells;
+
+    bool operator==(const Shift&) const = default;
+};
+
 struct Change {
     // Each cell written, once, in the order of its first write; after is its last value.
     std::vector<CellChange> cells;
@@ -61,10 +74,14 @@ struct Change {
     // more. Then cells is empty.
     std::shared_ptr<const Grid> gridBefore;
     std::shared_ptr<const Grid> gridAfter;
+    // A change that moves rows or columns whole (an insert or delete at the cursor) is kept as
+    // the moves, applied in order, rather than as every cell moved; then cells is empty and
+    // wholeDrawing is set, as every row may have moved.
+    std::vector<Shift> shifts;
 
     bool changesDrawing() const {
         return !cells.empty() || widthBefore != widthAfter || sizeBefore != sizeAfter ||
-               gridAfter != nullptr;
+               gridAfter != nullptr || !shifts.empty();
     }
 };
 

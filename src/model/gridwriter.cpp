@@ -37,6 +37,58 @@ void Grid::resize(int columns, int rows) {
     rows_ = rows;
 }
 
+void Grid::insertLines(bool columns, int at, int count, const std::vector<Cell>& cells) {
+    if (!columns) {
+        const auto from = cells_.begin() + static_cast<std::ptrdiff_t>(at) * columns_;
+        if (cells.empty()) {
+            cells_.insert(from, static_cast<std::size_t>(count) * columns_, Cell{});
+        } else {
+            cells_.insert(from, cells.begin(), cells.end());
+        }
+        rows_ += count;
+        return;
+    }
+    std::vector<Cell> next(static_cast<std::size_t>(columns_ + count) * rows_);
+    auto out = next.begin();
+    for (int row = 0; row < rows_; ++row) {
+        const auto line = cells_.begin() + static_cast<std::ptrdiff_t>(row) * columns_;
+        out = std::copy(line, line + (at - 1), out);
+        if (cells.empty()) {
+            out += count;
+        } else {
+            const auto laid = cells.begin() + static_cast<std::ptrdiff_t>(row) * count;
+            out = std::copy(laid, laid + count, out);
+        }
+        out = std::copy(line + (at - 1), line + columns_, out);
+    }
+    cells_ = std::move(next);
+    columns_ += count;
+}
+
+std::vector<Cell> Grid::removeLines(bool columns, int at, int count) {
+    std::vector<Cell> gone;
+    if (!columns) {
+        const auto from = cells_.begin() + static_cast<std::ptrdiff_t>(at) * columns_;
+        const auto to = from + static_cast<std::ptrdiff_t>(count) * columns_;
+        gone.assign(from, to);
+        cells_.erase(from, to);
+        rows_ -= count;
+        return gone;
+    }
+    gone.reserve(static_cast<std::size_t>(count) * rows_);
+    std::vector<Cell> next(static_cast<std::size_t>(columns_ - count) * rows_);
+    auto out = next.begin();
+    for (int row = 0; row < rows_; ++row) {
+        const auto line = cells_.begin() + static_cast<std::ptrdiff_t>(row) * columns_;
+        out = std::copy(line, line + (at - 1), out);
+        gone.insert(gone.end(), line + (at - 1), line + (at - 1 + count));
+        out = std::copy(line + (at - 1 + count), line + columns_, out);
+    }
+    cells_ = std::move(next);
+    columns_ -= count;
+    return gone;
+}
+
 CellChange& GridWriter::entryFor(int col, int row) {
     if (!indexed_) {
         for (CellChange& entry : cells_) {
@@ -127,6 +179,15 @@ void GridWriter::resize(int columns, int rows) {
     grid_.resize(columns, rows);
 }
 
+Shift GridWriter::shift(Shift move) {
+    if (move.count > 0) {
+        grid_.insertLines(move.columns, move.at, move.count, move.cells);
+    } else if (move.count < 0) {
+        move.cells = grid_.removeLines(move.columns, move.at, -move.count);
+    }
+    return move;
+}
+
 std::vector<CellChange> GridWriter::takeCells() {
     slots_.clear();
     indexed_ = false;
@@ -189,8 +250,60 @@ Change ChangeRecorder::finish() {
     return done;
 }
 
+namespace {
+
+Change shiftRecord(EditorState& state) {
+    Change change;
+    change.wholeDrawing = true;
+    change.cursorBefore = {state.curCol, state.curRow};
+    change.widthBefore = state.maxWidth;
+    change.sizeBefore = {state.Grid.columns(), state.Grid.rows()};
+    return change;
+}
+
+void finishShifts(EditorState& state, Change& change, CursorPosition cursor) {
+    // Rows leave the width as it was; columns make it the grid's (which has no hidden ones).
+    const bool columns = change.shifts.front().columns;
+    state.maxWidth = columns ? state.Grid.columns() : change.widthBefore;
+    state.curCol = std::clamp(cursor.col, 1, state.maxWidth);
+    state.curRow = std::clamp(cursor.row, 0, state.lastRow());
+    change.cursorAfter = {state.curCol, state.curRow};
+    change.widthAfter = state.maxWidth;
+    change.sizeAfter = {state.Grid.columns(), state.Grid.rows()};
+}
+
+} // namespace
+
+Change insertLines(EditorState& state, bool columns, int at, int count, CursorPosition cursor) {
+    Change change = shiftRecord(state);
+    GridWriter writer(state.Grid, GridWriter::Record::Unrecorded);
+    const int limit = columns ? MaxCanvasColumns : MaxCanvasRows;
+    const int have = columns ? state.Grid.columns() : state.Grid.rows();
+    const int over = have + count - limit;
+    if (over > 0) {
+        // The last ones go first, their cells kept for undo.
+        change.shifts.push_back(
+            writer.shift({columns, have - over + (columns ? 1 : 0), -over, {}}));
+    }
+    change.shifts.push_back(writer.shift({columns, at, count, {}}));
+    finishShifts(state, change, cursor);
+    return change;
+}
+
+Change removeLines(EditorState& state, bool columns, int at, int count, CursorPosition cursor) {
+    Change change = shiftRecord(state);
+    GridWriter writer(state.Grid, GridWriter::Record::Unrecorded);
+    change.shifts.push_back(writer.shift({columns, at, -count, {}}));
+    finishShifts(state, change, cursor);
+    return change;
+}
+
 Change reversed(const Change& change) {
     Change back = change;
+    back.shifts.clear();
+    for (auto move = change.shifts.rbegin(); move != change.shifts.rend(); ++move) {
+        back.shifts.push_back({move->columns, move->at, -move->count, move->cells});
+    }
     for (CellChange& cell : back.cells) {
         std::swap(cell.before, cell.after);
     }
@@ -223,6 +336,22 @@ Change replaceGrid(EditorState& state, std::shared_ptr<const Grid> grid, int wid
 Change applyChange(EditorState& state, const Change& change) {
     if (change.gridAfter) {
         return replaceGrid(state, change.gridAfter, change.widthAfter, change.cursorAfter);
+    }
+    if (!change.shifts.empty()) {
+        Change done = change;
+        done.cursorBefore = {state.curCol, state.curRow};
+        done.widthBefore = state.maxWidth;
+        done.sizeBefore = {state.Grid.columns(), state.Grid.rows()};
+        GridWriter writer(state.Grid, GridWriter::Record::Unrecorded);
+        for (Shift& move : done.shifts) {
+            move = writer.shift(move);
+        }
+        state.maxWidth = change.widthAfter;
+        state.curCol = change.cursorAfter.col;
+        state.curRow = change.cursorAfter.row;
+        done.cursorAfter = change.cursorAfter;
+        done.sizeAfter = {state.Grid.columns(), state.Grid.rows()};
+        return done;
     }
     ChangeRecorder record(state);
     // Large enough for both sizes while the cells are written; cells beyond the final size are

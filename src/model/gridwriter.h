@@ -40,6 +40,9 @@ class GridWriter {
     // where they are. Cells that go and are not blank are recorded as blanked first, so that
     // undo brings them back.
     void resize(int columns, int rows);
+    // Applies a shift (rows or columns laid in or taken out whole), unrecorded: the shift is its
+    // own record. Returns it with the cells of what was taken out.
+    Shift shift(Shift move);
 
     // The cells written so far, each once, in the order of its first write.
     const std::vector<CellChange>& cells() const { return cells_; }
@@ -94,6 +97,13 @@ class ChangeRecorder : public GridWriter {
 // record keeps the old grid and the new one instead of their cells.
 Change replaceGrid(EditorState& state, std::shared_ptr<const Grid> grid, int width,
                    CursorPosition cursor);
+
+// Lays count blank rows in before row at (columns when columns is set), after taking out the
+// last ones when the canvas would pass its limit, as one record of shifts; the cursor goes to
+// cursor.
+Change insertLines(EditorState& state, bool columns, int at, int count, CursorPosition cursor);
+// Takes count rows (or columns) out from at as one record of shifts; the cursor goes to cursor.
+Change removeLines(EditorState& state, bool columns, int at, int count, CursorPosition cursor);
 
 // The same change run backwards, which is what undo applies.
 Change reversed(const Change& change);

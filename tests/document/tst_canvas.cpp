@@ -40,6 +40,11 @@ QString rowsOf(const EditorState& state) {
 
 // The change applied backwards gives the drawing back exactly.
 void checkUndo(const EditorState& before, EditorState after, const Change& change) {
+    // Redo: the record written on the drawing before gives the drawing after.
+    EditorState again = before;
+    applyChange(again, change);
+    QVERIFY(again.Grid == after.Grid);
+    QCOMPARE(again.maxWidth, after.maxWidth);
     applyChange(after, reversed(change));
     QVERIFY(after.Grid == before.Grid);
     QCOMPARE(after.maxWidth, before.maxWidth);
@@ -124,10 +129,16 @@ class TestCanvas : public QObject {
         EditorState largest;
         GridWriter(largest.Grid).resize(80, MaxCanvasRows);
         GridWriter(largest.Grid).set(1, MaxCanvasRows - 1, Cell{'z', 1, 0, 0, 0});
+        const EditorState before = largest;
         const Change change = insertRow(largest);
         QCOMPARE(largest.rows(), MaxCanvasRows);
         QCOMPARE(largest.Grid(1, MaxCanvasRows - 1), BlankCell);
-        QCOMPARE(change.cells.size(), std::size_t{1});
+        // The record keeps the row that went and the place of the new one, not the grid.
+        QVERIFY(change.cells.empty() && !change.gridBefore && !change.gridAfter);
+        QCOMPARE(change.shifts.size(), std::size_t{2});
+        QCOMPARE(change.shifts[0].cells.size(), std::size_t{80});
+        QCOMPARE(change.shifts[0].cells[0].ch, U'z');
+        checkUndo(before, largest, change);
     }
 
     void cropAndTrim() {

@@ -144,15 +144,16 @@ class TestHistory : public QObject {
         QVERIFY(!history.isClean()); // the saved state can no longer be reached
         QCOMPARE(history.index(), 0);
 
-        History small(4096);
+        History small(16384);
         for (int i = 0; i < 12; ++i) {
             small.push("small", typed(1, i, 2, 'a'), false, false);
         }
         QCOMPARE(small.droppedSteps(), 0);
-        small.push("huge", typed(1, 20, 1000, 'a'), false, false);
+        small.push("huge", typed(1, 20, 3000, 'a'), false, false);
         QCOMPARE(small.count(), HistoryKeptSteps);
         QCOMPARE(QString::fromStdString(small.undoText()), QString("huge"));
-        QCOMPARE(small.undoRecord().cells.size(), std::size_t{1000});
+        QVERIFY(small.bytes() > small.budget());
+        QCOMPARE(small.undoRecord().cells.size(), std::size_t{3000});
     }
 
     // Typing at the cursor's next place merges into the step before, but not across a save.
