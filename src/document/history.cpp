@@ -16,20 +16,33 @@ std::size_t gridBytes(const std::shared_ptr<const Grid>& grid) {
 
 } // namespace
 
-void History::store(Step& step) {
-    Change& change = step.change;
+void History::store(Step& step, const Change& change) {
+    // The header without the cells, then the cells packed or copied: a record of millions of
+    // cells is never copied whole on its way in.
+    step.change.cursorBefore = change.cursorBefore;
+    step.change.cursorAfter = change.cursorAfter;
+    step.change.widthBefore = change.widthBefore;
+    step.change.widthAfter = change.widthAfter;
+    step.change.sizeBefore = change.sizeBefore;
+    step.change.sizeAfter = change.sizeAfter;
+    step.change.wholeDrawing = change.wholeDrawing;
+    step.change.gridBefore = change.gridBefore;
+    step.change.gridAfter = change.gridAfter;
+    step.change.shifts = change.shifts;
+    std::vector<CellChange>().swap(step.change.cells);
+    step.packed = {};
     if (!change.cells.empty()) {
         PackedCells packed(change.cells);
-        if (packed.bytes() < plainBytes(change.cells)) {
+        if (packed.bytes() < change.cells.size() * sizeof(CellChange)) {
             step.packed = std::move(packed);
-            std::vector<CellChange>().swap(change.cells); // its memory too
         } else {
-            change.cells.shrink_to_fit();
+            step.change.cells = change.cells;
         }
     }
-    step.bytes = sizeof(Step) + step.name.capacity() + plainBytes(change.cells) +
-                 step.packed.bytes() + gridBytes(change.gridBefore) + gridBytes(change.gridAfter);
-    for (const Shift& move : change.shifts) {
+    const Change& kept = step.change;
+    step.bytes = sizeof(Step) + step.name.capacity() + plainBytes(kept.cells) +
+                 step.packed.bytes() + gridBytes(kept.gridBefore) + gridBytes(kept.gridAfter);
+    for (const Shift& move : kept.shifts) {
         step.bytes += sizeof(Shift) + move.cells.capacity() * sizeof(Cell);
     }
 }
@@ -43,7 +56,8 @@ Change History::unpacked(const Step& step) {
     return change;
 }
 
-void History::push(const std::string& name, Change change, bool typing, bool continuesTyping) {
+void History::push(const std::string& name, const Change& change, bool typing,
+                   bool continuesTyping) {
     while (count() > index_) {
         bytes_ -= steps_.back().bytes;
         steps_.pop_back();
@@ -70,14 +84,12 @@ void History::push(const std::string& name, Change change, bool typing, bool con
         merged.widthAfter = change.widthAfter;
         merged.sizeAfter = change.sizeAfter;
         bytes_ -= last.bytes;
-        last.change = std::move(merged);
-        last.packed = {};
-        store(last);
+        store(last, merged);
         bytes_ += last.bytes;
         return;
     }
-    Step step{name, std::move(change), {}, typing, 0};
-    store(step);
+    Step step{name, {}, {}, typing, 0};
+    store(step, change);
     bytes_ += step.bytes;
     steps_.push_back(std::move(step));
     ++index_;

@@ -25,7 +25,7 @@ class History {
     // continues one before it (continuesTyping, the cursor where that one left it, and the
     // drawing not saved in between) merges into it. Then the oldest steps go while the history
     // is over its budget.
-    void push(const std::string& name, Change change, bool typing, bool continuesTyping);
+    void push(const std::string& name, const Change& change, bool typing, bool continuesTyping);
 
     bool canUndo() const { return index_ > 0; }
     bool canRedo() const { return index_ < count(); }
@@ -66,7 +66,8 @@ class History {
         std::size_t bytes = 0;
     };
 
-    static void store(Step& step);
+    // Fills in the step's record from change, packed when that is smaller, and its size.
+    static void store(Step& step, const Change& change);
     static Change unpacked(const Step& step);
     void dropOldest();
 
