@@ -1,8 +1,10 @@
-// The 16-colour palette: a colour index is both a screen colour and a colour number in text; and
-// Default, the colours an IRC client shows where text gives none, which depend on its theme.
+// The palette: a colour index is both a screen colour and a colour number in text (the drawing
+// uses 0..15 today; the table holds IRC's 0..98); and Default, the colours an IRC client shows
+// where text gives none, which depend on its theme.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace quarnasc {
@@ -41,10 +43,55 @@ struct Rgb {
     bool operator==(const Rgb&) const = default;
 };
 
-using ColorTable = std::array<Rgb, ColorCount>;
+// The colour numbers a palette holds: 0..98, as IRC numbers them (Default is 99, shown through
+// the theme as one of these).
+inline constexpr int PaletteSize = 99;
+
+using SixteenColors = std::array<Rgb, ColorCount>;
+
+// The palette as data: the colour each number 0..98 shows as. The document, the window and
+// pictures read it; the swatches show it.
+struct ColorTable {
+    std::array<Rgb, PaletteSize> rgb{};
+
+    constexpr const Rgb& operator[](std::size_t index) const { return rgb[index]; }
+    constexpr Rgb& operator[](std::size_t index) { return rgb[index]; }
+    bool operator==(const ColorTable&) const = default;
+};
+
+// Colours 16..98 as IRC clients share them: six bands of twelve hues from dark to pale, then
+// eleven greys.
+inline constexpr std::array<std::uint32_t, PaletteSize - ColorCount> ExtendedColors = {
+    0x470000, 0x472100, 0x474700, 0x324700, 0x004700, 0x00472c, 0x004747, 0x002747, // 16-23
+    0x000047, 0x2e0047, 0x470047, 0x47002a, 0x740000, 0x743a00, 0x747400, 0x517400, // 24-31
+    0x007400, 0x007449, 0x007474, 0x004074, 0x000074, 0x4b0074, 0x740074, 0x740045, // 32-39
+    0xb50000, 0xb56300, 0xb5b500, 0x7db500, 0x00b500, 0x00b571, 0x00b5b5, 0x0063b5, // 40-47
+    0x0000b5, 0x7500b5, 0xb500b5, 0xb5006b, 0xff0000, 0xff8c00, 0xffff00, 0xb2ff00, // 48-55
+    0x00ff00, 0x00ffa0, 0x00ffff, 0x008cff, 0x0000ff, 0xa500ff, 0xff00ff, 0xff0098, // 56-63
+    0xff5959, 0xffb459, 0xffff71, 0xcfff60, 0x6fff6f, 0x65ffc9, 0x6dffff, 0x59b4ff, // 64-71
+    0x5959ff, 0xc459ff, 0xff66ff, 0xff59bc, 0xff9c9c, 0xffd39c, 0xffff9c, 0xe2ff9c, // 72-79
+    0x9cff9c, 0x9cffdb, 0x9cffff, 0x9cd3ff, 0x9c9cff, 0xdc9cff, 0xff9cff, 0xff94d3, // 80-87
+    0x000000, 0x131313, 0x282828, 0x363636, 0x4d4d4d, 0x656565, 0x818181, 0x9f9f9f, // 88-95
+    0xbcbcbc, 0xe2e2e2, 0xffffff,                                                   // 96-98
+};
+
+// A palette of the sixteen given and the shared colours 16..98.
+inline constexpr ColorTable withExtendedColors(const SixteenColors& sixteen) {
+    ColorTable table;
+    for (std::size_t i = 0; i < sixteen.size(); ++i) {
+        table.rgb[i] = sixteen[i];
+    }
+    for (std::size_t i = 0; i < ExtendedColors.size(); ++i) {
+        const std::uint32_t rgb = ExtendedColors[i];
+        table.rgb[ColorCount + i] = {static_cast<std::uint8_t>(rgb >> 16),
+                                     static_cast<std::uint8_t>(rgb >> 8),
+                                     static_cast<std::uint8_t>(rgb)};
+    }
+    return table;
+}
 
 // The swatch colours of the palette, by colour index.
-inline constexpr ColorTable PaletteColors = {{
+inline constexpr ColorTable PaletteColors = withExtendedColors({{
     {255, 255, 255}, // 0 white
     {0, 0, 0},       // 1 black
     {0, 0, 128},     // 2 navy
@@ -61,12 +108,12 @@ inline constexpr ColorTable PaletteColors = {{
     {255, 0, 255},   // 13 fuchsia
     {128, 128, 128}, // 14 grey
     {192, 192, 192}, // 15 silver
-}};
+}});
 
-// The colours that IRC clients show for the sixteen numbers, as their authors document them
-// (mIRC's table, which most clients follow): 5 is maroon and 9 green, where the classic
-// palette has brown and light green.
-inline constexpr ColorTable IrcClientColors = {{
+// The colours that IRC clients show for the numbers, as their authors document them (mIRC's
+// table, which most clients follow): 5 is maroon and 9 green, where the classic palette has
+// brown and light green.
+inline constexpr ColorTable IrcClientColors = withExtendedColors({{
     {255, 255, 255}, // 0 white
     {0, 0, 0},       // 1 black
     {0, 0, 127},     // 2 navy
@@ -83,7 +130,7 @@ inline constexpr ColorTable IrcClientColors = {{
     {255, 0, 255},   // 13 pink
     {127, 127, 127}, // 14 grey
     {210, 210, 210}, // 15 light grey
-}};
+}});
 
 // Which of the two tables the swatches, the drawing and pictures show.
 enum class PaletteChoice { Classic, IrcClients };

@@ -41,7 +41,7 @@ int EditorState::getycoord(int y) const {
     return y / lineHeight;
 }
 
-void ToolState::resetCursorAndColours() {
+void UserState::resetCursorAndColours() {
     curCol = StartColumn;
     curRow = StartRow;
     fgIndex = StartForeground;

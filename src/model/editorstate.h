@@ -1,5 +1,5 @@
-// The drawing, the current tool state and the view's font metrics, which together are the
-// editor's state, and the geometry that maps cells to surface pixels.
+// The drawing, one person's state beside it (UserState) and the view's font metrics, which
+// together are the editor's state, and the geometry that maps cells to surface pixels.
 #pragma once
 
 #include "model/cell.h"
@@ -39,11 +39,12 @@ struct Drawing {
     int lastRow() const { return Grid.lastRow(); }
 };
 
-// What typing and painting use: the current colours and switches, the palette and the cursor.
-struct ToolState {
+// One person's state beside the drawing: what their typing and painting use (the current
+// colours and switches, the tools' character) and their cursor. The tools' options and the
+// current tool are the tool bar's (ToolControls), which the window hands to each gesture.
+struct UserState {
     std::uint8_t fgIndex = StartForeground;
     std::uint8_t bgIndex = StartBackground;
-    ColorTable colors = PaletteColors;
     int curCol = StartColumn;
     int curRow = StartRow;
     std::uint8_t boldOn = 0;
@@ -57,13 +58,16 @@ struct ToolState {
     void resetCursorAndColours();
 };
 
-// The editor's state: the three together, and the geometry that maps the drawing's cells to
+// The editor's state: the three together with the palette and the client theme, and the
+// geometry that maps the drawing's cells to
 // surface pixels at the metrics. Pixel positions are those of the drawing surface: x = 0 is the
 // left edge of column 1, y = 0 the top of row 0. Nothing is cached, so a change of a cell's bold
 // flag shows in the next query. While bold and plain cells are as wide, positions take constant
 // time; otherwise they walk the row.
-struct EditorState : CellMetrics, Drawing, ToolState {
-    // How Default colours show in the window and in pictures.
+struct EditorState : CellMetrics, Drawing, UserState {
+    // The colours the numbers show as (data: the window's swatches show it, pictures read it),
+    // and how Default colours show in the window and in pictures.
+    ColorTable colors = PaletteColors;
     ClientTheme theme = ClientTheme::Light;
 
     // Width in pixels of cell (col, row).

@@ -14,10 +14,6 @@ inline QColor toQColor(Rgb color) {
     return QColor(color.red, color.green, color.blue);
 }
 
-inline Rgb toRgb(const QColor& color) {
-    return Rgb{static_cast<std::uint8_t>(color.red()), static_cast<std::uint8_t>(color.green()),
-               static_cast<std::uint8_t>(color.blue())};
-}
 
 // A colour's number and name, "4 red"; "Default" for the client's own.
 inline QString colourLabel(std::uint8_t index) {

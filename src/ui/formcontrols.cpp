@@ -47,10 +47,6 @@ void Tform1::buildControls() {
         // Its colour's number (as IRC text writes it) and name, then what a click does.
         swatch->setToolTip(colourLabel(static_cast<std::uint8_t>(k)) +
                            ": Click for Forground, Right Click for Background");
-        // The first swatch keeps the default fill, white.
-        if (k > 0) {
-            swatch->setBrushColor(toQColor(PaletteColors[static_cast<std::size_t>(k)]));
-        }
         connect(swatch, &Shape::mousePressed, this, &Tform1::choosecolor);
         palette_[static_cast<std::size_t>(k)] = swatch;
     }

@@ -173,11 +173,7 @@ void Tform1::setPalette(PaletteChoice palette) {
         return;
     }
     palette_choice_ = palette;
-    // The swatches hold the palette; the drawing takes its colours from them.
-    const ColorTable& colours = paletteColors(palette);
-    for (std::size_t k = 0; k < palette_.size(); ++k) {
-        palette_[k]->setBrushColor(toQColor(colours[k]));
-    }
+    state_.colors = paletteColors(palette);
     setcolors();
     showCurrentColours();
     refreshView(true);

@@ -196,8 +196,9 @@ void Tform1::FormCreate() {
 }
 
 void Tform1::setcolors() {
+    // The swatches show the palette, which is data the drawing and pictures read.
     for (std::size_t k = 0; k < palette_.size(); ++k) {
-        state_.colors[k] = toRgb(palette_[k]->brushColor());
+        palette_[k]->setBrushColor(toQColor(state_.colors[k]));
     }
 }
 
