@@ -19,8 +19,8 @@ void Tform1::fillDrawingMenu() {
         popup1->addAction(findChild<QAction*>(name));
     }
     popup1->addSeparator();
-    for (int tool = static_cast<int>(Tool::Run); tool <= static_cast<int>(Tool::Select); ++tool) {
-        popup1->addAction(tools_->action(static_cast<Tool>(tool)));
+    for (const ToolEntry& tool : toolRegistry()) {
+        popup1->addAction(tools_->action(tool.id));
     }
 }
 

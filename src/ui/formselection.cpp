@@ -1,7 +1,7 @@
-// The selection in the window: the Select tool's drag, Shift+arrows, Select All, and what the
-// Edit menu does to the cells selected (Cut, Delete, flips, the half turn, Recolour, Fill, Copy as
-// PNG); a drag inside the selection lifts it and moves it, until Enter or a click outside puts it
-// down or Escape puts it back. The right button's box of the mouse works as before; whichever box
+// The selection in the window: the box of the cells marked (by the Select tool, Shift+arrows,
+// Select All), and what the Edit menu does to the cells selected (Cut, Delete, flips, the half
+// turn, Recolour, Fill, Copy as PNG); a selection lifted by the Select tool moves with the arrows
+// until Enter or a click outside puts it down or Escape puts it back. The right button's box of the mouse works as before; whichever box
 // shows is the selection.
 #include "ui/mainwindow.h"
 
@@ -17,14 +17,6 @@
 #include <QKeyEvent>
 
 namespace quarnasc {
-namespace {
-
-bool contains(const CellRange& range, CellPoint cell) {
-    return cell.col >= range.first && cell.col <= range.last && cell.row >= range.top &&
-           cell.row <= range.bottom;
-}
-
-} // namespace
 
 void Tform1::showSelection() {
     const Zoom z = pbox->zoom();
@@ -79,69 +71,7 @@ void Tform1::markCells(const CellRange& range) {
     showSelection();
 }
 
-CellPoint Tform1::clampedCell(CellPoint cell) const {
-    return {std::clamp(cell.col, 1, state_.maxWidth), std::clamp(cell.row, 0, state_.lastRow())};
-}
-
-bool Tform1::selectPress(CellPoint cell, bool control) {
-    const SelectionMove* lifted = document_.floating();
-    const auto range = lifted ? std::optional<CellRange>(lifted->placed()) : selectedRange();
-    if (range && contains(*range, cell)) {
-        if (!lifted) {
-            paintPlaces(document_.lift(*range, control));
-            lifted = document_.floating();
-        }
-        const CellRange placed = lifted->placed();
-        const CellRange& from = lifted->liftedFrom();
-        grab_ = {cell.col - (placed.first - from.first), cell.row - (placed.top - from.top)};
-        moving_ = true;
-        return true;
-    }
-    if (control) {
-        return false; // Ctrl+click outside the selection picks, as in every tool
-    }
-    putDownSelection();
-    hideSelection();
-    selectAnchor_ = clampedCell(cell);
-    selectDragged_ = false;
-    return false;
-}
-
-void Tform1::selectMove(CellPoint cell) {
-    if (moving_ && document_.floating()) {
-        paintPlaces(document_.moveFloating(cell.col - grab_.col, cell.row - grab_.row));
-        markCells(document_.floating()->placed());
-    } else if (selectAnchor_) {
-        const CellPoint to = clampedCell(cell);
-        if (to != *selectAnchor_ || selectDragged_) {
-            selectDragged_ = true;
-            markCells(rangeBetween(*selectAnchor_, to));
-        }
-    }
-}
-
-void Tform1::selectRelease(CellPoint cell) {
-    if (moving_) {
-        selectMove(cell);
-        moving_ = false;
-        return;
-    }
-    if (!selectAnchor_) {
-        return;
-    }
-    selectMove(cell);
-    if (!selectDragged_) {
-        // A click without a drag places the cursor, as a click does.
-        state_.curCol = selectAnchor_->col;
-        state_.curRow = selectAnchor_->row;
-        renderer_->placecursor(state_.curCol, state_.curRow);
-        showRowLengths();
-    }
-    selectAnchor_.reset();
-}
-
 void Tform1::putDownSelection() {
-    moving_ = false;
     if (document_.putDown()) {
         restoreCursorMark();
     }
@@ -154,7 +84,6 @@ void Tform1::cancelLift() {
     }
     const CellRange from = lifted->liftedFrom();
     paintPlaces(document_.putBack());
-    moving_ = false;
     restoreCursorMark();
     markCells(from);
 }

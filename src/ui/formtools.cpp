@@ -1,6 +1,8 @@
-// The drawing tools in the window: a press on the drawing goes to the Run click, the eyedropper
-// or a tool gesture; moves and the release carry the gesture on, each step painted as it is
-// drawn, and the whole gesture becomes one step of the history. Escape cancels it.
+// The drawing tools in the window: a press, the moves and the release on the drawing go to the
+// tool the tool bar has chosen (src/tools), but for Ctrl with the right button (the drawing's
+// menu) and Ctrl with the left (a pick, where the tool has no use for it); the right button's
+// box is the window's in every tool. The tool's name and ink, and the cell under the pointer, in
+// the status bar.
 #include "ui/mainwindow.h"
 
 #include <utility>
@@ -8,6 +10,7 @@
 #include "ui/paintbox.h"
 #include "ui/shape.h"
 #include "ui/toolcontrols.h"
+#include "ui/toolhost.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -24,96 +27,52 @@ QString colourName(std::uint8_t index) {
 
 } // namespace
 
+Pointer Tform1::pointerAt(Qt::MouseButton button, QPoint position) const {
+    Pointer pointer;
+    pointer.at = toolPointAt(state_, position.x(), position.y());
+    pointer.x = position.x();
+    pointer.y = position.y();
+    pointer.button = button == Qt::LeftButton    ? MouseButton::Left
+                     : button == Qt::RightButton ? MouseButton::Right
+                                                 : MouseButton::Middle;
+    pointer.shift = pbox->mouseModifiers().testFlag(Qt::ShiftModifier);
+    pointer.control = pbox->mouseModifiers().testFlag(Qt::ControlModifier);
+    return pointer;
+}
+
 void Tform1::placechar(Qt::MouseButton button, QPoint position) {
-    if (gesture_) {
+    DrawingTool& tool = toolHost_->active();
+    if (tool.busy()) {
         return; // another button during a gesture does nothing
     }
-    const Tool tool = tools_->tool();
-    const bool control = pbox->mouseModifiers().testFlag(Qt::ControlModifier);
-    const CellPoint cell = toolPointAt(state_, position.x(), position.y()).cell;
-    // Ctrl+drag inside the selection duplicates it; elsewhere Ctrl+click picks.
-    if (tool == Tool::Select && button == Qt::LeftButton && selectPress(cell, control)) {
-        return;
-    }
-    if (button == Qt::LeftButton && (control || tool == Tool::Eyedropper)) {
-        pickAt(position);
-        return;
-    }
-    if (button == Qt::RightButton && control) {
+    const Pointer pointer = pointerAt(button, position);
+    if (button == Qt::RightButton && pointer.control) {
         // Its release belongs to the menu, not to the selection box.
         menuPress_ = true;
         showDrawingMenu(pbox->mapToGlobal(pbox->zoom().toScreen(position)));
         return;
     }
-    // The right button paints with the brush; in every other tool it keeps the selection box.
-    const bool secondary = button == Qt::RightButton;
-    if (tool == Tool::Select) {
-        return; // the press began a selection
-    }
-    putDownSelection();
-    if (tool == Tool::Run || tool == Tool::Eyedropper || button == Qt::MiddleButton ||
-        (secondary && tool != Tool::Brush)) {
-        runClick(button, position);
+    if (button == Qt::LeftButton && pointer.control && !tool.usesControlClick()) {
+        pickAt(pointer.at.cell); // Ctrl+click picks in every tool
         return;
     }
     document_.breakTyping();
-    const ToolPoint at = toolPointAt(state_, position.x(), position.y());
-    if (tool == Tool::Fill) {
-        // A fill is done at its press: made whole as one edit, with no preview.
-        apply(
-            toolName(tool),
-            [&] {
-                ToolGesture fill(state_, tool, tools_->options(), secondary);
-                fill.press(at, shiftHeld());
-                return fill.finish();
-            },
-            false, false);
-        restoreCursorMark();
-        return;
-    }
-    gestureButton_ = button;
-    gesture_ = std::make_unique<ToolGesture>(state_, tool, tools_->options(), secondary);
-    document_.setPreview(&gesture_->preview());
-    paintStep(gesture_->press(at, shiftHeld()));
-}
-
-void Tform1::runClick(Qt::MouseButton button, QPoint position) {
-    const MouseButton which = button == Qt::LeftButton    ? MouseButton::Left
-                              : button == Qt::RightButton ? MouseButton::Right
-                                                          : MouseButton::Middle;
-    // Only the left button paints and places the cursor.
-    apply(
-        "Paint", [&] { return editor_->placechar(which, position.x(), position.y()); }, false,
-        which == MouseButton::Left);
-}
-
-bool Tform1::shiftHeld() const {
-    return pbox->mouseModifiers().testFlag(Qt::ShiftModifier);
+    tool.press(*toolHost_, pointer);
 }
 
 void Tform1::pboxMouseMove(QPoint position) {
     const HoverLabels labels = editor_->hoverLabelsAt(position.x(), position.y());
     Label3->setVisible(labels.bold);
     Label4->setVisible(labels.underline);
-    const ToolPoint at = toolPointAt(state_, position.x(), position.y());
-    showPointerCell(at.cell);
-    if (gesture_) {
-        paintStep(gesture_->move(at, shiftHeld()));
-    }
-    selectMove(at.cell);
+    const Pointer pointer = pointerAt(Qt::LeftButton, position);
+    showPointerCell(pointer.at.cell);
+    toolHost_->active().move(*toolHost_, pointer);
 }
 
 void Tform1::pboxMouseUp(Qt::MouseButton button, QPoint position) {
-    if (gesture_) {
-        if (button == gestureButton_) {
-            paintStep(
-                gesture_->release(toolPointAt(state_, position.x(), position.y()), shiftHeld()));
-            endGesture();
-        }
-        return;
-    }
-    if (button == Qt::LeftButton && tools_->tool() == Tool::Select) {
-        selectRelease(toolPointAt(state_, position.x(), position.y()).cell);
+    DrawingTool& tool = toolHost_->active();
+    const bool busy = tool.busy();
+    if (tool.release(*toolHost_, pointerAt(button, position)) || busy) {
         return;
     }
     if (button != Qt::RightButton || std::exchange(menuPress_, false)) {
@@ -148,28 +107,8 @@ void Tform1::paintPlaces(const std::vector<CellPoint>& places) {
     renderer_->paintCells(cells);
 }
 
-void Tform1::endGesture() {
-    // The preview is written into the drawing as one edit; the overlay goes first, so that the
-    // picture shows the drawing's own cells.
-    const std::unique_ptr<ToolGesture> gesture = std::move(gesture_);
-    document_.setPreview(nullptr);
-    const std::vector<CellPoint> previewed = gesture->previewPlaces();
-    apply(
-        toolName(gesture->tool()), [&] { return gesture->finish(); }, false, false);
-    // Cells the preview showed but the edit did not change (or all of them, when it was
-    // refused) show the drawing again.
-    paintPlaces(previewed);
-    restoreCursorMark();
-}
-
 void Tform1::cancelGesture() {
-    if (!gesture_) {
-        return;
-    }
-    document_.setPreview(nullptr);
-    paintStep(gesture_->cancel());
-    gesture_.reset();
-    restoreCursorMark();
+    toolHost_->active().cancel(*toolHost_);
 }
 
 void Tform1::restoreCursorMark() {
@@ -180,9 +119,8 @@ void Tform1::restoreCursorMark() {
     }
 }
 
-void Tform1::pickAt(QPoint position) {
-    const ToolPoint at = toolPointAt(state_, position.x(), position.y());
-    if (!pickColours(state_, at.cell.col, at.cell.row)) {
+void Tform1::pickAt(CellPoint cell) {
+    if (!pickColours(state_, cell.col, cell.row)) {
         return;
     }
     document_.breakTyping();
@@ -198,7 +136,7 @@ void Tform1::showTool() {
     cutbox->setAttribute(Qt::WA_TransparentForMouseEvents, tool == Tool::Select);
     const char32_t ch = state_.brushChar;
     QString text = tools_->action(tool)->toolTip();
-    if (tool != Tool::Run && tool != Tool::Eyedropper && tool != Tool::Erase) {
+    if (toolEntry(tool).showsInk) {
         text += QString(" [%1 %2 on %3]")
                     .arg(QString::fromUcs4(&ch, 1), colourName(state_.fgIndex),
                          colourName(state_.bgIndex));

@@ -17,6 +17,7 @@
 #include "ui/programicon.h"
 #include "ui/shape.h"
 #include "ui/spinbutton.h"
+#include "ui/toolhost.h"
 
 #include <QAction>
 #include <QApplication>
@@ -189,6 +190,7 @@ void Tform1::FormCreate() {
     scrollView_ = std::make_unique<ScrollBoxView>(*pscrollbox);
     renderer_ = std::make_unique<Renderer>(state_, pbox->picture(), *scrollView_);
     editor_ = std::make_unique<Editor>(state_);
+    toolHost_ = std::make_unique<WindowToolHost>(*this);
     followDocument();
     showCurrentColours();
     refreshView(true);
@@ -316,7 +318,7 @@ bool Tform1::keydown(int key) {
 }
 
 bool Tform1::handleKey(const QKeyEvent& event) {
-    if (gesture_) {
+    if (toolHost_->active().busy()) {
         // While a gesture is under way Escape cancels it and other keys wait for its end.
         if (event.key() == Qt::Key_Escape) {
             cancelGesture();
@@ -451,7 +453,7 @@ bool Tform1::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::ShortcutOverride) {
             // The window's shortcuts win over the control's own editing keys, but not while a
             // tool's gesture is under way: the drawing then takes the key (Escape cancels).
-            if (gesture_) {
+            if (toolHost_->active().busy()) {
                 event->accept();
             }
             return true;

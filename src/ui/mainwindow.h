@@ -15,6 +15,7 @@
 #include "render/renderer.h"
 #include "tools/gesture.h"
 #include "tools/selection.h"
+#include "tools/tool.h"
 #include "ui/favourites.h"
 #include "ui/filecommands.h"
 #include "ui/formdesign.h"
@@ -50,6 +51,7 @@ class PaintBox;
 class Shape;
 class SpinButton;
 class TAboutBox;
+class WindowToolHost;
 
 class Tform1 : public QMainWindow {
     Q_OBJECT
@@ -215,24 +217,20 @@ class Tform1 : public QMainWindow {
     void showSampleStyle();
     // The bold and underline switches and the Sample's style, as the state has them.
     void showSwitches();
-    // The drawing tools (formtools.cpp): the Run tool's click, the eyedropper, and a gesture's
-    // steps painted as they come, ended as one history step or cancelled.
-    void runClick(Qt::MouseButton button, QPoint position);
-    void pickAt(QPoint position);
-    bool shiftHeld() const;
+    // The drawing tools (formtools.cpp, the tools themselves in src/tools, which reach the window
+    // through toolHost_): the pointer as a tool sees it, the eyedropper's pick, places painted
+    // as a preview or a lifted selection changes, and a gesture cancelled.
+    friend class WindowToolHost;
+    Pointer pointerAt(Qt::MouseButton button, QPoint position) const;
+    void pickAt(CellPoint cell);
     void paintStep(const std::vector<CellChange>& cells);
     void paintPlaces(const std::vector<CellPoint>& places);
-    void endGesture();
     void cancelGesture();
     void restoreCursorMark();
-    // The selection (formselection.cpp): marked cells shown as the box, the Select tool's press,
-    // move and release (a press inside the selection lifts it), a lifted selection put down or
-    // back, and the keys that act on a selection. selectionKey returns whether it used the key.
+    // The selection (formselection.cpp): marked cells shown as the box, a lifted selection put
+    // down or back, and the keys that act on a selection. selectionKey returns whether it used
+    // the key.
     void markCells(const CellRange& range);
-    CellPoint clampedCell(CellPoint cell) const;
-    bool selectPress(CellPoint cell, bool control);
-    void selectMove(CellPoint cell);
-    void selectRelease(CellPoint cell);
     void putDownSelection();
     void cancelLift();
     bool selectionKey(const QKeyEvent& event);
@@ -377,17 +375,10 @@ class Tform1 : public QMainWindow {
     std::unique_ptr<ScrollBoxView> scrollView_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<Editor> editor_;
-    // The tool gesture under way, from its press to its release, and its button.
-    std::unique_ptr<ToolGesture> gesture_;
-    Qt::MouseButton gestureButton_ = Qt::NoButton;
-    // The Select tool: cells marked by it, the cell its drag began in and whether it has moved
-    // off it, which cell of a lifted selection (the document's) the pointer holds and whether
-    // the pointer is moving it now.
+    // The registered tools, and what they may do to the window.
+    std::unique_ptr<WindowToolHost> toolHost_;
+    // The cells marked by the Select tool, Shift+arrows or Select All.
     std::optional<CellRange> marked_;
-    std::optional<CellPoint> selectAnchor_;
-    bool selectDragged_ = false;
-    CellPoint grab_;
-    bool moving_ = false;
 };
 
 } // namespace quarnasc

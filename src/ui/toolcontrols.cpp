@@ -1,12 +1,15 @@
-// The tool bar and the Tools menu; the tools' icons are painted here.
+// The tool bar and the Tools menu, made from the tools' registry; their icons are painted here
+// from the steps each registration gives.
 #include "ui/toolcontrols.h"
+
+#include "tools/registry.h"
 
 #include <QActionGroup>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPainter>
-#include <QPainterPath>
+#include <QPolygonF>
 #include <QSpinBox>
 #include <QToolBar>
 
@@ -15,106 +18,65 @@ namespace {
 
 constexpr int IconSize = 20;
 
-// Each tool's icon, drawn in a 20 x 20 square.
-QIcon toolIcon(Tool tool) {
+// A colour written RRGGBB.
+QColor hexColour(const QString& text) {
+    return QColor::fromRgb(text.toUInt(nullptr, 16));
+}
+
+// A tool's icon, drawn in a 20 x 20 square from the steps its registration gives.
+QIcon toolIcon(const char* steps) {
     QPixmap pixmap(IconSize, IconSize);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
-    const QPen ink(QColor(30, 30, 30), 2);
-    p.setPen(ink);
-    switch (tool) {
-    case Tool::Run: // a row of cells and an arrow along it
-        p.setPen(QPen(QColor(30, 30, 30), 1));
-        for (int i = 0; i < 3; ++i) {
-            p.fillRect(2 + i * 6, 11, 5, 6, QColor(0, 0, 128));
+    const QColor ink(30, 30, 30);
+    QPen pen(ink, 2);
+    p.setPen(pen);
+    for (const QString& step : QString(steps).split(' ', Qt::SkipEmptyParts)) {
+        const QString what = step.section(':', 0, 0);
+        const QStringList args = step.section(':', 1).split(',', Qt::SkipEmptyParts);
+        std::vector<double> n;
+        for (const QString& arg : args) {
+            n.push_back(arg.toDouble());
         }
-        p.setPen(ink);
-        p.drawLine(2, 6, 17, 6);
-        p.drawLine(17, 6, 13, 3);
-        p.drawLine(17, 6, 13, 9);
-        break;
-    case Tool::Brush: // a handle and a round tip
-        p.drawLine(17, 2, 9, 10);
-        p.setBrush(QColor(255, 0, 0));
-        p.drawEllipse(QPointF(6.5, 13.5), 4, 4);
-        break;
-    case Tool::Line:
-        p.drawLine(3, 17, 17, 3);
-        break;
-    case Tool::Rectangle:
-        p.drawRect(3, 5, 14, 10);
-        break;
-    case Tool::Ellipse:
-        p.drawEllipse(QRectF(2.5, 4.5, 15, 11));
-        break;
-    case Tool::Fill: { // a tipped bucket and a drop
-        QPainterPath bucket;
-        bucket.moveTo(4, 8);
-        bucket.lineTo(10, 2);
-        bucket.lineTo(16, 8);
-        bucket.lineTo(10, 14);
-        bucket.closeSubpath();
-        p.setBrush(QColor(255, 255, 0));
-        p.drawPath(bucket);
-        p.setBrush(QColor(0, 0, 255));
-        p.setPen(Qt::NoPen);
-        p.drawEllipse(QPointF(16, 15), 2.5, 3);
-        break;
-    }
-    case Tool::Eyedropper: // a pipette with a drop of colour
-        p.setPen(QPen(QColor(30, 30, 30), 3));
-        p.drawLine(16, 4, 7, 13);
-        p.setPen(QPen(QColor(30, 30, 30), 1));
-        p.drawLine(7, 13, 3, 17);
-        p.setBrush(QColor(0, 128, 0));
-        p.drawEllipse(QPointF(16, 4), 2.5, 2.5);
-        break;
-    case Tool::Select: { // a dashed box
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.setPen(QPen(QColor(30, 30, 30), 1, Qt::DashLine));
-        p.drawRect(3, 4, 14, 12);
-        break;
-    }
-    case Tool::Erase: { // a tilted eraser, half pink
-        p.translate(10, 10);
-        p.rotate(-35);
-        p.setPen(QPen(QColor(30, 30, 30), 1));
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(-8, -4, 16, 8));
-        p.setBrush(QColor(255, 150, 170));
-        p.drawRect(QRectF(-8, -4, 7, 8));
-        break;
-    }
+        const auto has = [&](std::size_t count) { return n.size() >= count; };
+        if (what == "pen" && has(1)) {
+            pen.setWidthF(n[0]);
+            p.setPen(pen);
+        } else if (what == "dash") {
+            pen.setStyle(Qt::DashLine);
+            p.setPen(pen);
+        } else if (what == "sharp") {
+            p.setRenderHint(QPainter::Antialiasing, false);
+        } else if (what == "nopen") {
+            p.setPen(Qt::NoPen);
+        } else if (what == "brush" && !args.isEmpty()) {
+            p.setBrush(hexColour(args[0]));
+        } else if (what == "nobrush") {
+            p.setBrush(Qt::NoBrush);
+        } else if (what == "line" && has(4)) {
+            p.drawLine(QPointF(n[0], n[1]), QPointF(n[2], n[3]));
+        } else if (what == "rect" && has(4)) {
+            p.drawRect(QRectF(n[0], n[1], n[2], n[3]));
+        } else if (what == "fill" && has(4) && args.size() >= 5) {
+            p.fillRect(QRectF(n[0], n[1], n[2], n[3]), hexColour(args[4]));
+        } else if (what == "ellipse" && has(4)) {
+            p.drawEllipse(QPointF(n[0], n[1]), n[2], n[3]);
+        } else if (what == "poly" && has(4)) {
+            QPolygonF polygon;
+            for (std::size_t k = 0; k + 1 < n.size(); k += 2) {
+                polygon << QPointF(n[k], n[k + 1]);
+            }
+            p.drawPolygon(polygon);
+        }
     }
     return QIcon(pixmap);
 }
 
-struct ToolText {
-    Tool tool;
-    const char* name;    // object name of its action
-    const char* caption; // in the menu
-    const char* tip;     // what a press does
-};
-
-constexpr std::array<ToolText, ToolCount> Tools = {{
-    {Tool::Run, "RunTool1", "&Run", "a click recolours a run of a row"},
-    {Tool::Brush, "BrushTool1", "&Brush", "drag to paint; the right button paints the background"},
-    {Tool::Line, "LineTool1", "&Line", "drag a line; Shift holds it to 45 degrees"},
-    {Tool::Rectangle, "RectangleTool1", "Re&ctangle", "drag a rectangle; Shift makes a square"},
-    {Tool::Ellipse, "EllipseTool1", "&Ellipse", "drag an ellipse; Shift makes a circle"},
-    {Tool::Fill, "FillTool1", "&Fill", "a click fills the area of cells that look alike"},
-    {Tool::Eyedropper, "EyedropperTool1", "Eye&dropper",
-     "a click takes the cell's character and colours"},
-    {Tool::Erase, "EraseTool1", "Er&aser", "drag to blank cells"},
-    {Tool::Select, "SelectTool1", "&Select",
-     "drag to select; drag the selection to move it, Ctrl+drag to duplicate it"},
-}};
-
 } // namespace
 
 QString toolName(Tool tool) {
-    QString caption = Tools[static_cast<std::size_t>(tool)].caption;
+    QString caption = toolEntry(tool).caption;
     return caption.remove('&');
 }
 
@@ -129,8 +91,9 @@ ToolControls::ToolControls(QMainWindow* window, QMenu* menu, std::function<CellP
     menu->setToolTipsVisible(true);
 
     group_ = new QActionGroup(this);
-    for (const ToolText& text : Tools) {
-        addTool(text.tool, menu, text.caption, text.tip);
+    int number = 0;
+    for (const ToolEntry& entry : toolRegistry()) {
+        addTool(entry, ++number, menu);
     }
     action(Tool::Run)->setChecked(true);
 
@@ -212,17 +175,24 @@ ToolControls::ToolControls(QMainWindow* window, QMenu* menu, std::function<CellP
     bar_->addWidget(brushCharacter_);
 }
 
-void ToolControls::addTool(Tool tool, QMenu* menu, const QString& caption, const QString& tip) {
-    const int number = static_cast<int>(tool) + 1;
-    QAction* item = menu->addAction(toolIcon(tool), caption);
-    item->setObjectName(Tools[static_cast<std::size_t>(tool)].name);
+void ToolControls::addTool(const ToolEntry& entry, int number, QMenu* menu) {
+    QAction* item = menu->addAction(toolIcon(entry.icon), entry.caption);
+    item->setObjectName(entry.objectName);
     item->setCheckable(true);
-    item->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_0 + number)));
-    item->setToolTip(QString("%1 (Ctrl+%2): %3").arg(toolName(tool)).arg(number).arg(tip));
+    if (number <= 9) {
+        item->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_0 + number)));
+    }
+    item->setToolTip(
+        QString("%1 (Ctrl+%2): %3").arg(toolName(entry.id)).arg(number).arg(entry.tip));
     group_->addAction(item);
     bar_->addAction(item);
+    const Tool tool = entry.id;
     connect(item, &QAction::triggered, this, [this, tool] { setTool(tool); });
-    actions_[static_cast<std::size_t>(tool)] = item;
+    const auto index = static_cast<std::size_t>(tool);
+    if (actions_.size() <= index) {
+        actions_.resize(index + 1, nullptr);
+    }
+    actions_[index] = item;
 }
 
 QAction* ToolControls::addSwitch(QMenu* menu, const QString& caption, const char* name,

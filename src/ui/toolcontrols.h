@@ -1,14 +1,16 @@
-// The drawing tools' controls: the tool bar (a button per tool, the masks, the brush's size and
+// The drawing tools' controls: the tool bar (a button per registered tool, the masks, the brush's size and
 // shape, filled shapes, half blocks, fill by background and mirroring) and the Tools menu with
 // the Ctrl+digit keys. It keeps the tool and its options; the window asks them at each press.
 #pragma once
 
 #include "tools/gesture.h"
+#include "tools/registry.h"
 
 #include <QObject>
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class QAction;
 class QActionGroup;
@@ -19,8 +21,6 @@ class QSpinBox;
 class QToolBar;
 
 namespace quarnasc {
-
-inline constexpr int ToolCount = 9;
 
 // The tool's name as the menu, the history and the status bar give it.
 QString toolName(Tool tool);
@@ -46,7 +46,7 @@ class ToolControls : public QObject {
     void changed();
 
   private:
-    void addTool(Tool tool, QMenu* menu, const QString& caption, const QString& tip);
+    void addTool(const ToolEntry& entry, int number, QMenu* menu);
     QAction* addSwitch(QMenu* menu, const QString& caption, const char* name, const QString& tip,
                        bool* option, bool checked);
     void setMirror();
@@ -55,7 +55,7 @@ class ToolControls : public QObject {
     ToolOptions options_;
     QToolBar* bar_ = nullptr;
     QActionGroup* group_ = nullptr;
-    std::array<QAction*, ToolCount> actions_{};
+    std::vector<QAction*> actions_; // by tool id
     QAction* mirrorLeftRight_ = nullptr;
     QAction* mirrorTopBottom_ = nullptr;
     QSpinBox* brushSize_ = nullptr;

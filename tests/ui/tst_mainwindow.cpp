@@ -10,6 +10,7 @@
 #include "ui/paintbox.h"
 #include "ui/senddialog.h"
 #include "ui/shape.h"
+#include "ui/toolcontrols.h"
 #include "windowtest.h"
 
 #include <QAction>
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -183,6 +185,35 @@ class TestMainWindow : public QObject {
             const QChar letter = title->text().at(amp + 1).toLower();
             QVERIFY2(!letters.contains(letter), qPrintable(title->text() + " shares its letter"));
             letters.insert(letter);
+        }
+    }
+
+    // The tool bar, the Tools menu and the drawing's context menu are made from the tools'
+    // registry: every registered tool, in its order, with Ctrl and its place as the shortcut,
+    // an icon drawn from its steps, and choosing it makes it the tool a press goes to.
+    void theToolsComeFromTheRegistry() {
+        Tform1 form;
+        auto* menu = child<QMenu>(form, "Tools1");
+        auto* popup = child<QMenu>(form, "popup1");
+        const auto& tools = toolRegistry();
+        QVERIFY(tools.size() >= 9);
+        for (std::size_t i = 0; i < tools.size(); ++i) {
+            QAction* action = form.tools().action(tools[i].id);
+            QCOMPARE(action->objectName(), QString(tools[i].objectName));
+            QCOMPARE(menu->actions().at(static_cast<qsizetype>(i)), action);
+            QVERIFY(popup->actions().contains(action));
+            QCOMPARE(action->shortcut(),
+                     QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + i)));
+            const QImage icon = action->icon().pixmap(20, 20).toImage();
+            int drawn = 0;
+            for (int y = 0; y < icon.height(); ++y) {
+                for (int x = 0; x < icon.width(); ++x) {
+                    drawn += qAlpha(icon.pixel(x, y)) > 0 ? 1 : 0;
+                }
+            }
+            QVERIFY2(drawn > 10, tools[i].objectName);
+            action->trigger();
+            QCOMPARE(form.tools().tool(), tools[i].id);
         }
     }
 

@@ -1,0 +1,46 @@
+// The window as the tools see it: each registered tool made once and kept (a tool keeps its own
+// state between events), and what a tool may do to the editor, done through the window's
+// document, picture and selection box.
+#pragma once
+
+#include "tools/registry.h"
+#include "tools/tool.h"
+
+#include <map>
+#include <memory>
+
+namespace quarnasc {
+
+class Tform1;
+
+class WindowToolHost : public ToolHost {
+  public:
+    explicit WindowToolHost(Tform1& form);
+
+    // The tool the tool bar has chosen.
+    DrawingTool& active();
+
+    EditorState& state() override;
+    const ToolOptions& options() const override;
+    void edit(const std::string& name, const std::function<Change(EditorState&)>& run,
+              bool placeCursor) override;
+    void setPreview(const Overlay* preview) override;
+    void repaint(const std::vector<CellChange>& cells) override;
+    void restoreCursorMark() override;
+    void pick(CellPoint cell) override;
+    void putDownSelection() override;
+    std::optional<CellRange> selectedRange() const override;
+    void markCells(const CellRange& range) override;
+    void clearSelection() override;
+    std::optional<CellRange> liftedPlace() const override;
+    std::optional<CellRange> liftedFrom() const override;
+    void lift(const CellRange& range, bool duplicate) override;
+    void moveLifted(int dx, int dy) override;
+    void placeCursor(CellPoint cell) override;
+
+  private:
+    Tform1& form_;
+    std::map<Tool, std::unique_ptr<DrawingTool>> tools_;
+};
+
+} // namespace quarnasc
