@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <string>
 #include <chrono>
 #include <cstdio>
 #include <vector>
@@ -103,6 +104,48 @@ void benchBrush() {
     report("brush: one move of a 1000-move drag vs a key", moved, typed, "<= 1.5");
 }
 
+// Fill of the largest canvas in the window: a click of the Fill tool through the window's
+// handler, the fill, its history step, the followers and the repaint, each round in a colour
+// other than the one before so that every cell changes; against writing the same cells once
+// through the grid writer.
+void benchWindowFill() {
+    Tform1 form;
+    form.resizeCanvasTo(MaxCanvasColumns, MaxCanvasRows, Anchor::TopLeft);
+    form.show();
+    settle();
+    form.tools().setTool(Tool::Fill);
+    std::vector<double> clicks;
+    for (int round = 0; round < 6; ++round) {
+        form.state().fgIndex = static_cast<std::uint8_t>(2 + round);
+        form.state().bgIndex = static_cast<std::uint8_t>(2 + round);
+        const auto start = Clock::now();
+        mouse(form.surface(), QEvent::MouseButtonPress, QPoint(4, 4), Qt::LeftButton);
+        mouse(form.surface(), QEvent::MouseButtonRelease, QPoint(4, 4), Qt::LeftButton);
+        settle();
+        if (round > 0) {
+            clicks.push_back(seconds(Clock::now() - start));
+        }
+    }
+    std::vector<double> loop;
+    for (int round = 0; round < 3; ++round) {
+        EditorState plain;
+        plain.Grid = Grid(MaxCanvasColumns, MaxCanvasRows);
+        plain.maxWidth = MaxCanvasColumns;
+        const auto start = Clock::now();
+        ChangeRecorder record(plain);
+        record.reserve(static_cast<std::size_t>(MaxCanvasColumns) * MaxCanvasRows);
+        for (int row = 0; row < MaxCanvasRows; ++row) {
+            for (int col = 1; col <= MaxCanvasColumns; ++col) {
+                record.set(col, row, Cell{FullBlock, 4, 4, 0, 0});
+            }
+        }
+        const Change written = record.finish();
+        loop.push_back(seconds(Clock::now() - start));
+    }
+    std::printf("window fill: %d history steps\n", form.history().count());
+    report("window fill: 1000 x 10000, click to screen", median(clicks), median(loop), "(was)");
+}
+
 void benchFill() {
     constexpr int Side = 1000;
     std::vector<double> tool;
@@ -154,5 +197,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     benchFill();
     benchBrush();
+    if (argc > 1 && std::string(argv[1]) == "--window-fill") {
+        benchWindowFill();
+    }
     return 0;
 }

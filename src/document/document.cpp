@@ -44,8 +44,7 @@ Change Document::run(const Edit& edit, Origin origin) {
         // A change left part-way by an exception is taken back by its recorder.
         change = edit.run(state_);
     } catch (const std::bad_alloc&) {
-        refuse(edit.name.empty() ? std::string("make that change")
-                                 : "do \"" + edit.name + "\"");
+        refuse(edit.name.empty() ? std::string("make that change") : "do \"" + edit.name + "\"");
         return {};
     }
     if (!change.changesDrawing() && change.cursorBefore == change.cursorAfter) {
@@ -95,7 +94,8 @@ Change Document::apply(const Change& record, Origin origin) {
         putDown();
     }
     const CursorPosition cursor{state_.curCol, state_.curRow};
-    return run({"", [&](EditorState& state) {
+    return run({"",
+                [&](EditorState& state) {
                     Change written = applyChange(state, record);
                     if (origin == Origin::Elsewhere) {
                         // Another person's cursor is theirs.
@@ -201,8 +201,8 @@ bool Document::putDown() {
     const std::vector<CellPoint> shown = lifted->shownPlaces();
     const std::string name = lifted->duplicates() ? "Duplicate" : "Move";
     // Whether or not it changed anything, the places it showed are painted from the drawing.
-    Change change = run({name, [&](EditorState& state) { return lifted->finish(state); }},
-                        Origin::User);
+    Change change =
+        run({name, [&](EditorState& state) { return lifted->finish(state); }}, Origin::User);
     if (!change.changesDrawing()) {
         Change repaint;
         repaint.cursorBefore = repaint.cursorAfter = {state_.curCol, state_.curRow};

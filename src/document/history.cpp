@@ -70,10 +70,10 @@ void History::push(const std::string& name, const Change& change, bool typing,
         Step& last = steps_.back();
         Change merged = unpacked(last);
         for (const CellChange& cell : change.cells) {
-            auto known = std::find_if(merged.cells.begin(), merged.cells.end(),
-                                      [&](const CellChange& c) {
-                                          return c.col == cell.col && c.row == cell.row;
-                                      });
+            auto known =
+                std::find_if(merged.cells.begin(), merged.cells.end(), [&](const CellChange& c) {
+                    return c.col == cell.col && c.row == cell.row;
+                });
             if (known != merged.cells.end()) {
                 known->after = cell.after;
             } else {

@@ -81,7 +81,9 @@ Cell halfBlockCell(HalfColours colours) {
 
 ToolGesture::ToolGesture(EditorState& state, Tool tool, const ToolOptions& options, bool secondary)
     : state_(state), tool_(tool), options_(options), ink_(currentInk(state)),
-      halfColour_(state.fgIndex), preview_(state, tool == Tool::Fill ? PreviewWriter::Mode::Direct : PreviewWriter::Mode::Preview) {
+      halfColour_(state.fgIndex),
+      preview_(state,
+               tool == Tool::Fill ? PreviewWriter::Mode::Direct : PreviewWriter::Mode::Preview) {
     if (tool == Tool::Erase) {
         ink_ = BlankCell;
         halfColour_ = DefaultColor;

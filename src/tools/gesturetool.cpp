@@ -50,7 +50,8 @@ class GestureTool : public DrawingTool {
         for (const CellPoint place : gesture->previewPlaces()) {
             previewed.push_back({place.col, place.row, {}, {}});
         }
-        host.edit(name_, [&](EditorState&) { return gesture->finish(); }, false);
+        host.edit(
+            name_, [&](EditorState&) { return gesture->finish(); }, false);
         host.repaint(previewed);
         host.restoreCursorMark();
         return true;

@@ -65,8 +65,8 @@ std::vector<CellPoint> PreviewWriter::heldPlaces() const {
     std::vector<CellPoint> places;
     places.reserve(held_.size());
     for (const auto& held : held_) {
-        places.push_back({static_cast<int>(held.first & 0xFFFFFFFFu),
-                          static_cast<int>(held.first >> 32)});
+        places.push_back(
+            {static_cast<int>(held.first & 0xFFFFFFFFu), static_cast<int>(held.first >> 32)});
     }
     return places;
 }

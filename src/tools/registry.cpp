@@ -51,8 +51,8 @@ const std::vector<ToolEntry>& toolRegistry() {
 
 const ToolEntry& toolEntry(Tool tool) {
     const auto& tools = toolRegistry();
-    const auto found =
-        std::find_if(tools.begin(), tools.end(), [tool](const ToolEntry& e) { return e.id == tool; });
+    const auto found = std::find_if(tools.begin(), tools.end(),
+                                    [tool](const ToolEntry& e) { return e.id == tool; });
     if (found == tools.end()) {
         throw std::logic_error("a tool that is not registered");
     }

@@ -6,7 +6,9 @@ namespace quarnasc {
 void DrawingTool::runClick(ToolHost& host, const Pointer& pointer) {
     host.edit(
         "Paint",
-        [&](EditorState& state) { return Editor(state).placechar(pointer.button, pointer.x, pointer.y); },
+        [&](EditorState& state) {
+            return Editor(state).placechar(pointer.button, pointer.x, pointer.y);
+        },
         pointer.button == MouseButton::Left);
 }
 

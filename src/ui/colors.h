@@ -14,7 +14,6 @@ inline QColor toQColor(Rgb color) {
     return QColor(color.red, color.green, color.blue);
 }
 
-
 // A colour's number and name, "4 red"; "Default" for the client's own.
 inline QString colourLabel(std::uint8_t index) {
     static constexpr std::array<const char*, ColorCount> Names = {

@@ -342,8 +342,8 @@ bool FileCommands::saveAs(const EditorState& state) {
     return true;
 }
 
-bool FileCommands::saveForIrc(const EditorState& state, bool explicitColours,
-                              std::size_t budget, std::vector<std::size_t>& longRows) {
+bool FileCommands::saveForIrc(const EditorState& state, bool explicitColours, std::size_t budget,
+                              std::vector<std::size_t>& longRows) {
     // NAME-irc.txt beside the drawing's file (or the last one named), never the file itself.
     const QFileInfo drawing(drawingFile_.isEmpty() ? rememberedFileName_ : drawingFile_);
     const QString base =

@@ -52,9 +52,8 @@ void Tform1::openFile(const QString& name) {
         return;
     }
     resetWidth();
-    openThrough([&](EditorState& state, Change& change) {
-        return files_.openNamed(name, state, change);
-    });
+    openThrough(
+        [&](EditorState& state, Change& change) { return files_.openNamed(name, state, change); });
 }
 
 void Tform1::openThrough(

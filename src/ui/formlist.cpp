@@ -159,10 +159,8 @@ bool Tform1::favouriteKey(const QKeyEvent& event) {
         // Ctrl+Shift+F1 .. F12 keep the tools' character (the last one chosen or picked);
         // Shift+F10 is the context menu's key.
         favourites_[static_cast<std::size_t>(key)] = state_.brushChar;
-        statusBar()->showMessage(QString("F%1 now types %2")
-                                     .arg(key + 1)
-                                     .arg(characterTip(state_.brushChar)),
-                                 4000);
+        statusBar()->showMessage(
+            QString("F%1 now types %2").arg(key + 1).arg(characterTip(state_.brushChar)), 4000);
         return true;
     }
     return false;

@@ -1,8 +1,8 @@
 // The selection in the window: the box of the cells marked (by the Select tool, Shift+arrows,
 // Select All), and what the Edit menu does to the cells selected (Cut, Delete, flips, the half
 // turn, Recolour, Fill, Copy as PNG); a selection lifted by the Select tool moves with the arrows
-// until Enter or a click outside puts it down or Escape puts it back. The right button's box of the mouse works as before; whichever box
-// shows is the selection.
+// until Enter or a click outside puts it down or Escape puts it back. The right button's box of the
+// mouse works as before; whichever box shows is the selection.
 #include "ui/mainwindow.h"
 
 #include "picture/drawingpicture.h"
@@ -98,8 +98,8 @@ bool Tform1::selectionKey(const QKeyEvent& event) {
         if (arrow) {
             const CellRange placed = lifted->placed();
             const CellRange& from = lifted->liftedFrom();
-            paintPlaces(document_.moveFloating(placed.first - from.first + dx,
-                                               placed.top - from.top + dy));
+            paintPlaces(
+                document_.moveFloating(placed.first - from.first + dx, placed.top - from.top + dy));
             markCells(document_.floating()->placed());
             return true;
         }

@@ -42,8 +42,8 @@ int main(int argc, char** argv) {
     // The undo history's memory budget, in MiB (Edit > History Memory...).
     form1.setHistoryBudget(
         static_cast<std::size_t>(settings.value("history/budgetMiB", 512).toULongLong()) << 20);
-    form1.setFavourites(quarnasc::favouritesFromText(
-        settings.value("characters/favourites").toString()));
+    form1.setFavourites(
+        quarnasc::favouritesFromText(settings.value("characters/favourites").toString()));
     form1.setRecentCharacters(
         quarnasc::charactersFromText(settings.value("characters/recent").toString()));
     if (!parser.positionalArguments().isEmpty()) {
@@ -61,7 +61,6 @@ int main(int argc, char** argv) {
     const quarnasc::Favourites& favourites = form1.favourites();
     settings.setValue("characters/favourites",
                       quarnasc::charactersToText({favourites.begin(), favourites.end()}));
-    settings.setValue("characters/recent",
-                      quarnasc::charactersToText(form1.recentCharacters()));
+    settings.setValue("characters/recent", quarnasc::charactersToText(form1.recentCharacters()));
     return status;
 }

@@ -292,8 +292,7 @@ void Tform1::keypressed(char32_t key) {
         return;
     }
     apply(
-        "Typing", [&] { return editor_->keypressed(key); },
-        key != BackspaceKey && key != EnterKey);
+        "Typing", [&] { return editor_->keypressed(key); }, key != BackspaceKey && key != EnterKey);
 }
 
 bool Tform1::keydown(int key) {
@@ -445,8 +444,7 @@ bool Tform1::eventFilter(QObject* watched, QEvent* event) {
         }
     } else if (watched == xascii->viewport() && event->type() == QEvent::MouseButtonPress) {
         xasciiclick(static_cast<QMouseEvent*>(event)->position().toPoint());
-    } else if (watched == xasciiRecent->viewport() &&
-               event->type() == QEvent::MouseButtonPress) {
+    } else if (watched == xasciiRecent->viewport() && event->type() == QEvent::MouseButtonPress) {
         xasciiRecentClick(static_cast<QMouseEvent*>(event)->position().toPoint());
     } else if (watched == pbox || watched == xascii || watched == xasciiRecent ||
                watched == CheckBox1 || watched == maxedit) {

@@ -1,6 +1,6 @@
-// The drawing tools' controls: the tool bar (a button per registered tool, the masks, the brush's size and
-// shape, filled shapes, half blocks, fill by background and mirroring) and the Tools menu with
-// the Ctrl+digit keys. It keeps the tool and its options; the window asks them at each press.
+// The drawing tools' controls: the tool bar (a button per registered tool, the masks, the brush's
+// size and shape, filled shapes, half blocks, fill by background and mirroring) and the Tools menu
+// with the Ctrl+digit keys. It keeps the tool and its options; the window asks them at each press.
 #pragma once
 
 #include "tools/gesture.h"

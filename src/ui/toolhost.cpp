@@ -24,8 +24,8 @@ const ToolOptions& WindowToolHost::options() const {
     return form_.tools_->options();
 }
 
-void WindowToolHost::edit(const std::string& name,
-                          const std::function<Change(EditorState&)>& run, bool placeCursor) {
+void WindowToolHost::edit(const std::string& name, const std::function<Change(EditorState&)>& run,
+                          bool placeCursor) {
     form_.document_.apply({name, run});
     if (placeCursor) {
         form_.renderer_->placecursor(form_.state_.curCol, form_.state_.curRow);

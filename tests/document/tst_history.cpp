@@ -197,7 +197,7 @@ class TestHistory : public QObject {
         QVERIFY(document.undo());
         QCOMPARE(document.state().Grid(1, 0), BlankCell);
         QCOMPARE(document.state().Grid(6, 3).ch, U'y'); // the other person's cells stay
-        QVERIFY(document.isModified()); // they still differ from the file
+        QVERIFY(document.isModified());                 // they still differ from the file
         QVERIFY(document.redo());
         QCOMPARE(told, (std::vector<Origin>{Origin::User, Origin::Elsewhere, Origin::History,
                                             Origin::History}));
