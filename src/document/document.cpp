@@ -204,28 +204,36 @@ bool Document::putDown() {
     Change change =
         run({name, [&](EditorState& state) { return lifted->finish(state); }}, Origin::User);
     if (!change.changesDrawing()) {
-        Change repaint;
-        repaint.cursorBefore = repaint.cursorAfter = {state_.curCol, state_.curRow};
-        repaint.widthBefore = repaint.widthAfter = state_.maxWidth;
-        repaint.sizeBefore = repaint.sizeAfter = {state_.Grid.columns(), state_.Grid.rows()};
-        for (const CellPoint place : shown) {
-            const Cell& cell = state_.Grid(place.col, place.row);
-            repaint.cells.push_back({place.col, place.row, cell, cell});
-        }
-        tell(repaint, Origin::User);
+        repaint(shown);
         historyChanged();
     }
     return true;
 }
 
-std::vector<CellPoint> Document::putBack() {
+bool Document::putBack() {
     if (!floating_) {
-        return {};
+        return false;
     }
-    std::vector<CellPoint> shown = floating_->shownPlaces();
+    const std::vector<CellPoint> shown = floating_->shownPlaces();
     floating_.reset();
+    repaint(shown);
     historyChanged();
-    return shown;
+    return true;
+}
+
+void Document::repaint(const std::vector<CellPoint>& places) {
+    Change record;
+    record.cursorBefore = record.cursorAfter = {state_.curCol, state_.curRow};
+    record.widthBefore = record.widthAfter = state_.maxWidth;
+    record.sizeBefore = record.sizeAfter = {state_.Grid.columns(), state_.Grid.rows()};
+    record.cells.reserve(places.size());
+    for (const CellPoint place : places) {
+        if (state_.Grid.contains(place.col, place.row)) {
+            const Cell& cell = state_.Grid(place.col, place.row);
+            record.cells.push_back({place.col, place.row, cell, cell});
+        }
+    }
+    tell(record, Origin::User);
 }
 
 } // namespace quarnasc

@@ -96,11 +96,14 @@ class Document : public Overlay {
     std::vector<CellPoint> moveFloating(int dx, int dy);
     // Puts it down where it is; returns whether there was one.
     bool putDown();
-    // Puts it back: the drawing is as before the lift. Returns the places to paint.
-    std::vector<CellPoint> putBack();
+    // Puts it back: the drawing is as before the lift, and the places it showed are painted
+    // again. Returns whether there was one.
+    bool putBack();
 
   private:
     Change run(const Edit& edit, Origin origin);
+    // Tells the followers to paint places again from the drawing (a record that changes none).
+    void repaint(const std::vector<CellPoint>& places);
     void refuse(const std::string& what);
     void tell(const Change& change, Origin origin);
     void historyChanged();

@@ -83,7 +83,7 @@ void Tform1::cancelLift() {
         return;
     }
     const CellRange from = lifted->liftedFrom();
-    paintPlaces(document_.putBack());
+    document_.putBack(); // the document has the places it showed painted again
     restoreCursorMark();
     markCells(from);
 }

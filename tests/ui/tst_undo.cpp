@@ -243,6 +243,32 @@ class TestUndo : public QObject {
         QCOMPARE(rowText(form, 0, 8), QString("abcdefgh"));
     }
 
+    // Undo while a selection floats puts it back first, and the picture shows the drawing
+    // without it, whether the window or the document is asked.
+    void undoWhileLiftedPutsTheSelectionBack() {
+        for (const bool byDocument : {false, true}) {
+            Tform1 form;
+            form.show();
+            QVERIFY(QTest::qWaitForWindowActive(&form));
+            QWidget* surface = form.surface();
+            sendKeys(&form, "abcdef<Home>");
+            QTest::keyClick(surface, Qt::Key_Right, Qt::ShiftModifier);
+            QTest::keyClick(surface, Qt::Key_9, Qt::ControlModifier);
+            QTest::mousePress(surface, Qt::LeftButton, {}, cellPoint(form, 1, 0));
+            movePointer(surface, cellPoint(form, 3, 2));
+            QTest::mouseRelease(surface, Qt::LeftButton, {}, cellPoint(form, 3, 2));
+            QCOMPARE(shownText(form, 2, 4), QString("  ab"));
+            if (byDocument) {
+                QVERIFY(form.document().undo());
+            } else {
+                form.Undo1Click();
+            }
+            QVERIFY(form.document().floating() == nullptr);
+            QCOMPARE(rowText(form, 0, 6), QString("      "));
+            expectState(form, Snapshot(form));
+        }
+    }
+
     // Each change reaches the window the same way whoever made it: the user, redo, or someone
     // elsewhere (a record applied by the document, never put on the local history). After it,
     // the picture is a fresh paint of the drawing, the encoding Save picks and the row lengths
