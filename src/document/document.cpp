@@ -110,40 +110,29 @@ Change Document::apply(const Change& record, Origin origin) {
 }
 
 bool Document::undo() {
-    if (!history_.canUndo()) {
-        return false;
-    }
-    typingOpen_ = false;
-    putBack();
-    Change written;
-    try {
-        const Change record = history_.undoRecord();
-        written = applyChange(state_, record);
-    } catch (const std::bad_alloc&) {
-        refuse("undo \"" + history_.undoText() + "\"");
-        return false;
-    }
-    history_.stepBack();
-    tell(written, Origin::History);
-    historyChanged();
-    return true;
+    return travel(true);
 }
 
 bool Document::redo() {
-    if (!history_.canRedo()) {
+    return travel(false);
+}
+
+bool Document::travel(bool back) {
+    if (back ? !history_.canUndo() : !history_.canRedo()) {
         return false;
     }
     typingOpen_ = false;
     putBack();
     Change written;
     try {
-        const Change record = history_.redoRecord();
+        const Change record = back ? history_.undoRecord() : history_.redoRecord();
         written = applyChange(state_, record);
     } catch (const std::bad_alloc&) {
-        refuse("redo \"" + history_.redoText() + "\"");
+        refuse(back ? "undo \"" + history_.undoText() + "\""
+                    : "redo \"" + history_.redoText() + "\"");
         return false;
     }
-    history_.stepForward();
+    back ? history_.stepBack() : history_.stepForward();
     tell(written, Origin::History);
     historyChanged();
     return true;

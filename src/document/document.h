@@ -102,6 +102,8 @@ class Document : public Overlay {
 
   private:
     Change run(const Edit& edit, Origin origin);
+    // Undo (back) or redo: the record written and told as the history's.
+    bool travel(bool back);
     // Tells the followers to paint places again from the drawing (a record that changes none).
     void repaint(const std::vector<CellPoint>& places);
     void refuse(const std::string& what);
