@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <type_traits>
 #include <vector>
 
@@ -50,13 +51,14 @@ class GridWriter;
 // Cells of columns 1..columns() and rows 0..rows() - 1, addressed grid(col, row), in one
 // contiguous buffer. The rows are the drawing's rows; the drawing's width (the editor's
 // maxWidth) may be narrower than columns(), the cells beyond it kept but hidden. Only a
-// GridWriter changes the cells or the size, so that every change is recorded.
+// GridWriter changes the cells or the size, so that every change is recorded. Copies share
+// their cells until one of them is written (a whole drawing kept in the history costs nothing
+// while the drawing is that one).
 class Grid {
   public:
     Grid() : Grid(DefaultColumns, DefaultRows) {}
     Grid(int columns, int rows)
-        : columns_(columns), rows_(rows),
-          cells_(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), Cell{}) {}
+        : columns_(columns), rows_(rows), cells_(blankCells(size())), capacity_(size()) {}
 
     int columns() const { return columns_; }
     int rows() const { return rows_; }
@@ -69,14 +71,35 @@ class Grid {
     // Cells have no padding, so whole grids compare as bytes.
     bool operator==(const Grid& other) const {
         return columns_ == other.columns_ && rows_ == other.rows_ &&
-               std::memcmp(cells_.data(), other.cells_.data(), cells_.size() * sizeof(Cell)) == 0;
+               (cells_ == other.cells_ ||
+                std::memcmp(cells_.get(), other.cells_.get(), size() * sizeof(Cell)) == 0);
     }
+    // Whether two grids share their cells (neither was written since one was copied).
+    bool sharesCellsWith(const Grid& other) const { return cells_ == other.cells_; }
 
   private:
     friend class GridWriter;
-    Cell& cell(int col, int row) { return cells_[index(col, row)]; }
+    static std::shared_ptr<Cell[]> blankCells(std::size_t count) {
+        return std::make_shared<Cell[]>(count);
+    }
+    std::size_t size() const {
+        return static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_);
+    }
+    // The cells to write: copied first when another grid shares them.
+    Cell* own() {
+        if (cells_.use_count() > 1) {
+            std::shared_ptr<Cell[]> mine = blankCells(size());
+            std::memcpy(mine.get(), cells_.get(), size() * sizeof(Cell));
+            cells_ = std::move(mine);
+            capacity_ = size();
+        }
+        return cells_.get();
+    }
+    Cell& cell(int col, int row) { return own()[index(col, row)]; }
     // Keeps the cells that still fit where they are; new cells are blank.
     void resize(int columns, int rows);
+    // Sets the buffer: a new one of capacity cells, with the kept cells copied in.
+    void reallocate(int columns, int rows, std::size_t capacity);
     // Lays count rows (or columns) in before at, holding cells row by row (blank when cells is
     // empty), or takes count of them out from at and returns what they held.
     void insertLines(bool columns, int at, int count, const std::vector<Cell>& cells);
@@ -90,7 +113,10 @@ class Grid {
 
     int columns_;
     int rows_;
-    std::vector<Cell> cells_;
+    std::shared_ptr<Cell[]> cells_;
+    // Cells the buffer holds: rows added at the bottom one at a time (a file read line by line)
+    // grow it by doubling, as a vector would.
+    std::size_t capacity_;
 };
 
 } // namespace quarnasc

@@ -18,74 +18,91 @@ void Grid::resize(int columns, int rows) {
     if (columns == columns_ && rows == rows_) {
         return;
     }
-    if (columns == columns_) {
-        // Rows are contiguous: growing or shrinking at the bottom keeps every kept cell's place.
-        cells_.resize(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows));
+    const std::size_t wanted = static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows);
+    if (columns == columns_ && cells_.use_count() == 1 && wanted <= capacity_) {
+        // Rows at the bottom: the kept cells stay where they are; new ones are made blank.
+        std::fill(cells_.get() + std::min(size(), wanted), cells_.get() + wanted, Cell{});
         rows_ = rows;
         return;
     }
-    std::vector<Cell> cells(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows));
+    const bool growingRows = columns == columns_ && rows > rows_;
+    reallocate(columns, rows, growingRows ? std::max(wanted, 2 * capacity_) : wanted);
+}
+
+void Grid::reallocate(int columns, int rows, std::size_t capacity) {
+    std::shared_ptr<Cell[]> cells = blankCells(capacity);
     const int keptColumns = std::min(columns, columns_);
     const int keptRows = std::min(rows, rows_);
     for (int row = 0; row < keptRows; ++row) {
-        const auto from = cells_.begin() + static_cast<std::ptrdiff_t>(index(1, row));
-        std::copy(from, from + keptColumns,
-                  cells.begin() + static_cast<std::ptrdiff_t>(row) * columns);
+        std::copy_n(&cells_[index(1, row)], keptColumns,
+                    &cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns)]);
     }
     cells_ = std::move(cells);
+    capacity_ = capacity;
     columns_ = columns;
     rows_ = rows;
 }
 
 void Grid::insertLines(bool columns, int at, int count, const std::vector<Cell>& cells) {
+    const int newColumns = columns ? columns_ + count : columns_;
+    const int newRows = columns ? rows_ : rows_ + count;
+    std::shared_ptr<Cell[]> next =
+        blankCells(static_cast<std::size_t>(newColumns) * static_cast<std::size_t>(newRows));
+    Cell* out = next.get();
+    const Cell* in = cells_.get();
     if (!columns) {
-        const auto from = cells_.begin() + static_cast<std::ptrdiff_t>(at) * columns_;
-        if (cells.empty()) {
-            cells_.insert(from, static_cast<std::size_t>(count) * columns_, Cell{});
-        } else {
-            cells_.insert(from, cells.begin(), cells.end());
+        const auto before = static_cast<std::size_t>(at) * columns_;
+        const auto laid = static_cast<std::size_t>(count) * columns_;
+        out = std::copy_n(in, before, out);
+        if (!cells.empty()) {
+            std::copy_n(cells.begin(), laid, out);
         }
-        rows_ += count;
-        return;
-    }
-    std::vector<Cell> next(static_cast<std::size_t>(columns_ + count) * rows_);
-    auto out = next.begin();
-    for (int row = 0; row < rows_; ++row) {
-        const auto line = cells_.begin() + static_cast<std::ptrdiff_t>(row) * columns_;
-        out = std::copy(line, line + (at - 1), out);
-        if (cells.empty()) {
+        out += laid;
+        std::copy_n(in + before, size() - before, out);
+    } else {
+        for (int row = 0; row < rows_; ++row) {
+            const Cell* line = in + static_cast<std::size_t>(row) * columns_;
+            out = std::copy_n(line, at - 1, out);
+            if (!cells.empty()) {
+                std::copy_n(cells.begin() + static_cast<std::ptrdiff_t>(row) * count, count, out);
+            }
             out += count;
-        } else {
-            const auto laid = cells.begin() + static_cast<std::ptrdiff_t>(row) * count;
-            out = std::copy(laid, laid + count, out);
+            out = std::copy_n(line + (at - 1), columns_ - (at - 1), out);
         }
-        out = std::copy(line + (at - 1), line + columns_, out);
     }
     cells_ = std::move(next);
-    columns_ += count;
+    capacity_ = static_cast<std::size_t>(newColumns) * static_cast<std::size_t>(newRows);
+    columns_ = newColumns;
+    rows_ = newRows;
 }
 
 std::vector<Cell> Grid::removeLines(bool columns, int at, int count) {
     std::vector<Cell> gone;
+    const int newColumns = columns ? columns_ - count : columns_;
+    const int newRows = columns ? rows_ : rows_ - count;
+    std::shared_ptr<Cell[]> next =
+        blankCells(static_cast<std::size_t>(newColumns) * static_cast<std::size_t>(newRows));
+    Cell* out = next.get();
+    const Cell* in = cells_.get();
     if (!columns) {
-        const auto from = cells_.begin() + static_cast<std::ptrdiff_t>(at) * columns_;
-        const auto to = from + static_cast<std::ptrdiff_t>(count) * columns_;
-        gone.assign(from, to);
-        cells_.erase(from, to);
-        rows_ -= count;
-        return gone;
-    }
-    gone.reserve(static_cast<std::size_t>(count) * rows_);
-    std::vector<Cell> next(static_cast<std::size_t>(columns_ - count) * rows_);
-    auto out = next.begin();
-    for (int row = 0; row < rows_; ++row) {
-        const auto line = cells_.begin() + static_cast<std::ptrdiff_t>(row) * columns_;
-        out = std::copy(line, line + (at - 1), out);
-        gone.insert(gone.end(), line + (at - 1), line + (at - 1 + count));
-        out = std::copy(line + (at - 1 + count), line + columns_, out);
+        const auto before = static_cast<std::size_t>(at) * columns_;
+        const auto taken = static_cast<std::size_t>(count) * columns_;
+        gone.assign(in + before, in + before + taken);
+        out = std::copy_n(in, before, out);
+        std::copy_n(in + before + taken, size() - before - taken, out);
+    } else {
+        gone.reserve(static_cast<std::size_t>(count) * rows_);
+        for (int row = 0; row < rows_; ++row) {
+            const Cell* line = in + static_cast<std::size_t>(row) * columns_;
+            out = std::copy_n(line, at - 1, out);
+            gone.insert(gone.end(), line + (at - 1), line + (at - 1 + count));
+            out = std::copy_n(line + (at - 1 + count), columns_ - (at - 1 + count), out);
+        }
     }
     cells_ = std::move(next);
-    columns_ -= count;
+    capacity_ = static_cast<std::size_t>(newColumns) * static_cast<std::size_t>(newRows);
+    columns_ = newColumns;
+    rows_ = newRows;
     return gone;
 }
 

@@ -83,6 +83,39 @@ class TestGridWriter : public QObject {
         QCOMPARE(next.widthBefore, 40);
         QVERIFY(!next.changesDrawing());
     }
+
+    // A drawing replaced whole shares its cells with the record's grids, so that a step of the
+    // history costs no copy while the drawing is that grid; the first write to either copies
+    // them and leaves the other as it was. Rows added one by one at the bottom keep what is
+    // there and come blank.
+    void gridsShareTheirCellsUntilWritten() {
+        EditorState state;
+        GridWriter(state.Grid).set(3, 2, Cell{'a', 4, 5, 0, 0});
+        const Grid before = state.Grid;
+        QVERIFY(before.sharesCellsWith(state.Grid));
+        auto next = std::make_shared<const Grid>(120, 60);
+        const Change change = replaceGrid(state, next, 120, {1, 0});
+        QVERIFY(change.gridBefore->sharesCellsWith(before));
+        QVERIFY(change.gridAfter->sharesCellsWith(state.Grid));
+        GridWriter(state.Grid).set(1, 0, Cell{'b', 1, 0, 0, 0});
+        QVERIFY(!change.gridAfter->sharesCellsWith(state.Grid));
+        QCOMPARE((*change.gridAfter)(1, 0), BlankCell);
+        QCOMPARE(state.Grid(1, 0).ch, U'b');
+        applyChange(state, reversed(change));
+        QVERIFY(state.Grid == before);
+
+        Grid growing(5, 1);
+        GridWriter writer(growing, GridWriter::Record::Unrecorded);
+        for (int row = 0; row < 300; ++row) {
+            writer.resize(5, row + 1);
+            QCOMPARE(growing(5, row), BlankCell);
+            writer.set(5, row, Cell{'r', 2, 3, 0, 0});
+        }
+        writer.resize(5, 200);
+        writer.resize(5, 250);
+        QCOMPARE(growing(5, 199).ch, U'r');
+        QCOMPARE(growing(5, 200), BlankCell); // a row that went comes back blank
+    }
 };
 
 QTEST_GUILESS_MAIN(TestGridWriter)
