@@ -8,6 +8,9 @@
 namespace quarnasc {
 namespace {
 
+// Records of fewer cells are kept as they are: packing them would save next to nothing.
+constexpr std::size_t PackedFrom = 64;
+
 std::size_t gridBytes(const std::shared_ptr<const Grid>& grid) {
     return grid ? static_cast<std::size_t>(grid->columns()) *
                       static_cast<std::size_t>(grid->rows()) * sizeof(Cell)
@@ -31,7 +34,9 @@ void History::store(Step& step, const Change& change) {
     step.change.shifts = change.shifts;
     std::vector<CellChange>().swap(step.change.cells);
     step.packed = {};
-    if (!change.cells.empty()) {
+    if (change.cells.size() < PackedFrom) {
+        step.change.cells = change.cells;
+    } else {
         PackedCells packed(change.cells);
         if (packed.bytes() < change.cells.size() * sizeof(CellChange)) {
             step.packed = std::move(packed);
@@ -39,12 +44,18 @@ void History::store(Step& step, const Change& change) {
             step.change.cells = change.cells;
         }
     }
+    step.bytes = stepBytes(step);
+}
+
+std::size_t History::stepBytes(const Step& step) {
     const Change& kept = step.change;
-    step.bytes = sizeof(Step) + step.name.capacity() + plainBytes(kept.cells) +
-                 step.packed.bytes() + gridBytes(kept.gridBefore) + gridBytes(kept.gridAfter);
+    std::size_t bytes = sizeof(Step) + step.name.capacity() + plainBytes(kept.cells) +
+                        step.packed.bytes() + gridBytes(kept.gridBefore) +
+                        gridBytes(kept.gridAfter);
     for (const Shift& move : kept.shifts) {
-        step.bytes += sizeof(Shift) + move.cells.capacity() * sizeof(Cell);
+        bytes += sizeof(Shift) + move.cells.capacity() * sizeof(Cell);
     }
+    return bytes;
 }
 
 Change History::unpacked(const Step& step) {
@@ -68,7 +79,12 @@ void History::push(const std::string& name, const Change& change, bool typing,
     if (typing && continuesTyping && index_ > 0 && clean_ != index_ && steps_.back().typing &&
         steps_.back().change.cursorAfter == change.cursorBefore) {
         Step& last = steps_.back();
-        Change merged = unpacked(last);
+        if (!last.packed.empty()) {
+            last.change = unpacked(last);
+            last.packed = {};
+        }
+        // Merged in place: a long run of typing costs each key its own cells, not a copy of all.
+        Change& merged = last.change;
         for (const CellChange& cell : change.cells) {
             auto known =
                 std::find_if(merged.cells.begin(), merged.cells.end(), [&](const CellChange& c) {
@@ -84,7 +100,7 @@ void History::push(const std::string& name, const Change& change, bool typing,
         merged.widthAfter = change.widthAfter;
         merged.sizeAfter = change.sizeAfter;
         bytes_ -= last.bytes;
-        store(last, merged);
+        last.bytes = stepBytes(last);
         bytes_ += last.bytes;
         return;
     }

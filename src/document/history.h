@@ -69,6 +69,7 @@ class History {
     // Fills in the step's record from change, packed when that is smaller, and its size.
     static void store(Step& step, const Change& change);
     static Change unpacked(const Step& step);
+    static std::size_t stepBytes(const Step& step);
     void dropOldest();
 
     std::deque<Step> steps_;

@@ -1,8 +1,9 @@
 // The main window Tform1: the hub that owns the widgets and turns their events into calls of
-// the core. Controls and menu are built in formcontrols.cpp, the layout on resize lives in
-// formlayout.cpp, the window's file commands and encoding in formfiles.cpp (dialogs and I/O in
-// filecommands.cpp), Copy and Paste in formclipboard.cpp, the zoom in formzoom.cpp, the undo
-// history in history.cpp.
+// the document and the chosen tool. Controls and menu are built in formcontrols.cpp, the layout
+// on resize lives in formlayout.cpp, the window's file commands and encoding in formfiles.cpp
+// (dialogs and I/O in filecommands.cpp), Copy and Paste in formclipboard.cpp, the zoom in
+// formzoom.cpp, the window as the document's follower (and Undo, Redo) in formchanges.cpp, the
+// pointer handed to the tools in formtools.cpp.
 #pragma once
 
 #include "clipboard/clipboard.h"

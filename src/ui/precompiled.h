@@ -19,7 +19,6 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
-#include <QUndoStack>
 #include <QWidget>
 
 #include <functional>
