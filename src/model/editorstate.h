@@ -4,6 +4,7 @@
 
 #include "model/cell.h"
 #include "model/colors.h"
+#include "model/tooloptions.h"
 
 #include <cstdint>
 
@@ -40,8 +41,7 @@ struct Drawing {
 };
 
 // One person's state beside the drawing: what their typing and painting use (the current
-// colours and switches, the tools' character) and their cursor. The tools' options and the
-// current tool are the tool bar's (ToolControls), which the window hands to each gesture.
+// colours and switches, the tools' character, the tool and its options) and their cursor.
 struct UserState {
     std::uint8_t fgIndex = StartForeground;
     std::uint8_t bgIndex = StartBackground;
@@ -53,6 +53,9 @@ struct UserState {
     // The character the drawing tools paint with: the last one chosen from the character list
     // or picked from the drawing.
     char32_t brushChar = FullBlock;
+    // The tool a press goes to, and how the tools draw: the tool bar sets them.
+    Tool tool = Tool::Run;
+    ToolOptions toolOptions;
 
     // Puts the cursor and the current colours where a new drawing starts.
     void resetCursorAndColours();

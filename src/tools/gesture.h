@@ -16,23 +16,6 @@
 
 namespace quarnasc {
 
-// Run is the click that recolours a run of a row (the editor's placechar); the others are
-// gestures of this file, but Eyedropper, which only reads, and Select, which marks cells.
-enum class Tool { Run, Brush, Line, Rectangle, Ellipse, Fill, Eyedropper, Erase, Select };
-
-// The switches of the tool bar that say how a tool draws.
-struct ToolOptions {
-    Masks masks;
-    int brushSize = 1; // 1..9, for the brush and the eraser
-    bool roundBrush = false;
-    bool filledShapes = false; // rectangles and ellipses
-    bool halfBlocks = false;   // draw at twice the rows with half blocks
-    bool fillBackgroundOnly = false;
-    Mirror mirror = Mirror::Off;
-    // The cell whose centre the mirror's axes go through; none: the drawing's centre.
-    std::optional<CellPoint> mirrorAxis;
-};
-
 // Where the pointer is for a tool: a cell (which may lie outside the drawing while a drag goes
 // past its edge) and whether the pointer is in the cell's lower half.
 struct ToolPoint {

@@ -3,17 +3,9 @@
 #pragma once
 
 #include "model/cell.h"
+#include "model/tooloptions.h"
 
 namespace quarnasc {
-
-struct Masks {
-    bool character = true;
-    bool foreground = true;
-    bool background = true;
-    bool attributes = true; // bold and underline
-
-    bool operator==(const Masks&) const = default;
-};
 
 // The cell existing with ink written through masks: background alone recolours without
 // touching the character, character alone keeps the colours.

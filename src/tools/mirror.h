@@ -14,8 +14,6 @@ namespace quarnasc {
 char32_t mirroredLeftRight(char32_t ch);
 char32_t mirroredTopBottom(char32_t ch);
 
-enum class Mirror { Off, LeftRight, TopBottom, Both };
-
 // Where a stroke at a point is drawn again: the point mirrored about the column axis (left-right)
 // and the row axis (top-bottom), each with whether its character flips each way. The axes may
 // fall between two cells (axis 40.5 mirrors column 40 onto 41).

@@ -2,16 +2,11 @@
 // ellipses and brush tips. Nothing here knows the drawing: callers keep what falls outside it.
 #pragma once
 
+#include "model/tooloptions.h"
+
 #include <vector>
 
 namespace quarnasc {
-
-struct CellPoint {
-    int col = 1;
-    int row = 0;
-
-    bool operator==(const CellPoint&) const = default;
-};
 
 // Every cell of a straight line from a to b, both ends included, each step to a neighbour
 // (8-connected), so that a fast drag leaves no gap.

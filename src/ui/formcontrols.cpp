@@ -253,7 +253,7 @@ void Tform1::buildMenu() {
     QMenu* toolsMenu = bar->addMenu("&Tools");
     toolsMenu->setObjectName("Tools1");
     toolsMenu->menuAction()->setObjectName("Tools1Action");
-    tools_ = new ToolControls(this, toolsMenu, [this] {
+    tools_ = new ToolControls(this, toolsMenu, state_, [this] {
         return CellPoint{state_.curCol, state_.curRow};
     });
     connect(tools_, &ToolControls::changed, this, &Tform1::showTool);

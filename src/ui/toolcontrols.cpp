@@ -80,8 +80,9 @@ QString toolName(Tool tool) {
     return caption.remove('&');
 }
 
-ToolControls::ToolControls(QMainWindow* window, QMenu* menu, std::function<CellPoint()> cursor)
-    : QObject(window), cursor_(std::move(cursor)) {
+ToolControls::ToolControls(QMainWindow* window, QMenu* menu, UserState& user,
+                           std::function<CellPoint()> cursor)
+    : QObject(window), user_(user), cursor_(std::move(cursor)) {
     bar_ = new QToolBar("Tools", window);
     bar_->setObjectName("ToolBar1");
     bar_->setMovable(false);
@@ -213,7 +214,7 @@ QAction* ToolControls::addSwitch(QMenu* menu, const QString& caption, const char
 }
 
 void ToolControls::setTool(Tool tool) {
-    tool_ = tool;
+    user_.tool = tool;
     action(tool)->setChecked(true);
     emit changed();
 }

@@ -3,6 +3,7 @@
 // with the Ctrl+digit keys. It keeps the tool and its options; the window asks them at each press.
 #pragma once
 
+#include "model/editorstate.h"
 #include "tools/gesture.h"
 #include "tools/registry.h"
 
@@ -29,13 +30,15 @@ class ToolControls : public QObject {
     Q_OBJECT
 
   public:
-    // Builds the tool bar "ToolBar1" at the top of window and the menu "Tools1" in menu.
-    // cursor gives the cursor's cell, where Tools > Mirror Axis at Cursor puts the axes.
-    ToolControls(QMainWindow* window, QMenu* menu, std::function<CellPoint()> cursor);
+    // Builds the tool bar "ToolBar1" at the top of window and the menu "Tools1" in menu, which
+    // set the tool and its options of user. cursor gives the cursor's cell, where Tools >
+    // Mirror Axis at Cursor puts the axes.
+    ToolControls(QMainWindow* window, QMenu* menu, UserState& user,
+                 std::function<CellPoint()> cursor);
 
-    Tool tool() const { return tool_; }
+    Tool tool() const { return user_.tool; }
     void setTool(Tool tool);
-    const ToolOptions& options() const { return options_; }
+    const ToolOptions& options() const { return user_.toolOptions; }
     QToolBar* toolBar() const { return bar_; }
     QAction* action(Tool tool) const { return actions_[static_cast<std::size_t>(tool)]; }
     // Shows the character the tools paint with.
@@ -51,8 +54,8 @@ class ToolControls : public QObject {
                        bool* option, bool checked);
     void setMirror();
 
-    Tool tool_ = Tool::Run;
-    ToolOptions options_;
+    UserState& user_;
+    ToolOptions& options_ = user_.toolOptions;
     QToolBar* bar_ = nullptr;
     QActionGroup* group_ = nullptr;
     std::vector<QAction*> actions_; // by tool id

@@ -214,7 +214,13 @@ class TestMainWindow : public QObject {
             QVERIFY2(drawn > 10, tools[i].objectName);
             action->trigger();
             QCOMPARE(form.tools().tool(), tools[i].id);
+            QCOMPARE(form.state().tool, tools[i].id); // the person's state holds it
         }
+        // The tool bar's switches are that person's options too.
+        child<QAction>(form, "MaskCharacter1")->trigger();
+        QVERIFY(!form.state().toolOptions.masks.character);
+        child<QSpinBox>(form, "BrushSize1")->setValue(4);
+        QCOMPARE(form.state().toolOptions.brushSize, 4);
     }
 
     // The Edit menu's shortcuts, pressed in the drawing, do what the commands do.
