@@ -100,6 +100,8 @@ class Grid {
     void resize(int columns, int rows);
     // Sets the buffer: a new one of capacity cells, with the kept cells copied in.
     void reallocate(int columns, int rows, std::size_t capacity);
+    // Takes cells (exactly columns x rows of them) as the grid's.
+    void adopt(std::shared_ptr<Cell[]> cells, int columns, int rows);
     // Lays count rows (or columns) in before at, holding cells row by row (blank when cells is
     // empty), or takes count of them out from at and returns what they held.
     void insertLines(bool columns, int at, int count, const std::vector<Cell>& cells);

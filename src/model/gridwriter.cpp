@@ -37,17 +37,21 @@ void Grid::reallocate(int columns, int rows, std::size_t capacity) {
         std::copy_n(&cells_[index(1, row)], keptColumns,
                     &cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns)]);
     }
-    cells_ = std::move(cells);
+    adopt(std::move(cells), columns, rows);
     capacity_ = capacity;
+}
+
+void Grid::adopt(std::shared_ptr<Cell[]> cells, int columns, int rows) {
+    cells_ = std::move(cells);
     columns_ = columns;
     rows_ = rows;
+    capacity_ = size();
 }
 
 void Grid::insertLines(bool columns, int at, int count, const std::vector<Cell>& cells) {
     const int newColumns = columns ? columns_ + count : columns_;
     const int newRows = columns ? rows_ : rows_ + count;
-    std::shared_ptr<Cell[]> next =
-        blankCells(static_cast<std::size_t>(newColumns) * static_cast<std::size_t>(newRows));
+    std::shared_ptr<Cell[]> next = blankCells(static_cast<std::size_t>(newColumns) * newRows);
     Cell* out = next.get();
     const Cell* in = cells_.get();
     if (!columns) {
@@ -70,18 +74,14 @@ void Grid::insertLines(bool columns, int at, int count, const std::vector<Cell>&
             out = std::copy_n(line + (at - 1), columns_ - (at - 1), out);
         }
     }
-    cells_ = std::move(next);
-    capacity_ = static_cast<std::size_t>(newColumns) * static_cast<std::size_t>(newRows);
-    columns_ = newColumns;
-    rows_ = newRows;
+    adopt(std::move(next), newColumns, newRows);
 }
 
 std::vector<Cell> Grid::removeLines(bool columns, int at, int count) {
     std::vector<Cell> gone;
     const int newColumns = columns ? columns_ - count : columns_;
     const int newRows = columns ? rows_ : rows_ - count;
-    std::shared_ptr<Cell[]> next =
-        blankCells(static_cast<std::size_t>(newColumns) * static_cast<std::size_t>(newRows));
+    std::shared_ptr<Cell[]> next = blankCells(static_cast<std::size_t>(newColumns) * newRows);
     Cell* out = next.get();
     const Cell* in = cells_.get();
     if (!columns) {
@@ -99,10 +99,7 @@ std::vector<Cell> Grid::removeLines(bool columns, int at, int count) {
             out = std::copy_n(line + (at - 1 + count), columns_ - (at - 1 + count), out);
         }
     }
-    cells_ = std::move(next);
-    capacity_ = static_cast<std::size_t>(newColumns) * static_cast<std::size_t>(newRows);
-    columns_ = newColumns;
-    rows_ = newRows;
+    adopt(std::move(next), newColumns, newRows);
     return gone;
 }
 
