@@ -31,6 +31,7 @@ void Document::historyChanged() {
 }
 
 void Document::refuse(const std::string& what) {
+    refused_ = true;
     if (refusal_) {
         refusal_("There is not enough memory to " + what +
                  ". The drawing is as it was; saving it, or closing other programs, frees "
@@ -39,6 +40,7 @@ void Document::refuse(const std::string& what) {
 }
 
 Change Document::run(const Edit& edit, Origin origin) {
+    refused_ = false;
     Change change;
     try {
         // A change left part-way by an exception is taken back by its recorder.

@@ -62,6 +62,8 @@ class Document : public Overlay {
     // are told. Returns the record; an empty one when the edit was refused because memory ran
     // out, which leaves the drawing as it was and says so.
     Change apply(const Edit& edit, Origin origin = Origin::User);
+    // Whether the last apply() was refused (memory ran out): the drawing is as it was before it.
+    bool refused() const { return refused_; }
     // Writes the after side of a record made elsewhere (another person's edit): the cells, size
     // and width it gives; the local cursor stays where it is.
     Change apply(const Change& record, Origin origin);
@@ -116,6 +118,7 @@ class Document : public Overlay {
     const Overlay* preview_ = nullptr;
     bool typingOpen_ = false;
     bool changedElsewhere_ = false;
+    bool refused_ = false;
     std::vector<std::pair<int, Follower>> followers_;
     int nextFollower_ = 0;
     HistoryFollower historyFollower_;

@@ -72,8 +72,6 @@ class ToolGesture {
     const Overlay& preview() const { return preview_; }
     std::vector<CellPoint> previewPlaces() const { return preview_.heldPlaces(); }
 
-    Tool tool() const { return tool_; }
-
   private:
     // Draws the shape of the gesture from start_ to at, the preview of a line, rectangle or
     // ellipse in place of the one before.

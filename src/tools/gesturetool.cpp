@@ -42,17 +42,20 @@ class GestureTool : public DrawingTool {
             return true; // another button during a gesture does nothing
         }
         host.repaint(gesture_->release(pointer.at, pointer.shift));
-        // The preview goes first, so that the picture shows the drawing's own cells; every
-        // place it showed is painted again, in case the edit was refused.
+        // The preview goes first, so that the picture shows the drawing's own cells: the edit's
+        // record paints what it changed, and what the preview showed looks the same now. A
+        // refused edit changed nothing: every place the preview showed is painted again.
         const std::unique_ptr<ToolGesture> gesture = std::move(gesture_);
         host.setPreview(nullptr);
-        std::vector<CellChange> previewed;
-        for (const CellPoint place : gesture->previewPlaces()) {
-            previewed.push_back({place.col, place.row, {}, {}});
+        const std::vector<CellPoint> previewed = gesture->previewPlaces();
+        if (!host.edit(
+                name_, [&](EditorState&) { return gesture->finish(); }, false)) {
+            std::vector<CellChange> places;
+            for (const CellPoint place : previewed) {
+                places.push_back({place.col, place.row, {}, {}});
+            }
+            host.repaint(places);
         }
-        host.edit(
-            name_, [&](EditorState&) { return gesture->finish(); }, false);
-        host.repaint(previewed);
         host.restoreCursorMark();
         return true;
     }

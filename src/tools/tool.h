@@ -33,8 +33,9 @@ class ToolHost {
     virtual EditorState& state() = 0;
     virtual const ToolOptions& options() const = 0;
     // Runs run as one edit of the document named name (a step of the history); with
-    // placeCursor the cursor is placed and scrolled into view afterwards.
-    virtual void edit(const std::string& name, const std::function<Change(EditorState&)>& run,
+    // placeCursor the cursor is placed and scrolled into view afterwards. False when the edit
+    // was refused (memory ran out) and the drawing is as it was.
+    virtual bool edit(const std::string& name, const std::function<Change(EditorState&)>& run,
                       bool placeCursor) = 0;
     // The preview shown above the drawing (none: nothing), and the places whose look changed.
     virtual void setPreview(const Overlay* preview) = 0;

@@ -44,12 +44,13 @@ void Tform1::followWholeDrawing() {
     showRowLengths();
 }
 
-void Tform1::apply(const QString& name, const std::function<Change()>& edit, bool typing,
+bool Tform1::apply(const QString& name, const std::function<Change()>& edit, bool typing,
                    bool placeCursor) {
     document_.apply({name.toStdString(), [&](EditorState&) { return edit(); }, typing});
     if (placeCursor) {
         renderer_->placecursor(state_.curCol, state_.curRow);
     }
+    return !document_.refused();
 }
 
 void Tform1::showHistory() {

@@ -285,8 +285,8 @@ class Tform1 : public QMainWindow {
     void followDocument();
     // The one way the window changes the drawing: edit runs as the document's user edit named
     // name (the followers paint and follow it), then with placeCursor the cursor is placed and
-    // scrolled into view.
-    void apply(const QString& name, const std::function<Change()>& edit, bool typing = false,
+    // scrolled into view. False when the document refused it (memory ran out).
+    bool apply(const QString& name, const std::function<Change()>& edit, bool typing = false,
                bool placeCursor = true);
     // Edit > Undo and Redo's texts, the title, and a word when old steps were let go.
     void showHistory();

@@ -24,12 +24,10 @@ const ToolOptions& WindowToolHost::options() const {
     return form_.tools_->options();
 }
 
-void WindowToolHost::edit(const std::string& name, const std::function<Change(EditorState&)>& run,
+bool WindowToolHost::edit(const std::string& name, const std::function<Change(EditorState&)>& run,
                           bool placeCursor) {
-    form_.document_.apply({name, run});
-    if (placeCursor) {
-        form_.renderer_->placecursor(form_.state_.curCol, form_.state_.curRow);
-    }
+    return form_.apply(
+        QString::fromStdString(name), [&] { return run(form_.state_); }, false, placeCursor);
 }
 
 void WindowToolHost::setPreview(const Overlay* preview) {

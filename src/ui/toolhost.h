@@ -22,7 +22,7 @@ class WindowToolHost : public ToolHost {
 
     EditorState& state() override;
     const ToolOptions& options() const override;
-    void edit(const std::string& name, const std::function<Change(EditorState&)>& run,
+    bool edit(const std::string& name, const std::function<Change(EditorState&)>& run,
               bool placeCursor) override;
     void setPreview(const Overlay* preview) override;
     void repaint(const std::vector<CellChange>& cells) override;

@@ -65,6 +65,16 @@ void perform(Tform1& form, const QString& script) {
     }
 }
 
+// Ctrl+9 picks the Select tool, then the pointer drags from cell from to cell to (inside the
+// selection: the selection is lifted and moved).
+void dragWithSelectTool(Tform1& form, CellPoint from, CellPoint to) {
+    QWidget* surface = form.surface();
+    QTest::keyClick(surface, Qt::Key_9, Qt::ControlModifier);
+    QTest::mousePress(surface, Qt::LeftButton, {}, cellPoint(form, from.col, from.row));
+    movePointer(surface, cellPoint(form, to.col, to.row));
+    QTest::mouseRelease(surface, Qt::LeftButton, {}, cellPoint(form, to.col, to.row));
+}
+
 struct Snapshot {
     Grid grid;
     int width = DefaultColumns;
@@ -223,10 +233,7 @@ class TestUndo : public QObject {
         QCOMPARE(form.selectedRange(), (CellRange{2, 3, 0, 0}));
         const Grid original = form.state().Grid;
         const int start = form.history().index();
-        QTest::keyClick(surface, Qt::Key_9, Qt::ControlModifier);
-        QTest::mousePress(surface, Qt::LeftButton, {}, cellPoint(form, 2, 0));
-        movePointer(surface, cellPoint(form, 4, 0));
-        QTest::mouseRelease(surface, Qt::LeftButton, {}, cellPoint(form, 4, 0));
+        dragWithSelectTool(form, {2, 0}, {4, 0});
         QCOMPARE(shownText(form, 0, 8), QString("a  bcfgh"));
         perform(form, "list");
         QCOMPARE(QString::fromStdString(form.history().undoText()), QString("Character"));
@@ -253,10 +260,7 @@ class TestUndo : public QObject {
             QWidget* surface = form.surface();
             sendKeys(&form, "abcdef<Home>");
             QTest::keyClick(surface, Qt::Key_Right, Qt::ShiftModifier);
-            QTest::keyClick(surface, Qt::Key_9, Qt::ControlModifier);
-            QTest::mousePress(surface, Qt::LeftButton, {}, cellPoint(form, 1, 0));
-            movePointer(surface, cellPoint(form, 3, 2));
-            QTest::mouseRelease(surface, Qt::LeftButton, {}, cellPoint(form, 3, 2));
+            dragWithSelectTool(form, {1, 0}, {3, 2});
             QCOMPARE(shownText(form, 2, 4), QString("  ab"));
             if (byDocument) {
                 QVERIFY(form.document().undo());
