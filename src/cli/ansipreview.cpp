@@ -28,13 +28,13 @@ std::string styleSequence(const Cell& cell) {
         out += "39";
     } else {
         out += "38;2;";
-        appendRgb(out, PaletteColors[cell.fg & 0x0F]);
+        appendRgb(out, PaletteColors[cell.fg]);
     }
     if (cell.bg == DefaultColor) {
         out += ";49";
     } else {
         out += ";48;2;";
-        appendRgb(out, PaletteColors[cell.bg & 0x0F]);
+        appendRgb(out, PaletteColors[cell.bg]);
     }
     if (cell.bold != 0) {
         out += ";1";

@@ -265,11 +265,6 @@ class DrawingReader {
             if (!number) {
                 return false;
             }
-            if ((i == 1 || i == 2) && !isCellColor(*number)) {
-                return refuse(cellPlace(row, index, i) + ": " + rule.name + " " +
-                              std::to_string(*number) +
-                              " is not a colour: 0 to 15, or 99 for the client's default");
-            }
             numbers[i] = *number;
         }
         if (!in_.take(']')) {

@@ -222,6 +222,14 @@ int encode(const std::string& path, std::optional<int> width, std::optional<Text
             return fail(ExitBadInput, path + ": " + *lacking + "; use --encoding utf-8");
         }
     }
+    if (options.basicColoursOnly) {
+        const std::size_t limited = cellsBeyondBasicColours(drawing->grid, drawing->maxWidth);
+        if (limited > 0) {
+            std::fprintf(stderr, "quarnasc-convert: %s: %zu %s in the nearest of the 16 colours\n",
+                         printable(path).c_str(), limited,
+                         limited == 1 ? "cell written" : "cells written");
+        }
+    }
     return writeOut(writeDrawing(drawing->grid, drawing->maxWidth, options));
 }
 
@@ -318,6 +326,12 @@ int run(const std::vector<std::string>& args) {
                 if (!encoding) {
                     return usageError("--encoding must be utf-8 or windows-1252");
                 }
+            } else if (args[i] == "--colours") {
+                const std::string count = i + 1 < args.size() ? args[++i] : std::string();
+                if (count != "16" && count != "99") {
+                    return usageError("--colours must be 16 or 99");
+                }
+                options.basicColoursOnly = count == "16";
             } else if (!path && isFileArgument(args[i])) {
                 path = args[i];
             } else {

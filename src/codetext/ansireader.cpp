@@ -3,10 +3,12 @@
 #include "codetext/ansireader.h"
 
 #include "codetext/cp437.h"
+#include "codetext/ircpalette.h"
 #include "model/gridwriter.h"
 #include "model/unicode.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace quarnasc {
@@ -105,8 +107,15 @@ class Screen {
     int savedX_ = 0;
     int savedY_ = 0;
 
+    // 38 and 48: a colour of the 256-colour table or an RGB value, brought to the nearest of
+    // the 99 and written as it is (neither bold nor iCE brightens it); read at parameters_[i],
+    // i then at its last number. None when the parameters are cut short.
+    std::optional<std::uint8_t> directColour(std::size_t& i, bool& brightBasic, int& basic) const;
+
     int fg_ = PlainForeground; // ANSI 0..7
     int bg_ = PlainBackground;
+    std::optional<std::uint8_t> fgDirect_; // a 38 colour, already one of the 99
+    std::optional<std::uint8_t> bgDirect_;
     bool bold_ = false;
     bool blink_ = false;
     bool brightFg_ = false; // 90..97
@@ -262,6 +271,8 @@ void Screen::selectGraphics() {
         if (p == 0) {
             fg_ = PlainForeground;
             bg_ = PlainBackground;
+            fgDirect_.reset();
+            bgDirect_.reset();
             bold_ = blink_ = brightFg_ = brightBg_ = reverse_ = underline_ = false;
         } else if (p == 1) {
             bold_ = true;
@@ -282,29 +293,82 @@ void Screen::selectGraphics() {
         } else if (p >= 30 && p <= 37) {
             fg_ = p - 30;
             brightFg_ = false;
+            fgDirect_.reset();
         } else if (p == 39) {
             fg_ = PlainForeground;
             brightFg_ = false;
+            fgDirect_.reset();
         } else if (p >= 40 && p <= 47) {
             bg_ = p - 40;
             brightBg_ = false;
+            bgDirect_.reset();
         } else if (p == 49) {
             bg_ = PlainBackground;
             brightBg_ = false;
+            bgDirect_.reset();
         } else if (p >= 90 && p <= 97) {
             fg_ = p - 90;
             brightFg_ = true;
+            fgDirect_.reset();
         } else if (p >= 100 && p <= 107) {
             bg_ = p - 100;
             brightBg_ = true;
+            bgDirect_.reset();
+        } else if (p == 38 || p == 48) {
+            const bool foreground = p == 38;
+            std::optional<std::uint8_t> direct = directColour(i, foreground ? brightFg_ : brightBg_,
+                                                              foreground ? fg_ : bg_);
+            (foreground ? fgDirect_ : bgDirect_) = direct;
         } else {
-            // 38/48 (other colour tables) take their numbers with them.
-            if ((p == 38 || p == 48) && i + 1 < parameters_.size()) {
-                i += parameters_[i + 1] == 5 ? 2 : parameters_[i + 1] == 2 ? 4 : 1;
-            }
             ++report_.sequencesSkipped;
         }
     }
+}
+
+std::optional<std::uint8_t> Screen::directColour(std::size_t& i, bool& brightBasic,
+                                                 int& basic) const {
+    const auto number = [this](std::size_t at) {
+        return at < parameters_.size() ? std::optional<int>(parameters_[at]) : std::nullopt;
+    };
+    const auto level = [](int value) { return static_cast<std::uint8_t>(std::clamp(value, 0, 255)); };
+    const std::optional<int> kind = number(i + 1);
+    if (kind == 5) {
+        const std::optional<int> index = number(i + 2);
+        i += 2;
+        if (!index) {
+            report_.sequencesSkipped += 1;
+            return std::nullopt;
+        }
+        const int n = std::clamp(*index, 0, 255);
+        if (n < 16) {
+            // The sixteen of the 256 are the terminal's own colours, as 30-37 and 90-97 give them.
+            basic = n % 8;
+            brightBasic = n >= 8;
+            return std::nullopt;
+        }
+        if (n >= 232) {
+            const std::uint8_t grey = level(8 + 10 * (n - 232));
+            return nearestColour(Rgb{grey, grey, grey});
+        }
+        // The 6 x 6 x 6 cube: levels 0, 95, 135, 175, 215, 255.
+        const auto cube = [&level](int step) { return level(step == 0 ? 0 : 55 + 40 * step); };
+        const int c = n - 16;
+        return nearestColour(Rgb{cube(c / 36), cube(c / 6 % 6), cube(c % 6)});
+    }
+    if (kind == 2) {
+        const std::optional<int> red = number(i + 2);
+        const std::optional<int> green = number(i + 3);
+        const std::optional<int> blue = number(i + 4);
+        i += 4;
+        if (!red || !green || !blue) {
+            report_.sequencesSkipped += 1;
+            return std::nullopt;
+        }
+        return nearestColour(Rgb{level(*red), level(*green), level(*blue)});
+    }
+    i += kind ? 1 : 0;
+    report_.sequencesSkipped += 1;
+    return std::nullopt;
 }
 
 // Bold is the bright foreground in ANSI art; blink is the bright background in iCE colour art
@@ -312,8 +376,8 @@ void Screen::selectGraphics() {
 Cell Screen::cellOf(char32_t ch) const {
     const int fg = fg_ + (bold_ || brightFg_ ? 8 : 0);
     const int bg = bg_ + ((ice_ && blink_) || brightBg_ ? 8 : 0);
-    std::uint8_t front = AnsiToIrc[fg];
-    std::uint8_t back = AnsiToIrc[bg];
+    std::uint8_t front = fgDirect_.value_or(AnsiToIrc[fg]);
+    std::uint8_t back = bgDirect_.value_or(AnsiToIrc[bg]);
     if (reverse_) {
         std::swap(front, back);
     }

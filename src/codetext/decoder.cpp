@@ -53,17 +53,9 @@ void LineDecoder::feed(std::uint8_t b) {
     utf8_.feed(b, [this](char32_t c) { feedCharacter(c); });
 }
 
-// Colour numbers 0..15 are the palette's; 16..98 are brought to the nearest palette colour and
-// 99 is Default.
+// Colour numbers 0..98 are the palette's, kept as they are; 99 is Default.
 std::uint8_t LineDecoder::colourNumber(int value) {
-    if (value < ColorCount) {
-        return static_cast<std::uint8_t>(value);
-    }
-    if (value == DefaultColourNumber) {
-        return DefaultColor;
-    }
-    count(report_, &ReadReport::coloursMapped);
-    return nearestPaletteColour(ircColourValue(value));
+    return value == DefaultColourNumber ? DefaultColor : static_cast<std::uint8_t>(value);
 }
 
 std::uint8_t LineDecoder::hexColour() {
@@ -72,7 +64,7 @@ std::uint8_t LineDecoder::hexColour() {
         value = value * 16 + hexValue(digit);
     }
     count(report_, &ReadReport::coloursMapped);
-    return nearestPaletteColour(Rgb{static_cast<std::uint8_t>(value >> 16),
+    return nearestColour(Rgb{static_cast<std::uint8_t>(value >> 16),
                                     static_cast<std::uint8_t>(value >> 8),
                                     static_cast<std::uint8_t>(value)});
 }

@@ -68,12 +68,17 @@ bool needsReset(std::uint8_t fg, std::uint8_t bg, const Cell& before, char32_t n
            (before.fg != DefaultColor || before.bg != DefaultColor) && isDigit(next);
 }
 
-// Save for IRC with explicit colours writes Default as the theme shows it.
+// Save for IRC with explicit colours writes Default as the theme shows it; limited to the basic
+// colours, the extended ones are written as the nearest of those.
 std::uint8_t paintedForeground(std::uint8_t fg, const EncodeOptions& options) {
-    return options.forIrc && options.explicitColours ? shownForeground(fg, options.theme) : fg;
+    const std::uint8_t shown =
+        options.forIrc && options.explicitColours ? shownForeground(fg, options.theme) : fg;
+    return options.basicColoursOnly ? basicColour(shown) : shown;
 }
 std::uint8_t paintedBackground(std::uint8_t bg, const EncodeOptions& options) {
-    return options.forIrc && options.explicitColours ? shownBackground(bg, options.theme) : bg;
+    const std::uint8_t shown =
+        options.forIrc && options.explicitColours ? shownBackground(bg, options.theme) : bg;
+    return options.basicColoursOnly ? basicColour(shown) : shown;
 }
 
 int lastNonBlankColumn(const Grid& grid, int maxWidth, int row) {
@@ -214,6 +219,19 @@ std::string writeDrawing(const Grid& grid, int maxWidth, const EncodeOptions& op
         },
         options);
     return text;
+}
+
+std::size_t cellsBeyondBasicColours(const Grid& grid, int maxWidth) {
+    std::size_t count = 0;
+    for (int row = 0; row < grid.rows(); ++row) {
+        for (int col = 1; col <= maxWidth; ++col) {
+            const Cell& cell = grid(col, row);
+            if (basicColour(cell.fg) != cell.fg || basicColour(cell.bg) != cell.bg) {
+                ++count;
+            }
+        }
+    }
+    return count;
 }
 
 } // namespace quarnasc

@@ -26,13 +26,19 @@ inline bool isBlankForText(const Cell& cell) {
 // underlined, which no client shows, is left as it stands unless a code is needed there
 // anyway, and with explicitColours Default is written as theme shows it and every line starts
 // with a full colour code, so that the art looks the same whatever a client's default colours
-// are. Characters are written in encoding.
+// are. With basicColoursOnly the extended colours 16..98 are written as the nearest of the
+// sixteen, for clients that show only those. Characters are written in encoding.
 struct EncodeOptions {
     bool forIrc = false;
     bool explicitColours = true;
     ClientTheme theme = ClientTheme::Light;
     TextEncoding encoding = TextEncoding::Windows1252;
+    bool basicColoursOnly = false;
 };
+
+// The cells of columns 1..maxWidth that a drawing limited to the sixteen colours writes
+// differently: those with a colour 16..98.
+std::size_t cellsBeyondBasicColours(const Grid& grid, int maxWidth);
 
 // The line for columns first..last of row, without its line end, or nothing when those
 // cells are all blank. The row's blank tail is judged up to maxWidth, not up to last.

@@ -10,7 +10,7 @@
 namespace quarnasc {
 
 struct ReadReport {
-    int coloursMapped = 0;         // colour numbers 16..98 and hex colours
+    int coloursMapped = 0;         // hex colours, brought to the nearest of the 99
     int reverseCodes = 0;          // 0x16: the colours were swapped instead
     int droppedCodes = 0;          // italic, strike-through and monospace
     int controlPictures = 0;       // control characters laid as their pictures

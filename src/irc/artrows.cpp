@@ -2,7 +2,8 @@
 
 namespace quarnasc {
 
-std::vector<std::string> artRows(const Grid& grid, int maxWidth, ClientTheme theme) {
+std::vector<std::string> artRows(const Grid& grid, int maxWidth, ClientTheme theme,
+                                 bool basicColoursOnly) {
     std::vector<std::string> rows;
     writeDrawingLines(
         grid, maxWidth,
@@ -13,7 +14,7 @@ std::vector<std::string> artRows(const Grid& grid, int maxWidth, ClientTheme the
             rows.emplace_back(line);
             return true;
         },
-        EncodeOptions{true, true, theme, TextEncoding::Utf8});
+        EncodeOptions{true, true, theme, TextEncoding::Utf8, basicColoursOnly});
     return rows;
 }
 

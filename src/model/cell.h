@@ -24,7 +24,7 @@ inline constexpr int MaxCanvasRows = 10000;
 
 inline constexpr char32_t Space = 0x20;
 
-// A character (a Unicode code point, never a control character), its colours (0 to 15, or
+// A character (a Unicode code point, never a control character), its colours (0 to 98, or
 // DefaultColor) and two flags (non-zero = set). Default-constructed it is the blank cell: a
 // space in the client's default colours, plain.
 struct Cell {

@@ -1,6 +1,5 @@
-// The palette: a colour index is both a screen colour and a colour number in text (the drawing
-// uses 0..15 today; the table holds IRC's 0..98); and Default, the colours an IRC client shows
-// where text gives none, which depend on its theme.
+// The palette: a colour index is both a screen colour and a colour number in text, IRC's 0..98;
+// and Default, the colours an IRC client shows where text gives none, which depend on its theme.
 #pragma once
 
 #include <array>
@@ -9,7 +8,12 @@
 
 namespace quarnasc {
 
-inline constexpr int ColorCount = 16;
+// The sixteen colours that every IRC client shows (the swatch row); 16..98 are the extended
+// colours that most modern clients show too.
+inline constexpr int BasicColorCount = 16;
+// The colour numbers a palette holds: 0..98, as IRC numbers them (Default is 99, shown through
+// the theme as one of these).
+inline constexpr int PaletteSize = 99;
 // A foreground or background that is the client's own: no code in text, colour 99 in IRC's
 // numbering and in JSON.
 inline constexpr std::uint8_t DefaultColor = 99;
@@ -32,7 +36,7 @@ inline constexpr std::uint8_t shownBackground(std::uint8_t index, ClientTheme th
 }
 // Whether index is a colour a cell can hold: a palette colour or Default.
 inline constexpr bool isCellColor(int index) {
-    return (index >= 0 && index < ColorCount) || index == DefaultColor;
+    return (index >= 0 && index < PaletteSize) || index == DefaultColor;
 }
 
 struct Rgb {
@@ -43,11 +47,7 @@ struct Rgb {
     bool operator==(const Rgb&) const = default;
 };
 
-// The colour numbers a palette holds: 0..98, as IRC numbers them (Default is 99, shown through
-// the theme as one of these).
-inline constexpr int PaletteSize = 99;
-
-using SixteenColors = std::array<Rgb, ColorCount>;
+using SixteenColors = std::array<Rgb, BasicColorCount>;
 
 // The palette as data: the colour each number 0..98 shows as. The document, the window and
 // pictures read it; the swatches show it.
@@ -61,7 +61,7 @@ struct ColorTable {
 
 // Colours 16..98 as IRC clients share them: six bands of twelve hues from dark to pale, then
 // eleven greys.
-inline constexpr std::array<std::uint32_t, PaletteSize - ColorCount> ExtendedColors = {
+inline constexpr std::array<std::uint32_t, PaletteSize - BasicColorCount> ExtendedColors = {
     0x470000, 0x472100, 0x474700, 0x324700, 0x004700, 0x00472c, 0x004747, 0x002747, // 16-23
     0x000047, 0x2e0047, 0x470047, 0x47002a, 0x740000, 0x743a00, 0x747400, 0x517400, // 24-31
     0x007400, 0x007449, 0x007474, 0x004074, 0x000074, 0x4b0074, 0x740074, 0x740045, // 32-39
@@ -83,7 +83,7 @@ inline constexpr ColorTable withExtendedColors(const SixteenColors& sixteen) {
     }
     for (std::size_t i = 0; i < ExtendedColors.size(); ++i) {
         const std::uint32_t rgb = ExtendedColors[i];
-        table.rgb[ColorCount + i] = {static_cast<std::uint8_t>(rgb >> 16),
+        table.rgb[BasicColorCount + i] = {static_cast<std::uint8_t>(rgb >> 16),
                                      static_cast<std::uint8_t>(rgb >> 8),
                                      static_cast<std::uint8_t>(rgb)};
     }

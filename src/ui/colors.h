@@ -14,15 +14,19 @@ inline QColor toQColor(Rgb color) {
     return QColor(color.red, color.green, color.blue);
 }
 
-// A colour's number and name, "4 red"; "Default" for the client's own.
+// A colour's number and name, "4 red", or its number and RGB value for 16..98, "52 #ff0000";
+// "Default" for the client's own.
 inline QString colourLabel(std::uint8_t index) {
-    static constexpr std::array<const char*, ColorCount> Names = {
+    static constexpr std::array<const char*, BasicColorCount> Names = {
         "white",  "black",       "navy", "green", "red",  "brown",   "purple", "orange",
         "yellow", "light green", "teal", "aqua",  "blue", "fuchsia", "grey",   "silver"};
-    if (index >= ColorCount) {
-        return "Default";
+    if (index < BasicColorCount) {
+        return QString("%1 %2").arg(index).arg(Names[index]);
     }
-    return QString("%1 %2").arg(index).arg(Names[index]);
+    if (index < PaletteSize) {
+        return QString("%1 %2").arg(index).arg(toQColor(PaletteColors[index]).name());
+    }
+    return "Default";
 }
 
 } // namespace quarnasc

@@ -342,8 +342,8 @@ bool FileCommands::saveAs(const EditorState& state) {
     return true;
 }
 
-bool FileCommands::saveForIrc(const EditorState& state, bool explicitColours, std::size_t budget,
-                              std::vector<std::size_t>& longRows) {
+bool FileCommands::saveForIrc(const EditorState& state, const IrcTextChoices& choices,
+                              std::size_t budget, std::vector<std::size_t>& longRows) {
     // NAME-irc.txt beside the drawing's file (or the last one named), never the file itself.
     const QFileInfo drawing(drawingFile_.isEmpty() ? rememberedFileName_ : drawingFile_);
     const QString base =
@@ -358,7 +358,8 @@ bool FileCommands::saveForIrc(const EditorState& state, bool explicitColours, st
     longRows.clear();
     std::size_t row = 0;
     return writeTo(name, state,
-                   EncodeOptions{true, explicitColours, state.theme, TextEncoding::Windows1252},
+                   EncodeOptions{true, choices.explicitColours, state.theme,
+                                 TextEncoding::Windows1252, choices.basicColoursOnly},
                    [&](std::string_view line) {
                        if (line.size() > budget) {
                            longRows.push_back(row);

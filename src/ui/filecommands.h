@@ -73,6 +73,13 @@ class DesktopFiles : public FileEnvironment {
     bool flush(QSaveFile& file, QString& error) override;
 };
 
+// How text for IRC is written (the File menu's IRC choices): Default colours painted as the
+// theme shows them, and the colours 16..98 as the nearest of the sixteen.
+struct IrcTextChoices {
+    bool explicitColours = true;
+    bool basicColoursOnly = false;
+};
+
 class FileCommands {
   public:
     explicit FileCommands(QWidget* window);
@@ -121,7 +128,7 @@ class FileCommands {
     // Asks for a name and writes the drawing as text to send to IRC; the drawing keeps its
     // own file and its unsaved changes. The rows (from 0) whose lines are longer than budget
     // bytes go to longRows.
-    bool saveForIrc(const EditorState& state, bool explicitColours, std::size_t budget,
+    bool saveForIrc(const EditorState& state, const IrcTextChoices& choices, std::size_t budget,
                     std::vector<std::size_t>& longRows);
     // Asks for a name and writes the drawing there as a PNG picture, each pixel scale x scale.
     bool exportPicture(const EditorState& state, int scale);

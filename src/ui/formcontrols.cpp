@@ -6,6 +6,7 @@
 #include "picture/drawingpicture.h"
 #include "ui/clicklabel.h"
 #include "ui/colors.h"
+#include "ui/extendedcolours.h"
 #include "ui/paintbox.h"
 #include "ui/shape.h"
 #include "ui/spinbutton.h"
@@ -82,10 +83,15 @@ void Tform1::buildControls() {
     connect(Label5, &ClickLabel::clicked, this, &Tform1::Label5Click);
 
     Shape19 = place(new Shape(client), "Shape19", {184, 20, 39, 17});
-    Shape19->setToolTip("Foreground Color");
+    Shape19->setToolTip("Foreground Color. Click for the colours 16-98 (Ctrl+K)");
     Shape19->setBrushColor(Qt::black);
     Shape20 = place(new Shape(client), "Shape20", {223, 20, 39, 17});
-    Shape20->setToolTip("Background Color");
+    Shape20->setToolTip("Background Color. Click for the colours 16-98 (Ctrl+K)");
+    extendedColours_ = new ExtendedColours(this);
+    connect(extendedColours_, &ExtendedColours::chosen, this, &Tform1::chooseColourNumber);
+    for (Shape* current : {Shape19, Shape20}) {
+        connect(current, &Shape::mousePressed, this, &Tform1::ExtendedColours1Click);
+    }
 
     Label3 = place(new QLabel("BOLD", client), "Label3", {272, 22, 37, 15});
     QFont boldFont = windowFont();
@@ -195,6 +201,12 @@ void Tform1::buildMenu() {
     IrcExplicit1->setToolTip("Write the client's default colours as the current theme shows them "
                              "and start every line with both colours, so that the art looks the "
                              "same on dark and light client themes");
+    IrcBasicColours1 = file->addAction("IRC: &Limit to 16 Colours");
+    IrcBasicColours1->setObjectName("IrcBasicColours1");
+    IrcBasicColours1->setCheckable(true);
+    IrcBasicColours1->setToolTip("Write the colours 16-98 as the nearest of the 16 that every "
+                                 "client shows (for HexChat and older clients); the drawing "
+                                 "and its own file keep them");
     file->addSeparator();
     item(file, "E&xit", "Exit1", &Tform1::Exit1Click, QKeySequence(Qt::CTRL | Qt::Key_Q));
 
@@ -271,6 +283,8 @@ void Tform1::buildMenu() {
     item(view, "&Fit to Window", "FitToWindow1", &Tform1::fitToWindow,
          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_J));
     view->addSeparator();
+    item(view, "&Extended Colours...", "ExtendedColours1", &Tform1::ExtendedColours1Click,
+         QKeySequence(Qt::CTRL | Qt::Key_K));
     QMenu* theme = view->addMenu("Client &Theme");
     theme->setObjectName("ClientTheme1");
     auto* themes = new QActionGroup(theme);

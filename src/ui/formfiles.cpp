@@ -112,11 +112,28 @@ void Tform1::SaveAs1Click() {
     focusDrawing();
 }
 
+// Text for IRC limited to the sixteen colours says how many cells it wrote in another colour.
+void Tform1::showColoursLimited(const QString& done) {
+    const std::size_t limited = IrcBasicColours1->isChecked()
+                                    ? cellsBeyondBasicColours(state_.Grid, state_.maxWidth)
+                                    : 0;
+    if (limited > 0) {
+        statusBar()->showMessage(QString("%1 with %2 %3 in the nearest of the 16 colours")
+                                     .arg(done)
+                                     .arg(limited)
+                                     .arg(limited == 1 ? "cell" : "cells"));
+    }
+}
+
 void Tform1::SaveForIrc1Click() {
     putDownSelection();
     std::vector<std::size_t> longRows;
-    if (files_.saveForIrc(state_, IrcExplicit1->isChecked(), lineBudget_, longRows) &&
-        !longRows.empty()) {
+    const bool saved = files_.saveForIrc(
+        state_, {IrcExplicit1->isChecked(), IrcBasicColours1->isChecked()}, lineBudget_, longRows);
+    if (saved) {
+        showColoursLimited("Saved for IRC");
+    }
+    if (saved && !longRows.empty()) {
         // Said, not refused: the file is the user's to send as they like.
         files_.showWarning(
             QString("Saved for IRC. %1 %2 longer than the budget of %3 bytes, which an IRC "
@@ -139,7 +156,9 @@ void Tform1::SendToIrc1Click() {
                 [this](const QString& text) { statusBar()->showMessage(text); });
         connect(ircSender_, &IrcSender::budgetKnown, this, &Tform1::setLineBudget);
     }
-    ircSender_->send(artRows(state_.Grid, state_.maxWidth, state_.theme));
+    ircSender_->send(
+        artRows(state_.Grid, state_.maxWidth, state_.theme, IrcBasicColours1->isChecked()));
+    showColoursLimited("Sending");
     focusDrawing();
 }
 

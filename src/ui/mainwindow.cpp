@@ -10,6 +10,7 @@
 #include "ui/aboutbox.h"
 #include "ui/clicklabel.h"
 #include "ui/colors.h"
+#include "ui/extendedcolours.h"
 #include "ui/helpviewer.h"
 #include "ui/keys.h"
 #include "ui/paintbox.h"
@@ -202,6 +203,7 @@ void Tform1::setcolors() {
     for (std::size_t k = 0; k < palette_.size(); ++k) {
         palette_[k]->setBrushColor(toQColor(state_.colors[k]));
     }
+    extendedColours_->setColours(state_.colors);
 }
 
 void Tform1::choosecolor(Qt::MouseButton button) {
@@ -209,9 +211,17 @@ void Tform1::choosecolor(Qt::MouseButton button) {
     if (swatch == nullptr) {
         return;
     }
-    const auto index = swatch == ShapeDefault
+    chooseColourNumber(swatch == ShapeDefault
                            ? DefaultColor
-                           : static_cast<std::uint8_t>(trailingNumber(swatch->objectName()) - 1);
+                           : static_cast<std::uint8_t>(trailingNumber(swatch->objectName()) - 1),
+                       button);
+}
+
+void Tform1::ExtendedColours1Click() {
+    extendedColours_->popUpAt(Shape19->mapToGlobal(QPoint(0, Shape19->height())));
+}
+
+void Tform1::chooseColourNumber(std::uint8_t index, Qt::MouseButton button) {
     if (button == Qt::LeftButton) {
         state_.fgIndex = index;
     } else if (button == Qt::RightButton) {

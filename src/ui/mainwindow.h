@@ -45,6 +45,7 @@ class QTimer;
 namespace quarnasc {
 
 class ClickLabel;
+class ExtendedColours;
 class ToolControls;
 class HelpViewer;
 class IrcSender;
@@ -113,6 +114,11 @@ class Tform1 : public QMainWindow {
     void FormResize();
     void setcolors();
     void choosecolor(Qt::MouseButton button);
+    // A click on a colour: the left button makes index the foreground, the right the
+    // background.
+    void chooseColourNumber(std::uint8_t index, Qt::MouseButton button);
+    // View > Extended Colours (and a click on the current colours): the colours 16..98.
+    void ExtendedColours1Click();
     void boldclick();
     void undclick();
     void Label5Click();
@@ -272,6 +278,8 @@ class Tform1 : public QMainWindow {
     void pasteAtSelection();
     // Says in the status bar what a read could not keep as it was; clears it when nothing.
     void showReadReport(const ReadReport& report);
+    // After text for IRC limited to the sixteen colours: done, and how many cells that changed.
+    void showColoursLimited(const QString& done);
     // The encoding that Save will write, in the status bar and the Encoding menu.
     void showEncoding();
     // Opens through the document (run reads the file), then shows what the Open did and starts
@@ -312,6 +320,7 @@ class Tform1 : public QMainWindow {
 
     std::array<Shape*, SwatchCount> palette_{}; // Shape1..Shape16: the colour swatches
     Shape* ShapeDefault = nullptr;              // the Default colour's swatch
+    ExtendedColours* extendedColours_ = nullptr; // the colours 16..98, a popup
     QLabel* Sample = nullptr;                   // "Sample" in the current colours and style
     Shape* Shape17 = nullptr;                   // the bold switch (red when on)
     ClickLabel* Label1 = nullptr;               // "BOL", toggles bold
@@ -350,6 +359,7 @@ class Tform1 : public QMainWindow {
     QAction* PaletteIrc1 = nullptr;             // View > Palette > IRC Clients
     PaletteChoice palette_choice_ = PaletteChoice::Classic;
     QAction* IrcExplicit1 = nullptr;            // whether text for IRC paints Default colours
+    QAction* IrcBasicColours1 = nullptr;        // whether it writes only the sixteen colours
     std::array<QAction*, 3> encodingActions_{}; // File > Encoding, by EncodingChoice
     QLabel* zoomLabel_ = nullptr;               // the zoom, in the status bar
     QLabel* toolLabel_ = nullptr;               // the tool and what a press does

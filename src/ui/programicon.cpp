@@ -12,7 +12,7 @@ QPixmap programPicture() {
     QPixmap picture(32, 32);
     picture.fill(Qt::white);
     QPainter painter(&picture);
-    for (int i = 0; i < ColorCount; ++i) {
+    for (int i = 0; i < BasicColorCount; ++i) {
         painter.fillRect((i % 4) * 8, (i / 4) * 8, 8, 8,
                          toQColor(PaletteColors[static_cast<std::size_t>(i)]));
     }

@@ -1,4 +1,4 @@
-// The recolour dialog: two colour lists (the sixteen and Default) and the part they apply to.
+// The recolour dialog: two colour lists (the 99 and Default) and the part they apply to.
 #include "ui/recolourdialog.h"
 
 #include "ui/colors.h"
@@ -7,6 +7,8 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QPixmap>
 #include <QRadioButton>
 
 namespace quarnasc {
@@ -15,8 +17,10 @@ namespace {
 QComboBox* colourList(QWidget* parent, const char* name) {
     auto* list = new QComboBox(parent);
     list->setObjectName(name);
-    for (int index = 0; index < ColorCount; ++index) {
-        list->addItem(colourLabel(static_cast<std::uint8_t>(index)), index);
+    for (int index = 0; index < PaletteSize; ++index) {
+        QPixmap swatch(16, 12);
+        swatch.fill(toQColor(PaletteColors[static_cast<std::size_t>(index)]));
+        list->addItem(QIcon(swatch), colourLabel(static_cast<std::uint8_t>(index)), index);
     }
     list->addItem("Default", DefaultColor);
     return list;

@@ -124,6 +124,30 @@ class TestConvert : public QObject {
         QCOMPARE(encoded.out, art);
     }
 
+    // Colours 16..98 come through dump and encode as they are; --colours 16 writes the nearest
+    // of the sixteen and says how many cells that changed.
+    void extendedColoursDumpAndEncodeBack() {
+        const std::string art = "\x03"
+                                "52,88X\x03"
+                                "54Y\x03\r\n";
+        const Run dumped = convert({"dump", writeFile("extended.txt", art)});
+        QCOMPARE(dumped.exitCode, 0);
+        QCOMPARE(dumped.err, QByteArray());
+        const QJsonArray row = dumpedRows(dumped.out)[0].toArray();
+        QCOMPARE(row[0].toArray(), (QJsonArray{'X', 52, 88, 0, 0}));
+        QCOMPARE(row[1].toArray(), (QJsonArray{'Y', 54, 88, 0, 0}));
+        const Run encoded = convert({"encode", "-"}, dumped.out);
+        QCOMPARE(encoded.exitCode, 0);
+        QCOMPARE(encoded.out, QByteArray::fromStdString(art));
+        const Run limited = convert({"encode", "--colours", "16", "-"}, dumped.out);
+        QCOMPARE(limited.exitCode, 0);
+        QCOMPARE(limited.out, QByteArray("\x03"
+                                         "4,1X\x03"
+                                         "8Y\x03\r\n"));
+        QVERIFY2(limited.err.endsWith(": 2 cells written in the nearest of the 16 colours\n"),
+                 limited.err.constData());
+    }
+
     // A classic drawing keeps its Windows-1252 bytes, and its characters are dumped as the
     // Unicode characters those bytes stand for.
     void windows1252ArtDumpsAndEncodesBack() {
@@ -153,9 +177,9 @@ class TestConvert : public QObject {
         QCOMPARE(row[2].toArray(), (QJsonArray{'C', 0, 1, 0, 0}));
         QCOMPARE(row[3].toArray(), (QJsonArray{'D', 0, 1, 0, 0}));
         // Reverse is still on: the colours that follow show swapped.
-        QCOMPARE(row[4].toArray(), (QJsonArray{'E', 1, 5, 0, 0}));
+        QCOMPARE(row[4].toArray(), (QJsonArray{'E', 1, 17, 0, 0}));
         QCOMPARE(row[5].toArray(), (QJsonArray{'F', 1, 4, 0, 0}));
-        QVERIFY2(dumped.err.endsWith(": 2 colours mapped to the palette, 1 reverse code, 1 "
+        QVERIFY2(dumped.err.endsWith(": 1 hex colour mapped to the palette, 1 reverse code, 1 "
                                      "italic, strike-through or monospace code dropped\n"),
                  dumped.err.constData());
     }
@@ -438,9 +462,12 @@ class TestConvert : public QObject {
         QTest::newRow("cell of six values")
             << QStringList{"encode", "-"} << QByteArray(R"({"rows":[[[65,1,0,0,0,0]]]})") << 2
             << "rows[0][0] (row 0, column 1): a cell must be an array of 5 integers";
-        QTest::newRow("foreground 16")
-            << QStringList{"encode", "-"} << QByteArray(R"({"rows":[[],[[65,16,0,0,0]]]})") << 2
-            << "rows[1][0][1] (row 1, column 1): foreground 16 is not a colour: 0 to 15, or 99";
+        QTest::newRow("foreground 100")
+            << QStringList{"encode", "-"} << QByteArray(R"({"rows":[[],[[65,100,0,0,0]]]})") << 2
+            << "rows[1][0][1] (row 1, column 1): foreground 100 is out of range 0..99";
+        QTest::newRow("--colours other than 16 or 99")
+            << QStringList{"encode", "--colours", "8", "-"} << QByteArray("{}") << 2
+            << "--colours must be 16 or 99";
         QTest::newRow("character past U+10FFFF")
             << QStringList{"encode", "-"} << QByteArray(R"({"rows":[[[1114112,1,0,0,0]]]})") << 2
             << "rows[0][0][0] (row 0, column 1): character 1114112 is out of range 0..1114111";

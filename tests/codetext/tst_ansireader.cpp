@@ -55,6 +55,23 @@ class TestAnsiReader : public QObject {
             << QByteArray("\x1b[1;31;42ma\x1b[0mb\x1b[35;43m\x1b[39;49mc")
             << Places{{{1, 0}, coloured('a', 4, 3)}, {{2, 0}, plain('b')}, {{3, 0}, plain('c')}}
             << 1 << 0;
+        // Regression: 256-colour and RGB codes were skipped, the cells left in the colours before.
+        QTest::newRow("38;5 and 48;5: the sixteen as themselves, the rest the nearest of the 99")
+            << QByteArray("\x1b[38;5;9ma\x1b[48;5;255mb\x1b[1;38;5;4mc")
+            << Places{{{1, 0}, coloured('a', 4, Black)},
+                      {{2, 0}, coloured('b', 4, 97)},
+                      {{3, 0}, coloured('c', 12, 97)}}
+            << 1 << 0;
+        QTest::newRow("38;2 and 48;2: an RGB value as the nearest of the 99, bold leaves it")
+            << QByteArray("\x1b[1;38;2;71;0;0;48;2;0;116;116mx\x1b[39my\x1b[0mz")
+            << Places{{{1, 0}, coloured('x', 16, 34)},
+                      {{2, 0}, coloured('y', 0, 34)},
+                      {{3, 0}, plain('z')}}
+            << 1 << 0;
+        QTest::newRow("38 cut short is skipped; the colours stay")
+            << QByteArray("\x1b[31m\x1b[38;2;1mx\x1b[38mx")
+            << Places{{{1, 0}, coloured('x', 5, Black)}, {{2, 0}, coloured('x', 5, Black)}} << 1
+            << 2;
         QTest::newRow("reverse swaps, 27 ends it")
             << QByteArray("\x1b[7;31mr\x1b[27ms")
             << Places{{{1, 0}, coloured('r', Black, 5)}, {{2, 0}, coloured('s', 5, Black)}} << 1
@@ -110,7 +127,7 @@ class TestAnsiReader : public QObject {
             << QByteArray("ab\x1a\x1b[31mcd") << Places{{{2, 0}, plain('b')}, {{3, 0}, plain(' ')}}
             << 1 << 0;
         QTest::newRow("other sequences are skipped and counted")
-            << QByteArray("\x1b[?7ha\x1b[38;5;200mb\x1b[3mc\x1b(Bd\x1b[1;2;3Xe")
+            << QByteArray("\x1b[?7ha\x1b[53mb\x1b[3mc\x1b(Bd\x1b[1;2;3Xe")
             << Places{{{1, 0}, plain('a')}, {{2, 0}, plain('b')}, {{3, 0}, plain('c')},
                       {{4, 0}, plain('B')}, {{5, 0}, plain('d')}, {{6, 0}, plain('e')}}
             << 1 << 5;

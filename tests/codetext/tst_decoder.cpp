@@ -101,10 +101,19 @@ class TestDecoder : public QObject {
                                                       << "Z" << D << 9;
         QTest::newRow("4,99 is the default background") << "34 2C 39 39"
                                                         << "Z" << 4 << D;
-        QTest::newRow("17,1: dark brown is brown 5, on black") << "31 37 2C 31"
-                                                               << "Z" << 5 << 1;
-        QTest::newRow("4,52: the red of the extended table is red 4") << "34 2C 35 32"
-                                                                      << "Z" << 4 << 4;
+        // Regression: the extended colours were brought to the nearest of the sixteen.
+        QTest::newRow("17,1: an extended colour is kept") << "31 37 2C 31"
+                                                          << "Z" << 17 << 1;
+        QTest::newRow("4,52: the extended red stays 52, not red 4") << "34 2C 35 32"
+                                                                    << "Z" << 4 << 52;
+        QTest::newRow("98,88: the extended greys, white on black") << "39 38 2C 38 38"
+                                                                   << "Z" << 98 << 88;
+        QTest::newRow("16,981: a digit after a two-digit extended code is a character")
+            << "31 36 2C 39 38 31"
+            << "1Z" << 16 << 98;
+        QTest::newRow("40 then 99: the extended foreground, the default background")
+            << "34 30 2C 39 39"
+            << "Z" << 40 << D;
         QTest::newRow("leading zeros 07,09") << "30 37 2C 30 39"
                                              << "Z" << 7 << 9;
         QTest::newRow("4,05: a digit after a one-digit background is swallowed") << "34 2C 30 35"

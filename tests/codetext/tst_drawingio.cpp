@@ -5,6 +5,7 @@
 #include "codetext/drawingreader.h"
 #include "codetext/encoder.h"
 #include "codetext/encodingtracker.h"
+#include "codetext/ircpalette.h"
 #include "model/editorstate.h"
 #include "placedcells.h"
 #include "randomgrid.h"
@@ -216,6 +217,55 @@ class TestDrawingIo : public QObject {
                                       "B");
         QCOMPARE(grid(1, 0), ink('A', 4, 5));
         QCOMPARE(grid(2, 0), ink('B'));
+    }
+
+    // Every foreground 0..99 on every background 0..99 (99 the client's default), before
+    // digits and commas, which a short code would swallow; limited to the sixteen, each colour
+    // comes back as the nearest of those.
+    void everyColourPairComesBack_data() {
+        QTest::addColumn<bool>("basicColoursOnly");
+        QTest::newRow("all 99 colours") << false;
+        QTest::newRow("limited to the sixteen") << true;
+    }
+
+    void everyColourPairComesBack() {
+        QFETCH(bool, basicColoursOnly);
+        constexpr int Colours = PaletteSize + 1;
+        const std::u32string characters = U"7,x0";
+        Grid grid(Colours, Colours);
+        for (int row = 0; row < Colours; ++row) {
+            for (int col = 1; col <= Colours; ++col) {
+                const auto colour = [](int n) {
+                    return static_cast<std::uint8_t>(n == PaletteSize ? DefaultColor : n);
+                };
+                place(grid, col, row,
+                      Cell{characters[static_cast<std::size_t>(col + row) % characters.size()],
+                           colour(col - 1), colour(row), 0, 0});
+            }
+        }
+        EncodeOptions options = savedAs(grid, Colours);
+        options.basicColoursOnly = basicColoursOnly;
+        const std::string text = writeDrawing(grid, Colours, options);
+        const Grid back = readDrawing(text);
+        QCOMPARE(back.rows(), Colours);
+        for (int row = 0; row < Colours; ++row) {
+            for (int col = 1; col <= Colours; ++col) {
+                Cell expected = grid(col, row);
+                if (basicColoursOnly) {
+                    expected.fg = basicColour(expected.fg);
+                    expected.bg = basicColour(expected.bg);
+                    QVERIFY(expected.fg < BasicColorCount || expected.fg == DefaultColor);
+                }
+                if (!(back(col, row) == expected)) {
+                    QFAIL(qPrintable(QString("cell %1,%2: %3 read back as %4")
+                                         .arg(col)
+                                         .arg(row)
+                                         .arg(describe(expected), describe(back(col, row)))));
+                }
+            }
+        }
+        QCOMPARE(cellsBeyondBasicColours(grid, Colours),
+                 std::size_t{Colours * Colours - (BasicColorCount + 1) * (BasicColorCount + 1)});
     }
 
     void digitAfterAColourCodeComesBack() {

@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int row = 0; row < grid.rows(); ++row) {
         for (int col = 1; col <= grid.columns(); ++col) {
             const Cell& cell = grid(col, row);
-            check(cell.fg < ColorCount && cell.bg < ColorCount && cell.bold == 0 &&
+            check(cell.fg < BasicColorCount && cell.bg < BasicColorCount && cell.bold == 0 &&
                   cell.underline <= 1);
             check(!isControlCharacter(cell.ch) && isScalarValue(cell.ch));
         }

@@ -49,11 +49,12 @@ inline EncodeOptions savedAs(const Grid& grid, int width, EncodeOptions options 
 // non-blank one are blank cells, as a file gives them back. The grid has rows rows; wider than
 // 80, its first row reaches the width, so that the file it saves as opens at that size.
 inline Grid randomReadableGrid(std::mt19937& rng, int width, int rows = DefaultRows) {
-    // A palette colour, or now and then the client's default.
-    std::uniform_int_distribution<int> palette(0, 17);
-    const auto colour = [&palette](std::mt19937& r) {
+    // Mostly one of the sixteen, now and then an extended colour or the client's default.
+    std::uniform_int_distribution<int> palette(0, 19);
+    std::uniform_int_distribution<int> extended(BasicColorCount, PaletteSize - 1);
+    const auto colour = [&palette, &extended](std::mt19937& r) {
         const int c = palette(r);
-        return c < ColorCount ? c : int{DefaultColor};
+        return c < BasicColorCount ? c : c < 18 ? extended(r) : int{DefaultColor};
     };
     std::uniform_int_distribution<int> coin(0, 1);
     std::uniform_int_distribution<int> column(1, width);

@@ -663,7 +663,8 @@ class TestFiles : public QObject {
         Harness h;
         h.openName = dir.filePath("modern.txt");
         std::string text = "\x03"
-                           "17,1A\x16"
+                           "17,1\x04"
+                           "800000A\x16"
                            "B\x1d"
                            "C\r\n";
         for (int row = 1; row <= 70; ++row) {
@@ -674,7 +675,7 @@ class TestFiles : public QObject {
         QCOMPARE(h.form.state().Grid(1, 0), (Cell{'A', 5, 1, 0, 0}));
         QCOMPARE(h.form.state().Grid(2, 0), (Cell{'B', 1, 5, 0, 0}));
         QCOMPARE(h.form.statusBar()->currentMessage(),
-                 QString("1 colour mapped to the palette, 1 reverse code, 1 italic, "
+                 QString("1 hex colour mapped to the palette, 1 reverse code, 1 italic, "
                          "strike-through or monospace code dropped"));
         // Every line is a row of the drawing: nothing below row 50 is left out.
         QCOMPARE(h.form.state().rows(), 71);

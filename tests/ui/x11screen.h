@@ -19,7 +19,7 @@ inline std::optional<QPoint> findPalette(const QImage& screen) {
     for (int y = 0; y < screen.height(); ++y) {
         for (int x = 0; x + span < screen.width(); ++x) {
             bool all = true;
-            for (int k = 0; k < ColorCount && all; ++k) {
+            for (int k = 0; k < BasicColorCount && all; ++k) {
                 all = screen.pixel(x + k * SwatchWidth, y) == rgbOf(PaletteColors[k]);
             }
             if (all) {
