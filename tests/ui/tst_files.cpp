@@ -844,6 +844,28 @@ class TestFiles : public QObject {
         QFile::remove(h.saveName);
     }
 
+    // With IRC: Limit to 16 Colours, text for IRC writes the extended colours as the nearest of
+    // the sixteen and says how many cells that changed; the drawing's own file keeps them.
+    void saveForIrcLimitedToSixteenColours() {
+        Harness h;
+        h.form.chooseColourNumber(52, Qt::LeftButton);
+        h.form.chooseColourNumber(88, Qt::RightButton);
+        sendKeys(&h.form, "ab");
+        child<QAction>(h.form, "IrcBasicColours1")->setChecked(true);
+        h.saveName = dir.filePath("limited-irc.txt");
+        h.trigger("SaveForIrc1");
+        QCOMPARE(readAll(h.saveName), QByteArray("\x03"
+                                                 "4,1ab\r\n"));
+        QCOMPARE(h.form.statusBar()->currentMessage(),
+                 QString("Saved for IRC with 2 cells in the nearest of the 16 colours"));
+        h.saveName = dir.filePath("extended.txt");
+        h.trigger("Save1");
+        QCOMPARE(readAll(h.saveName), QByteArray("\x03"
+                                                 "52,88ab\x03\r\n"));
+        QFile::remove(h.saveName);
+        QFile::remove(dir.filePath("limited-irc.txt"));
+    }
+
     // File > Import ANSI makes a new drawing of the art's size, unsaved and with no name, after
     // the unsaved-changes question; Save writes IRC text that opens back to the same cells.
     void importAnsiMakesANewDrawing() {

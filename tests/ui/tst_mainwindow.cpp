@@ -262,6 +262,13 @@ class TestMainWindow : public QObject {
             << "Shape3:R ShapeDefault:R" << d << d;
         QTest::newRow("left and right on one swatch") << "Shape13:L Shape13:R" << 12 << 12;
         QTest::newRow("later clicks win") << "Shape3:L Shape4:R Shape11:L Shape2:R" << 10 << 1;
+        // A click on the current colours opens the extended ones.
+        QTest::newRow("left on Colour52: the extended red text")
+            << "Shape19:L Colour52:L" << 52 << d;
+        QTest::newRow("right on Colour98: the extended white background")
+            << "Shape5:L Shape20:L Colour98:R" << 4 << 98;
+        QTest::newRow("middle on an extended colour changes nothing")
+            << "Shape19:L Colour40:M Colour41:R" << d << 41;
     }
 
     void paletteClicks() {
@@ -276,7 +283,13 @@ class TestMainWindow : public QObject {
             const Qt::MouseButton button = parts[1] == "L"   ? Qt::LeftButton
                                            : parts[1] == "R" ? Qt::RightButton
                                                              : Qt::MiddleButton;
+            const bool extended = parts[0].startsWith("Colour");
+            QWidget* popup = child(form, "ExtendedColours");
+            QCOMPARE(popup->isVisible(), extended);
             QTest::mouseClick(child(form, parts[0]), button, {}, QPoint(5, 5));
+            // The current colours open the popup; a pick closes it, another button leaves it.
+            const bool opens = parts[0] == "Shape19" || parts[0] == "Shape20";
+            QCOMPARE(popup->isVisible(), opens || (extended && button == Qt::MiddleButton));
         }
         const EditorState& s = form.state();
         QCOMPARE(s.fgIndex, fg);

@@ -745,6 +745,61 @@ class TestWindowX11 : public QObject {
         QTRY_VERIFY(contents(dir.filePath("QuarnAsc/QuarnAsc.conf")).contains("theme=dark"));
     }
 
+    // Ctrl+K opens the colours 16-98 under the current colours: a left click there picks the
+    // foreground, a right click the background. The cells show the colours' RGB values and
+    // Save writes their numbers.
+    void anExtendedColourOnScreenAndInTheFile() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("extended.txt");
+        QFile(path).open(QIODevice::WriteOnly);
+        RunningEditor editor({path}, dir.path());
+        QVERIFY(editor.origin.has_value());
+        editor.activate();
+        QScreen* screen = QGuiApplication::primaryScreen();
+        // Opens the popup and clicks the swatch showing rgb with button.
+        const auto pick = [screen](QRgb rgb, int button) {
+            keys({"ctrl+k"});
+            std::optional<QPoint> swatch;
+            for (int attempt = 0; attempt < 100 && !swatch; ++attempt) {
+                QTest::qWait(100);
+                // A swatch is a block of the colour (an edge of text may have it too).
+                const QImage shot = screen->grabWindow(0).toImage();
+                const auto holds = [&shot, rgb](int x, int y) {
+                    return x < shot.width() && y < shot.height() && shot.pixel(x, y) == rgb;
+                };
+                for (int y = 0; y < shot.height() && !swatch; ++y) {
+                    for (int x = 0; x < shot.width() && !swatch; ++x) {
+                        if (holds(x, y) && holds(x + 8, y) && holds(x, y + 8) &&
+                            holds(x + 8, y + 8)) {
+                            swatch = QPoint(x + 4, y + 4);
+                        }
+                    }
+                }
+            }
+            if (swatch) {
+                run("xdotool", {"mousemove", "--sync", QString::number(swatch->x()),
+                                QString::number(swatch->y()), "click", QString::number(button)});
+            }
+            return swatch.has_value();
+        };
+        QVERIFY(pick(qRgb(0xa5, 0x00, 0xff), 1)); // colour 61
+        keys({"F4"});                              // a full block
+        QVERIFY(pick(qRgb(0xb5, 0x00, 0x00), 3)); // colour 40
+        keys({"F4", "space", "ctrl+s"});
+        Grid expected;
+        place(expected, 1, 0, Cell{U'\u2588', 61, DefaultColor, 0, 0});
+        place(expected, 2, 0, Cell{U'\u2588', 61, 40, 0, 0});
+        place(expected, 3, 0, Cell{Space, 61, 40, 0, 0});
+        const DrawingOnScreen drawing{*editor.origin, path};
+        QVERIFY2(drawing.savedBecomes(expected), contents(path).toHex(' ').constData());
+        QVERIFY(contents(path).startsWith("\x03"
+                                          "61\u2588\x03"
+                                          "61,40"));
+        const auto pixel = [screen](QPoint at) { return screen->grabWindow(0).toImage().pixel(at); };
+        QTRY_COMPARE_WITH_TIMEOUT(pixel(drawing.centre({1, 0})), qRgb(0xa5, 0x00, 0xff), 10000);
+        QCOMPARE(pixel(drawing.centre({3, 0})), qRgb(0xb5, 0x00, 0x00));
+    }
+
     // F1 and F4 type their favourites; View > Palette > IRC Clients recolours the swatch and
     // the cell of colour 9 as clients show it; the help viewer follows a link and goes Back.
     void favouritesPaletteAndHelpBack() {
