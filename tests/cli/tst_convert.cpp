@@ -673,6 +673,15 @@ class TestConvert : public QObject {
         QCOMPARE(picture.pixelColor(1, 1).rgb(), qRgb(127, 0, 0));
         QCOMPARE(convert({"png", maroon, out, "--palette", "mirc"}).exitCode, 2);
 
+        // An extended colour paints as the clients share it, in either palette.
+        const QString extended = writeFile("extended.txt", std::string("\x03"
+                                                                       "1,40ab\r\n"));
+        for (const char* choice : {"classic", "irc"}) {
+            QCOMPARE(convert({"png", extended, out, "--palette", choice}).exitCode, 0);
+            QVERIFY(picture.load(out));
+            QCOMPARE(picture.pixelColor(1, 1).rgb(), qRgb(0xb5, 0x00, 0x00));
+        }
+
         // A device is not replaced, and a picture that cannot be written is an error.
         const Run full = convert({"png", path, "/dev/full"});
         QCOMPARE(full.exitCode, 1);

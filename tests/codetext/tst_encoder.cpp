@@ -121,6 +121,19 @@ class TestEncoder : public QObject {
             << PlacedCells{{1, ink('a', 4, 2)}, {2, ink('b', 9, 2)}} << 80 << 1 << 80 << true
             << "03 34 2C 32 61 03 39 62 03";
 
+        // The extended colours 16..98 as their two-digit numbers, by the same rules.
+        QTest::newRow("extended: a digit after a two-digit extended foreground needs nothing")
+            << PlacedCells{{1, ink('7', 52)}} << 80 << 1 << 80 << true << "03 35 32 37 03";
+        QTest::newRow("extended: a comma after the code gets the full code")
+            << PlacedCells{{1, ink(',', 40, 88)}} << 80 << 1 << 80 << true
+            << "03 34 30 2C 38 38 2C 03";
+        QTest::newRow("extended: the foreground alone on a kept extended background")
+            << PlacedCells{{1, ink('a', 16, 98)}, {2, ink('b', 3, 98)}} << 80 << 1 << 80 << true
+            << "03 31 36 2C 39 38 61 03 33 62 03";
+        QTest::newRow("extended: a one-digit background after an extended one, before a digit")
+            << PlacedCells{{1, ink('a', 16, 98)}, {2, ink('0', 16, 5)}} << 80 << 1 << 80 << true
+            << "03 31 36 2C 39 38 61 03 31 36 2C 30 35 30 03";
+
         // Back to the client's default colours: a bare code, never 99 where it does.
         QTest::newRow("default: background back to Default, the foreground kept")
             << PlacedCells{{1, ink('a', 4, 2)}, {2, ink('b', 4)}} << 80 << 1 << 80 << true
