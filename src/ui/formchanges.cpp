@@ -55,6 +55,8 @@ bool Tform1::apply(const QString& name, const std::function<Change()>& edit, boo
 
 void Tform1::showHistory() {
     const History& history = document_.history();
+    QAction* Undo1 = menu_.action("Undo1");
+    QAction* Redo1 = menu_.action("Redo1");
     Undo1->setEnabled(history.canUndo());
     Undo1->setText(history.canUndo()
                        ? QString("&Undo %1").arg(QString::fromStdString(history.undoText()))

@@ -10,7 +10,7 @@
 namespace quarnasc {
 
 void Tform1::Edit1Click() {
-    Copy1->setEnabled(selection_.shown);
+    menu_.action("Copy1")->setEnabled(selection_.shown);
 }
 
 // Ctrl+C runs it too: without a selection the clipboard is left alone.

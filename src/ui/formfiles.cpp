@@ -114,7 +114,7 @@ void Tform1::SaveAs1Click() {
 
 // Text for IRC limited to the sixteen colours says how many cells it wrote in another colour.
 void Tform1::showColoursLimited(const QString& done) {
-    const std::size_t limited = IrcBasicColours1->isChecked()
+    const std::size_t limited = menu_.isChecked("IrcBasicColours1")
                                     ? cellsBeyondBasicColours(state_.Grid, state_.maxWidth)
                                     : 0;
     if (limited > 0) {
@@ -129,7 +129,7 @@ void Tform1::SaveForIrc1Click() {
     putDownSelection();
     std::vector<std::size_t> longRows;
     const bool saved = files_.saveForIrc(
-        state_, {IrcExplicit1->isChecked(), IrcBasicColours1->isChecked()}, lineBudget_, longRows);
+        state_, {menu_.isChecked("IrcExplicit1"), menu_.isChecked("IrcBasicColours1")}, lineBudget_, longRows);
     if (saved) {
         showColoursLimited("Saved for IRC");
     }
@@ -157,7 +157,7 @@ void Tform1::SendToIrc1Click() {
         connect(ircSender_, &IrcSender::budgetKnown, this, &Tform1::setLineBudget);
     }
     ircSender_->send(
-        artRows(state_.Grid, state_.maxWidth, state_.theme, IrcBasicColours1->isChecked()));
+        artRows(state_.Grid, state_.maxWidth, state_.theme, menu_.isChecked("IrcBasicColours1")));
     showColoursLimited("Sending");
     focusDrawing();
 }
@@ -255,7 +255,11 @@ void Tform1::showEncoding() {
         text += " (automatic)";
     }
     encodingLabel_->setText(text);
-    encodingActions_[static_cast<std::size_t>(encodingChoice())]->setChecked(true);
+    const EncodingChoice choice = encodingChoice();
+    menu_.action(choice == EncodingChoice::Automatic ? "EncodingAutomatic1"
+                 : choice == EncodingChoice::Utf8    ? "EncodingUtf81"
+                                                     : "EncodingWindows12521")
+        ->setChecked(true);
 }
 
 void Tform1::updateTitle() {

@@ -25,9 +25,7 @@ void Tform1::showSelection() {
     cutbox->setGeometry(cells.isEmpty() ? QRect(pbox->pos() + z.toScreen(cells.topLeft()), QSize())
                                         : z.toScreen(cells).translated(pbox->pos()));
     cutbox->setVisible(selection_.shown);
-    for (QAction* action : selectionActions_) {
-        action->setEnabled(selection_.shown);
-    }
+    menu_.enableSelectionCommands(selection_.shown);
 }
 
 void Tform1::hideSelection() {
@@ -35,9 +33,7 @@ void Tform1::hideSelection() {
     marked_.reset();
     selection_.shown = false;
     cutbox->hide();
-    for (QAction* action : selectionActions_) {
-        action->setEnabled(false);
-    }
+    menu_.enableSelectionCommands(false);
 }
 
 void Tform1::cutboxMouseDown() {

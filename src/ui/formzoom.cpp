@@ -155,8 +155,7 @@ void Tform1::fitToWindow() {
 }
 
 void Tform1::setTheme(ClientTheme theme) {
-    ThemeLight1->setChecked(theme == ClientTheme::Light);
-    ThemeDark1->setChecked(theme == ClientTheme::Dark);
+    menu_.action(theme == ClientTheme::Light ? "ThemeLight1" : "ThemeDark1")->setChecked(true);
     if (theme == state_.theme) {
         return;
     }
@@ -167,8 +166,8 @@ void Tform1::setTheme(ClientTheme theme) {
 }
 
 void Tform1::setPalette(PaletteChoice palette) {
-    PaletteClassic1->setChecked(palette == PaletteChoice::Classic);
-    PaletteIrc1->setChecked(palette == PaletteChoice::IrcClients);
+    menu_.action(palette == PaletteChoice::Classic ? "PaletteClassic1" : "PaletteIrc1")
+        ->setChecked(true);
     if (palette == palette_choice_) {
         return;
     }

@@ -20,6 +20,7 @@
 #include "ui/favourites.h"
 #include "ui/filecommands.h"
 #include "ui/formdesign.h"
+#include "ui/mainmenu.h"
 #include "ui/qtclipboard.h"
 #include "ui/rowlengths.h"
 #include "ui/scrollboxview.h"
@@ -347,20 +348,9 @@ class Tform1 : public QMainWindow {
     std::vector<char32_t> recent_;              // chosen lately, newest first
     QMenu* popup1 = nullptr;                    // the drawing's context menu
     bool menuPress_ = false;                    // the right press that opened it
-    QAction* Undo1 = nullptr;                   // Edit > Undo, named after its step
-    QAction* Redo1 = nullptr;                   // Edit > Redo
-    int droppedShown_ = 0;                      // old steps let go, as last told
-    QAction* Copy1 = nullptr;                   // Edit > Copy, enabled with a selection
-    QAction* CropToSelection1 = nullptr;        // Canvas > Crop to Selection, likewise
-    std::vector<QAction*> selectionActions_;    // the Edit commands that need a selection
-    QAction* ThemeLight1 = nullptr;             // View > Client Theme > Light
-    QAction* ThemeDark1 = nullptr;              // View > Client Theme > Dark
-    QAction* PaletteClassic1 = nullptr;         // View > Palette > Classic
-    QAction* PaletteIrc1 = nullptr;             // View > Palette > IRC Clients
+    MainMenu menu_; // the menu bar and its items by name
     PaletteChoice palette_choice_ = PaletteChoice::Classic;
-    QAction* IrcExplicit1 = nullptr;            // whether text for IRC paints Default colours
-    QAction* IrcBasicColours1 = nullptr;        // whether it writes only the sixteen colours
-    std::array<QAction*, 3> encodingActions_{}; // File > Encoding, by EncodingChoice
+    int droppedShown_ = 0; // old steps let go, as last told
     QLabel* zoomLabel_ = nullptr;               // the zoom, in the status bar
     QLabel* toolLabel_ = nullptr;               // the tool and what a press does
     QLabel* pointerLabel_ = nullptr;            // the cell under the pointer

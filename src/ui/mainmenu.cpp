@@ -1,0 +1,234 @@
+// The main menu's table and the bar built from it.
+#include "ui/mainmenu.h"
+
+#include "ui/mainwindow.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace quarnasc {
+namespace {
+
+using Kind = MenuEntry::Kind;
+using Keys = QList<QKeySequence>;
+
+constexpr unsigned NeedsSelection = MenuEntry::NeedsSelection;
+constexpr unsigned StartsDisabled = MenuEntry::StartsDisabled;
+constexpr unsigned StartsChecked = MenuEntry::StartsChecked;
+constexpr unsigned ShowsTips = MenuEntry::ShowsTips;
+
+MenuEntry command(const char* menu, const char* caption, const char* name,
+                  std::function<void(Tform1&)> run, Keys keys = {}, unsigned flags = 0) {
+    return {Kind::Command, menu, caption, name, std::move(run), std::move(keys), nullptr, flags};
+}
+
+MenuEntry separator(const char* menu) {
+    return {Kind::Separator, menu, "", "", {}, {}, nullptr, 0};
+}
+
+MenuEntry submenu(const char* menu, const char* caption, const char* name,
+                  const char* tip = nullptr, unsigned flags = 0) {
+    return {Kind::Menu, menu, caption, name, {}, {}, tip, flags};
+}
+
+MenuEntry choice(const char* menu, const char* caption, const char* name,
+                 std::function<void(Tform1&)> run, const char* tip, unsigned flags = 0) {
+    return {Kind::Choice, menu, caption, name, std::move(run), {}, tip, flags};
+}
+
+QKeySequence ctrl(Qt::Key key) {
+    return QKeySequence(Qt::CTRL | key);
+}
+QKeySequence ctrlShift(Qt::Key key) {
+    return QKeySequence(Qt::CTRL | Qt::SHIFT | key);
+}
+
+std::vector<MenuEntry> table() {
+    // Each standard key gives its first binding only: the others (Shift+Insert, Ctrl+Insert)
+    // are keys of the drawing. "&File": Alt+F opens it instead of typing an F into the drawing.
+    const char* themeTip = "How the client's default colours show";
+    return {
+        submenu("", "&File", "File1"),
+        command("File1", "&New", "New1", &Tform1::newclick, {QKeySequence::New}),
+        command("File1", "&Open", "open1", &Tform1::open1Click, {QKeySequence::Open}),
+        command("File1", "&Save", "Save1", &Tform1::Save1Click, {QKeySequence::Save}),
+        command("File1", "Save &As...", "SaveAs1", &Tform1::SaveAs1Click, {ctrlShift(Qt::Key_S)}),
+        submenu("File1", "&Encoding", "Encoding1",
+                "Automatic saves Windows-1252 while every character fits it, else UTF-8",
+                ShowsTips),
+        choice("Encoding1", "&Automatic", "EncodingAutomatic1",
+               [](Tform1& w) { w.setEncodingChoice(EncodingChoice::Automatic); }, nullptr),
+        choice("Encoding1", "&UTF-8", "EncodingUtf81",
+               [](Tform1& w) { w.setEncodingChoice(EncodingChoice::Utf8); }, nullptr),
+        choice("Encoding1", "&Windows-1252", "EncodingWindows12521",
+               [](Tform1& w) { w.setEncodingChoice(EncodingChoice::Windows1252); }, nullptr),
+        separator("File1"),
+        command("File1", "Save for &IRC...", "SaveForIrc1", &Tform1::SaveForIrc1Click),
+        command("File1", "Send &to IRC...", "SendToIrc1", &Tform1::SendToIrc1Click),
+        command("File1", "Export &PNG...", "ExportPng1", &Tform1::ExportPng1Click),
+        command("File1", "I&mport ANSI...", "ImportAnsi1", &Tform1::ImportAnsi1Click),
+        {Kind::Switch, "File1", "IRC: Paint &Default Colours", "IrcExplicit1", {}, {},
+         "Write the client's default colours as the current theme shows them and start every "
+         "line with both colours, so that the art looks the same on dark and light client "
+         "themes",
+         StartsChecked},
+        {Kind::Switch, "File1", "IRC: &Limit to 16 Colours", "IrcBasicColours1", {}, {},
+         "Write the colours 16-98 as the nearest of the 16 that every client shows (for "
+         "HexChat and older clients); the drawing and its own file keep them"},
+        separator("File1"),
+        command("File1", "E&xit", "Exit1", &Tform1::Exit1Click, {ctrl(Qt::Key_Q)}),
+
+        submenu("", "&Edit", "Edit1"),
+        command("Edit1", "&Undo", "Undo1", &Tform1::Undo1Click, {QKeySequence::Undo},
+                StartsDisabled),
+        command("Edit1", "&Redo", "Redo1", &Tform1::Redo1Click,
+                {ctrlShift(Qt::Key_Z), ctrl(Qt::Key_Y)}, StartsDisabled),
+        command("Edit1", "History &Memory...", "HistoryMemory1", &Tform1::HistoryMemory1Click),
+        separator("Edit1"),
+        command("Edit1", "&Paste", "Paste1", &Tform1::pastedata, {ctrl(Qt::Key_V)}),
+        command("Edit1", "Cu&t", "Cut1", &Tform1::Cut1Click, {ctrl(Qt::Key_X)}, NeedsSelection),
+        command("Edit1", "Copy", "Copy1", &Tform1::Copy1Click, {ctrl(Qt::Key_C)},
+                NeedsSelection),
+        command("Edit1", "Paste &Block", "PasteBlock1", &Tform1::PasteBlock1Click,
+                {ctrlShift(Qt::Key_V)}),
+        command("Edit1", "Paste as &New Drawing", "PasteNew1", &Tform1::PasteNew1Click,
+                {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V)}),
+        command("Edit1", "Select &All", "SelectAll1", &Tform1::SelectAll1Click,
+                {ctrl(Qt::Key_A)}),
+        separator("Edit1"),
+        command("Edit1", "Fa&vourite Characters...", "Favourites1", &Tform1::Favourites1Click),
+        separator("Edit1"),
+        command("Edit1", "Copy as PN&G", "CopyAsPng1", &Tform1::CopyAsPng1Click, {},
+                NeedsSelection),
+        command("Edit1", "Flip &Horizontal", "FlipHorizontal1", &Tform1::FlipHorizontal1Click,
+                {}, NeedsSelection),
+        command("Edit1", "Flip &Vertical", "FlipVertical1", &Tform1::FlipVertical1Click, {},
+                NeedsSelection),
+        command("Edit1", "R&otate 180\u00B0", "Rotate1801", &Tform1::Rotate1801Click, {},
+                NeedsSelection),
+        command("Edit1", "Re&colour...", "Recolour1", &Tform1::Recolour1Click, {},
+                NeedsSelection),
+        command("Edit1", "F&ill Selection", "FillSelection1", &Tform1::FillSelection1Click, {},
+                NeedsSelection),
+
+        submenu("", "&Canvas", "Canvas1"),
+        command("Canvas1", "&Size...", "CanvasSize1", &Tform1::CanvasSize1Click),
+        separator("Canvas1"),
+        command("Canvas1", "Insert &Row", "InsertRow1", &Tform1::InsertRow1Click),
+        command("Canvas1", "&Delete Row", "DeleteRow1", &Tform1::DeleteRow1Click),
+        command("Canvas1", "Insert &Column", "InsertColumn1", &Tform1::InsertColumn1Click),
+        command("Canvas1", "D&elete Column", "DeleteColumn1", &Tform1::DeleteColumn1Click),
+        separator("Canvas1"),
+        command("Canvas1", "Crop to Se&lection", "CropToSelection1",
+                &Tform1::CropToSelection1Click, {}, NeedsSelection),
+        command("Canvas1", "&Trim Blank Margins", "TrimMargins1", &Tform1::TrimMargins1Click),
+
+        submenu("", "&Tools", "Tools1"),
+
+        submenu("", "&View", "View1"),
+        command("View1", "Zoom &In", "ZoomIn1", &Tform1::zoomIn,
+                {ctrl(Qt::Key_Plus), ctrl(Qt::Key_Equal)}),
+        command("View1", "Zoom &Out", "ZoomOut1", &Tform1::zoomOut, {ctrl(Qt::Key_Minus)}),
+        command("View1", "&Actual Size", "ActualSize1", &Tform1::actualSize, {ctrl(Qt::Key_0)}),
+        command("View1", "&Fit to Window", "FitToWindow1", &Tform1::fitToWindow,
+                {ctrlShift(Qt::Key_J)}),
+        separator("View1"),
+        command("View1", "&Extended Colours...", "ExtendedColours1",
+                &Tform1::ExtendedColours1Click, {ctrl(Qt::Key_K)}),
+        submenu("View1", "Client &Theme", "ClientTheme1"),
+        choice("ClientTheme1", "&Light", "ThemeLight1",
+               [](Tform1& w) { w.setTheme(ClientTheme::Light); }, themeTip, StartsChecked),
+        choice("ClientTheme1", "&Dark", "ThemeDark1",
+               [](Tform1& w) { w.setTheme(ClientTheme::Dark); }, themeTip),
+        submenu("View1", "&Palette", "Palette1", nullptr, ShowsTips),
+        choice("Palette1", "&Classic", "PaletteClassic1",
+               [](Tform1& w) { w.setPalette(PaletteChoice::Classic); },
+               "The editor's own sixteen colours", StartsChecked),
+        choice("Palette1", "&IRC Clients", "PaletteIrc1",
+               [](Tform1& w) { w.setPalette(PaletteChoice::IrcClients); },
+               "The sixteen colours as IRC clients show them"),
+
+        // Help and About are commands of the menu bar itself, with no menu below them.
+        command("", "&Help", "Help1", &Tform1::Help1Click),
+        command("", "&About", "About1", &Tform1::About1Click),
+    };
+}
+
+} // namespace
+
+const std::vector<MenuEntry>& mainMenuEntries() {
+    static const std::vector<MenuEntry> entries = table();
+    return entries;
+}
+
+void MainMenu::build(Tform1& window, QMenuBar& bar) {
+    bar.setObjectName("MainMenu1");
+    QHash<QString, QActionGroup*> groups;
+    for (const MenuEntry& entry : mainMenuEntries()) {
+        QMenu* parent = menus_.value(entry.menu);
+        const auto add = [&](const QString& caption) {
+            return parent != nullptr ? parent->addAction(caption) : bar.addAction(caption);
+        };
+        if (entry.kind == MenuEntry::Kind::Separator) {
+            parent->addSeparator();
+            continue;
+        }
+        if (entry.kind == MenuEntry::Kind::Menu) {
+            QMenu* menu = parent != nullptr ? parent->addMenu(entry.caption)
+                                            : bar.addMenu(entry.caption);
+            menu->setObjectName(entry.name);
+            if (parent == nullptr) {
+                menu->menuAction()->setObjectName(QString(entry.name) + "Action");
+            }
+            if (entry.tip != nullptr) {
+                menu->menuAction()->setToolTip(entry.tip);
+            }
+            menu->setToolTipsVisible((entry.flags & ShowsTips) != 0);
+            menus_.insert(entry.name, menu);
+            continue;
+        }
+        QAction* action = add(entry.caption);
+        action->setObjectName(entry.name);
+        action->setShortcuts(entry.keys);
+        if (entry.tip != nullptr) {
+            action->setToolTip(entry.tip);
+        }
+        if (entry.kind == MenuEntry::Kind::Choice || entry.kind == MenuEntry::Kind::Switch) {
+            action->setCheckable(true);
+            action->setChecked((entry.flags & StartsChecked) != 0);
+        }
+        if (entry.kind == MenuEntry::Kind::Choice) {
+            QActionGroup*& group = groups[entry.menu];
+            if (group == nullptr) {
+                group = new QActionGroup(parent);
+            }
+            group->addAction(action);
+        }
+        if (entry.run) {
+            const std::function<void(Tform1&)>& run = entry.run;
+            QObject::connect(action, &QAction::triggered, &window, [&window, &run] { run(window); });
+        }
+        if ((entry.flags & (StartsDisabled | NeedsSelection)) != 0) {
+            action->setEnabled(false);
+        }
+        if ((entry.flags & NeedsSelection) != 0) {
+            selectionCommands_.push_back(action);
+        }
+        actions_.insert(entry.name, action);
+    }
+}
+
+bool MainMenu::isChecked(const QString& name) const {
+    const QAction* item = action(name);
+    return item != nullptr && item->isChecked();
+}
+
+void MainMenu::enableSelectionCommands(bool enabled) const {
+    for (QAction* item : selectionCommands_) {
+        item->setEnabled(enabled);
+    }
+}
+
+} // namespace quarnasc
