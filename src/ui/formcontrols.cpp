@@ -4,9 +4,7 @@
 #include "ui/toolcontrols.h"
 
 #include "picture/drawingpicture.h"
-#include "ui/clicklabel.h"
-#include "ui/colors.h"
-#include "ui/extendedcolours.h"
+#include "ui/colourbar.h"
 #include "ui/paintbox.h"
 #include "ui/shape.h"
 #include "ui/spinbutton.h"
@@ -24,12 +22,6 @@
 namespace quarnasc {
 namespace {
 
-constexpr int SwatchTop = 0;
-constexpr int SwatchLeft = 8;
-// Sixteen palette swatches and the Default one fill the row.
-constexpr int SwatchWidth = 36;
-constexpr int SwatchHeight = 17;
-
 template <typename Widget> Widget* place(Widget* widget, const char* name, const QRect& geometry) {
     widget->setObjectName(name);
     widget->setGeometry(geometry);
@@ -41,68 +33,7 @@ template <typename Widget> Widget* place(Widget* widget, const char* name, const
 void Tform1::buildControls() {
     QWidget* client = centralWidget();
 
-    for (int k = 0; k < SwatchCount; ++k) {
-        auto* swatch = new Shape(client);
-        swatch->setObjectName(QString("Shape%1").arg(k + 1));
-        swatch->setGeometry(SwatchLeft + k * SwatchWidth, SwatchTop, SwatchWidth, SwatchHeight);
-        // Its colour's number (as IRC text writes it) and name, then what a click does.
-        swatch->setToolTip(colourLabel(static_cast<std::uint8_t>(k)) +
-                           ": Click for Forground, Right Click for Background");
-        connect(swatch, &Shape::mousePressed, this, &Tform1::choosecolor);
-        palette_[static_cast<std::size_t>(k)] = swatch;
-    }
-    // The client's own colours, which show as the theme does.
-    ShapeDefault = new Shape(client);
-    ShapeDefault->setObjectName("ShapeDefault");
-    ShapeDefault->setGeometry(SwatchLeft + SwatchCount * SwatchWidth, SwatchTop, SwatchWidth,
-                              SwatchHeight);
-    ShapeDefault->setToolTip(
-        "Default (99): the IRC client's own colours, which depend on its theme. "
-        "Click for Forground, Right Click for Background");
-    ShapeDefault->setFont(windowFont());
-    connect(ShapeDefault, &Shape::mousePressed, this, &Tform1::choosecolor);
-
-    Sample = place(new QLabel("Sample", client), "Sample", {8, 22, 48, 15});
-    Sample->setAutoFillBackground(true);
-
-    Shape17 = place(new Shape(client), "Shape17", {64, 20, 38, 17});
-    Shape17->setToolTip("Set Bold On/Off");
-    Label1 = place(new ClickLabel("BOL", client), "Label1", {71, 22, 24, 15});
-    Label1->setToolTip("Set Bold On/Off");
-    connect(Label1, &ClickLabel::clicked, this, &Tform1::boldclick);
-
-    Shape18 = place(new Shape(client), "Shape18", {102, 20, 38, 17});
-    Label2 = place(new ClickLabel("UND", client), "Label2", {109, 22, 24, 15});
-    Label2->setToolTip("Set Underline On/Off");
-    connect(Label2, &ClickLabel::clicked, this, &Tform1::undclick);
-
-    Shape21 = place(new Shape(client), "Shape21", {140, 20, 38, 17});
-    Shape21->setBrushColor(SwitchOn);
-    Label5 = place(new ClickLabel("OVR", client), "Label5", {146, 22, 24, 15});
-    Label5->setToolTip("Overwrite or Insert Status");
-    connect(Label5, &ClickLabel::clicked, this, &Tform1::Label5Click);
-
-    Shape19 = place(new Shape(client), "Shape19", {184, 20, 39, 17});
-    Shape19->setToolTip("Foreground Color. Click for the colours 16-98 (Ctrl+K)");
-    Shape19->setBrushColor(Qt::black);
-    Shape20 = place(new Shape(client), "Shape20", {223, 20, 39, 17});
-    Shape20->setToolTip("Background Color. Click for the colours 16-98 (Ctrl+K)");
-    extendedColours_ = new ExtendedColours(this);
-    connect(extendedColours_, &ExtendedColours::chosen, this, &Tform1::chooseColourNumber);
-    for (Shape* current : {Shape19, Shape20}) {
-        connect(current, &Shape::mousePressed, this, &Tform1::ExtendedColours1Click);
-    }
-
-    Label3 = place(new QLabel("BOLD", client), "Label3", {272, 22, 37, 15});
-    QFont boldFont = windowFont();
-    boldFont.setBold(true);
-    Label3->setFont(boldFont);
-    Label3->hide();
-    Label4 = place(new QLabel("UND", client), "Label4", {312, 22, 24, 15});
-    QFont underlinedFont = windowFont();
-    underlinedFont.setUnderline(true);
-    Label4->setFont(underlinedFont);
-    Label4->hide();
+    colourBar_ = std::make_unique<ColourBar>(*this, client);
 
     // Wide enough for four digits: the width goes up to 1000.
     maxedit = place(new QLineEdit("80", client), "maxedit", {344, 20, 33, 23});

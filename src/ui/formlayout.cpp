@@ -1,7 +1,7 @@
 // The main window's layout: anchors taken from the design layout at start-up and kept on resize.
 #include "ui/mainwindow.h"
 
-#include "ui/shape.h"
+#include "ui/colourbar.h"
 
 #include <QCheckBox>
 #include <QListWidget>
@@ -17,8 +17,6 @@ void Tform1::recordAnchors() {
     anchors_.listHeightMargin = DesignClientHeight - xascii->height();
     anchors_.listLeftMargin = DesignClientWidth - xascii->x();
     anchors_.checkBoxLeftMargin = DesignClientWidth - CheckBox1->x();
-    anchors_.paletteRatio =
-        static_cast<double>(palette_[0]->width()) / static_cast<double>(DesignClientWidth);
 }
 
 void Tform1::FormResize() {
@@ -32,15 +30,7 @@ void Tform1::FormResize() {
     xasciiRecent->move(xascii->x(), xasciiRecent->y());
     CheckBox1->move(outerWidth - anchors_.checkBoxLeftMargin, CheckBox1->y());
 
-    const int swatchWidth = static_cast<int>(anchors_.paletteRatio * outerWidth);
-    palette_[0]->resize(swatchWidth, palette_[0]->height());
-    for (std::size_t k = 1; k < palette_.size(); ++k) {
-        const Shape* before = palette_[k - 1];
-        palette_[k]->setGeometry(before->x() + before->width(), palette_[k]->y(), swatchWidth,
-                                 palette_[k]->height());
-    }
-    const Shape* last = palette_.back();
-    ShapeDefault->setGeometry(last->x() + last->width(), last->y(), swatchWidth, last->height());
+    colourBar_->fitWidth(outerWidth);
 }
 
 } // namespace quarnasc

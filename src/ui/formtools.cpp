@@ -4,6 +4,7 @@
 // box is the window's in every tool. The tool's name and ink, and the cell under the pointer, in
 // the status bar.
 #include "ui/mainwindow.h"
+#include "ui/colourbar.h"
 
 #include <utility>
 
@@ -62,8 +63,7 @@ void Tform1::placechar(Qt::MouseButton button, QPoint position) {
 
 void Tform1::pboxMouseMove(QPoint position) {
     const HoverLabels labels = editor_->hoverLabelsAt(position.x(), position.y());
-    Label3->setVisible(labels.bold);
-    Label4->setVisible(labels.underline);
+    colourBar_->showPointerStyle(labels.bold, labels.underline);
     const Pointer pointer = pointerAt(Qt::LeftButton, position);
     showPointerCell(pointer.at.cell);
     toolHost_->active().move(*toolHost_, pointer);
@@ -124,8 +124,8 @@ void Tform1::pickAt(CellPoint cell) {
         return;
     }
     document_.breakTyping();
-    showCurrentColours();
-    showSwitches();
+    colourBar_->showCurrentColours(state_);
+    colourBar_->showSwitches(state_);
     tools_->showBrushCharacter(state_.brushChar);
     showTool();
 }

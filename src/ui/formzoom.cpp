@@ -2,6 +2,7 @@
 // of moderate size) and is painted afresh from the cells when the view moves beyond it; the
 // zoom, 25% to 6x, about a point of the view, and the zoom that fits the window.
 #include "ui/mainwindow.h"
+#include "ui/colourbar.h"
 
 #include "ui/colors.h"
 #include "ui/shape.h"
@@ -160,7 +161,7 @@ void Tform1::setTheme(ClientTheme theme) {
         return;
     }
     state_.theme = theme;
-    showCurrentColours();
+    colourBar_->showCurrentColours(state_);
     refreshView(true);
     renderer_->placecursor(state_.curCol, state_.curRow);
 }
@@ -174,7 +175,7 @@ void Tform1::setPalette(PaletteChoice palette) {
     palette_choice_ = palette;
     state_.colors = paletteColors(palette);
     setcolors();
-    showCurrentColours();
+    colourBar_->showCurrentColours(state_);
     refreshView(true);
     renderer_->placecursor(state_.curCol, state_.curRow);
 }

@@ -8,9 +8,8 @@
 #include "model/windows1252.h"
 #include "picture/drawingpicture.h"
 #include "ui/aboutbox.h"
-#include "ui/clicklabel.h"
+#include "ui/colourbar.h"
 #include "ui/colors.h"
-#include "ui/extendedcolours.h"
 #include "ui/helpviewer.h"
 #include "ui/keys.h"
 #include "ui/paintbox.h"
@@ -46,18 +45,6 @@
 namespace quarnasc {
 namespace {
 
-QColor switchColor(std::uint8_t flag) {
-    return flag != 0 ? SwitchOn : SwitchOff;
-}
-
-// The number at the end of a swatch's name: "Shape16" gives 16.
-int trailingNumber(const QString& name) {
-    int start = static_cast<int>(name.size());
-    while (start > 0 && name.at(start - 1).isDigit()) {
-        --start;
-    }
-    return name.mid(start).toInt();
-}
 
 } // namespace
 
@@ -193,32 +180,24 @@ void Tform1::FormCreate() {
     editor_ = std::make_unique<Editor>(state_);
     toolHost_ = std::make_unique<WindowToolHost>(*this);
     followDocument();
-    showCurrentColours();
+    colourBar_->showCurrentColours(state_);
     refreshView(true);
     renderer_->placecursor(state_.curCol, state_.curRow);
 }
 
 void Tform1::setcolors() {
     // The swatches show the palette, which is data the drawing and pictures read.
-    for (std::size_t k = 0; k < palette_.size(); ++k) {
-        palette_[k]->setBrushColor(toQColor(state_.colors[k]));
-    }
-    extendedColours_->setColours(state_.colors);
+    colourBar_->showPalette(state_.colors);
 }
 
 void Tform1::choosecolor(Qt::MouseButton button) {
-    const auto* swatch = qobject_cast<Shape*>(sender());
-    if (swatch == nullptr) {
-        return;
+    if (const auto* swatch = qobject_cast<Shape*>(sender())) {
+        chooseColourNumber(colourBar_->colourOf(swatch), button);
     }
-    chooseColourNumber(swatch == ShapeDefault
-                           ? DefaultColor
-                           : static_cast<std::uint8_t>(trailingNumber(swatch->objectName()) - 1),
-                       button);
 }
 
 void Tform1::ExtendedColours1Click() {
-    extendedColours_->popUpAt(Shape19->mapToGlobal(QPoint(0, Shape19->height())));
+    colourBar_->popUpExtendedColours();
 }
 
 void Tform1::chooseColourNumber(std::uint8_t index, Qt::MouseButton button) {
@@ -227,72 +206,26 @@ void Tform1::chooseColourNumber(std::uint8_t index, Qt::MouseButton button) {
     } else if (button == Qt::RightButton) {
         state_.bgIndex = index;
     }
-    showCurrentColours();
+    colourBar_->showCurrentColours(state_);
     document_.breakTyping();
-}
-
-void Tform1::showCurrentColours() {
-    const auto shown = [this](std::uint8_t index, bool foreground) {
-        return toQColor(state_.colors[foreground ? shownForeground(index, state_.theme)
-                                                 : shownBackground(index, state_.theme)]);
-    };
-    Shape19->setBrushColor(shown(state_.fgIndex, true));
-    Shape20->setBrushColor(shown(state_.bgIndex, false));
-    // Default is marked on the swatches that show it, in the colour that stands out there.
-    const QString mark("Def");
-    Shape19->setCaption(state_.fgIndex == DefaultColor ? mark : QString(),
-                        shown(DefaultColor, false));
-    Shape20->setCaption(state_.bgIndex == DefaultColor ? mark : QString(),
-                        shown(DefaultColor, true));
-    ShapeDefault->setBrushColor(shown(DefaultColor, false));
-    ShapeDefault->setCaption(mark, shown(DefaultColor, true));
-    showSampleColors();
-}
-
-void Tform1::showSampleColors() {
-    QPalette colours = Sample->palette();
-    colours.setColor(QPalette::Window,
-                     toQColor(state_.colors[shownBackground(state_.bgIndex, state_.theme)]));
-    colours.setColor(QPalette::WindowText,
-                     toQColor(state_.colors[shownForeground(state_.fgIndex, state_.theme)]));
-    Sample->setPalette(colours);
-}
-
-void Tform1::showSampleStyle() {
-    QFont font = windowFont();
-    font.setBold(state_.boldOn != 0);
-    font.setUnderline(state_.underlineOn != 0);
-    Sample->setFont(font);
-}
-
-void Tform1::showSwitches() {
-    showSampleStyle();
-    Shape17->setBrushColor(switchColor(state_.boldOn));
-    Shape18->setBrushColor(switchColor(state_.underlineOn));
 }
 
 void Tform1::boldclick() {
     document_.breakTyping();
     state_.boldOn ^= 1;
-    showSampleStyle();
-    Shape17->setBrushColor(switchColor(state_.boldOn));
+    colourBar_->showSwitches(state_);
 }
 
 void Tform1::undclick() {
     document_.breakTyping();
     state_.underlineOn ^= 1;
-    showSampleStyle();
-    Shape18->setBrushColor(switchColor(state_.underlineOn));
+    colourBar_->showSwitches(state_);
 }
 
 void Tform1::Label5Click() {
     document_.breakTyping();
     editor_->toggleOverwrite();
-    showOverwrite();
-}
-
-void Tform1::showOverwrite() {
-    Shape21->setBrushColor(switchColor(state_.overwriteOn));
+    colourBar_->showSwitches(state_);
 }
 
 void Tform1::keypressed(char32_t key) {
@@ -308,7 +241,7 @@ void Tform1::keypressed(char32_t key) {
 bool Tform1::keydown(int key) {
     if (key == InsertKey) {
         const bool used = editor_->keydown(key).has_value();
-        showOverwrite();
+        colourBar_->showSwitches(state_);
         return used;
     }
     bool used = false;
@@ -415,7 +348,7 @@ void Tform1::resetWidth() {
 
 void Tform1::resetState() {
     state_.resetCursorAndColours();
-    showCurrentColours();
+    colourBar_->showCurrentColours(state_);
     renderer_->placecursor(state_.curCol, state_.curRow);
 }
 

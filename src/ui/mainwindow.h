@@ -45,8 +45,7 @@ class QTimer;
 
 namespace quarnasc {
 
-class ClickLabel;
-class ExtendedColours;
+class ColourBar;
 class ToolControls;
 class HelpViewer;
 class IrcSender;
@@ -209,22 +208,15 @@ class Tform1 : public QMainWindow {
         int listHeightMargin = 0;
         int listLeftMargin = 0;
         int checkBoxLeftMargin = 0;
-        double paletteRatio = 0.0;
     };
 
     void buildControls();
     void buildMenu();
     void FormCreate();
     void recordAnchors();
-    void showSampleColors();
     // A drawing made from something other than a file replaces the old one whole: unsaved,
     // with a history of its own.
     void showNewDrawing(const std::function<Change()>& make);
-    // The current colours' boxes, the Sample and the Default swatch, in the theme's colours.
-    void showCurrentColours();
-    void showSampleStyle();
-    // The bold and underline switches and the Sample's style, as the state has them.
-    void showSwitches();
     // The drawing tools (formtools.cpp, the tools themselves in src/tools, which reach the window
     // through toolHost_): the pointer as a tool sees it, the eyedropper's pick, places painted
     // as a preview or a lifted selection changes, and a gesture cancelled.
@@ -251,7 +243,6 @@ class Tform1 : public QMainWindow {
     // more moves than an eye can read, and each new text repaints the status bar.
     void showPointerCell(CellPoint cell);
     void writePointerLabel();
-    void showOverwrite();
     void fillExtendedList();
     void setUpCharacterGrid(QListWidget* list);
     void showRecent();
@@ -319,20 +310,7 @@ class Tform1 : public QMainWindow {
     EditorState& state_ = document_.state();
     Anchors anchors_;
 
-    std::array<Shape*, SwatchCount> palette_{}; // Shape1..Shape16: the colour swatches
-    Shape* ShapeDefault = nullptr;              // the Default colour's swatch
-    ExtendedColours* extendedColours_ = nullptr; // the colours 16..98, a popup
-    QLabel* Sample = nullptr;                   // "Sample" in the current colours and style
-    Shape* Shape17 = nullptr;                   // the bold switch (red when on)
-    ClickLabel* Label1 = nullptr;               // "BOL", toggles bold
-    Shape* Shape18 = nullptr;                   // the underline switch (red when on)
-    ClickLabel* Label2 = nullptr;               // "UND", toggles underline
-    Shape* Shape21 = nullptr;                   // the overwrite switch (red when on)
-    ClickLabel* Label5 = nullptr;               // "OVR", toggles overwrite and insert
-    Shape* Shape19 = nullptr;                   // the current foreground colour
-    Shape* Shape20 = nullptr;                   // the current background colour
-    QLabel* Label3 = nullptr;                   // "BOLD": the cell under the pointer is bold
-    QLabel* Label4 = nullptr;                   // "UND": the cell under the pointer is underlined
+    std::unique_ptr<ColourBar> colourBar_; // swatches, current colours, switches
     QLineEdit* maxedit = nullptr;               // the drawing width, read-only
     SpinButton* SpinButton1 = nullptr;          // arrows that narrow and widen the drawing
     QLineEdit* heightedit = nullptr;            // the drawing's rows, read-only

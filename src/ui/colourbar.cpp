@@ -1,0 +1,173 @@
+// The colour bar's widgets, with their design names, places, captions and hints.
+#include "ui/colourbar.h"
+
+#include "model/editorstate.h"
+#include "ui/clicklabel.h"
+#include "ui/colors.h"
+#include "ui/extendedcolours.h"
+#include "ui/mainwindow.h"
+#include "ui/shape.h"
+
+#include <QLabel>
+
+namespace quarnasc {
+namespace {
+
+constexpr int SwatchTop = 0;
+constexpr int SwatchLeft = 8;
+// Sixteen palette swatches and the Default one fill the row.
+constexpr int SwatchWidth = 36;
+constexpr int SwatchHeight = 17;
+
+template <typename Widget> Widget* place(Widget* widget, const char* name, const QRect& geometry) {
+    widget->setObjectName(name);
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+QColor switchColor(std::uint8_t flag) {
+    return flag != 0 ? SwitchOn : SwitchOff;
+}
+
+// The number at the end of a swatch's name: "Shape16" gives 16.
+int trailingNumber(const QString& name) {
+    int start = static_cast<int>(name.size());
+    while (start > 0 && name.at(start - 1).isDigit()) {
+        --start;
+    }
+    return name.mid(start).toInt();
+}
+
+} // namespace
+
+ColourBar::ColourBar(Tform1& window, QWidget* client) {
+    for (int k = 0; k < SwatchCount; ++k) {
+        auto* swatch = new Shape(client);
+        swatch->setObjectName(QString("Shape%1").arg(k + 1));
+        swatch->setGeometry(SwatchLeft + k * SwatchWidth, SwatchTop, SwatchWidth, SwatchHeight);
+        // Its colour's number (as IRC text writes it) and name, then what a click does.
+        swatch->setToolTip(colourLabel(static_cast<std::uint8_t>(k)) +
+                           ": Click for Forground, Right Click for Background");
+        QObject::connect(swatch, &Shape::mousePressed, &window, &Tform1::choosecolor);
+        palette_[static_cast<std::size_t>(k)] = swatch;
+    }
+    paletteRatio_ = static_cast<double>(SwatchWidth) / static_cast<double>(DesignClientWidth);
+    // The client's own colours, which show as the theme does.
+    ShapeDefault = new Shape(client);
+    ShapeDefault->setObjectName("ShapeDefault");
+    ShapeDefault->setGeometry(SwatchLeft + SwatchCount * SwatchWidth, SwatchTop, SwatchWidth,
+                              SwatchHeight);
+    ShapeDefault->setToolTip("Default (99): the IRC client's own colours, which depend on its "
+                             "theme. Click for Forground, Right Click for Background");
+    ShapeDefault->setFont(windowFont());
+    QObject::connect(ShapeDefault, &Shape::mousePressed, &window, &Tform1::choosecolor);
+
+    Sample = place(new QLabel("Sample", client), "Sample", {8, 22, 48, 15});
+    Sample->setAutoFillBackground(true);
+
+    Shape17 = place(new Shape(client), "Shape17", {64, 20, 38, 17});
+    Shape17->setToolTip("Set Bold On/Off");
+    Label1 = place(new ClickLabel("BOL", client), "Label1", {71, 22, 24, 15});
+    Label1->setToolTip("Set Bold On/Off");
+    QObject::connect(Label1, &ClickLabel::clicked, &window, &Tform1::boldclick);
+
+    Shape18 = place(new Shape(client), "Shape18", {102, 20, 38, 17});
+    Label2 = place(new ClickLabel("UND", client), "Label2", {109, 22, 24, 15});
+    Label2->setToolTip("Set Underline On/Off");
+    QObject::connect(Label2, &ClickLabel::clicked, &window, &Tform1::undclick);
+
+    Shape21 = place(new Shape(client), "Shape21", {140, 20, 38, 17});
+    Shape21->setBrushColor(SwitchOn);
+    Label5 = place(new ClickLabel("OVR", client), "Label5", {146, 22, 24, 15});
+    Label5->setToolTip("Overwrite or Insert Status");
+    QObject::connect(Label5, &ClickLabel::clicked, &window, &Tform1::Label5Click);
+
+    Shape19 = place(new Shape(client), "Shape19", {184, 20, 39, 17});
+    Shape19->setToolTip("Foreground Color. Click for the colours 16-98 (Ctrl+K)");
+    Shape19->setBrushColor(Qt::black);
+    Shape20 = place(new Shape(client), "Shape20", {223, 20, 39, 17});
+    Shape20->setToolTip("Background Color. Click for the colours 16-98 (Ctrl+K)");
+    extended_ = new ExtendedColours(&window);
+    QObject::connect(extended_, &ExtendedColours::chosen, &window, &Tform1::chooseColourNumber);
+    for (Shape* current : {Shape19, Shape20}) {
+        QObject::connect(current, &Shape::mousePressed, &window, &Tform1::ExtendedColours1Click);
+    }
+
+    Label3 = place(new QLabel("BOLD", client), "Label3", {272, 22, 37, 15});
+    QFont boldFont = windowFont();
+    boldFont.setBold(true);
+    Label3->setFont(boldFont);
+    Label3->hide();
+    Label4 = place(new QLabel("UND", client), "Label4", {312, 22, 24, 15});
+    QFont underlinedFont = windowFont();
+    underlinedFont.setUnderline(true);
+    Label4->setFont(underlinedFont);
+    Label4->hide();
+}
+
+void ColourBar::showPalette(const ColorTable& colours) {
+    for (std::size_t k = 0; k < palette_.size(); ++k) {
+        palette_[k]->setBrushColor(toQColor(colours[k]));
+    }
+    extended_->setColours(colours);
+}
+
+void ColourBar::showCurrentColours(const EditorState& state) {
+    const auto shown = [&state](std::uint8_t index, bool foreground) {
+        return toQColor(state.colors[foreground ? shownForeground(index, state.theme)
+                                                : shownBackground(index, state.theme)]);
+    };
+    Shape19->setBrushColor(shown(state.fgIndex, true));
+    Shape20->setBrushColor(shown(state.bgIndex, false));
+    // Default is marked on the swatches that show it, in the colour that stands out there.
+    const QString mark("Def");
+    Shape19->setCaption(state.fgIndex == DefaultColor ? mark : QString(),
+                        shown(DefaultColor, false));
+    Shape20->setCaption(state.bgIndex == DefaultColor ? mark : QString(),
+                        shown(DefaultColor, true));
+    ShapeDefault->setBrushColor(shown(DefaultColor, false));
+    ShapeDefault->setCaption(mark, shown(DefaultColor, true));
+    QPalette colours = Sample->palette();
+    colours.setColor(QPalette::Window, shown(state.bgIndex, false));
+    colours.setColor(QPalette::WindowText, shown(state.fgIndex, true));
+    Sample->setPalette(colours);
+}
+
+void ColourBar::showSwitches(const EditorState& state) {
+    QFont font = windowFont();
+    font.setBold(state.boldOn != 0);
+    font.setUnderline(state.underlineOn != 0);
+    Sample->setFont(font);
+    Shape17->setBrushColor(switchColor(state.boldOn));
+    Shape18->setBrushColor(switchColor(state.underlineOn));
+    Shape21->setBrushColor(switchColor(state.overwriteOn));
+}
+
+void ColourBar::showPointerStyle(bool bold, bool underline) {
+    Label3->setVisible(bold);
+    Label4->setVisible(underline);
+}
+
+std::uint8_t ColourBar::colourOf(const QObject* swatch) const {
+    return swatch == ShapeDefault
+               ? DefaultColor
+               : static_cast<std::uint8_t>(trailingNumber(swatch->objectName()) - 1);
+}
+
+void ColourBar::popUpExtendedColours() {
+    extended_->popUpAt(Shape19->mapToGlobal(QPoint(0, Shape19->height())));
+}
+
+void ColourBar::fitWidth(int clientWidth) {
+    const int swatchWidth = static_cast<int>(paletteRatio_ * clientWidth);
+    palette_[0]->resize(swatchWidth, palette_[0]->height());
+    for (std::size_t k = 1; k < palette_.size(); ++k) {
+        const Shape* before = palette_[k - 1];
+        palette_[k]->setGeometry(before->x() + before->width(), palette_[k]->y(), swatchWidth,
+                                 palette_[k]->height());
+    }
+    const Shape* last = palette_.back();
+    ShapeDefault->setGeometry(last->x() + last->width(), last->y(), swatchWidth, last->height());
+}
+
+} // namespace quarnasc
