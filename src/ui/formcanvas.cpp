@@ -1,6 +1,7 @@
 // The window's canvas commands: the size dialog, rows and columns at the cursor, crops, and the
 // height control, each one step of the history.
 #include "ui/mainwindow.h"
+#include "ui/statusline.h"
 
 #include "document/canvas.h"
 #include "ui/canvassizedialog.h"
@@ -66,10 +67,7 @@ void Tform1::SpinButton2UpClick() {
 }
 
 void Tform1::showHeight() {
-    const QString rows = QString::number(state_.rows());
-    if (heightedit->text() != rows) {
-        heightedit->setText(rows);
-    }
+    statusLine_->showRows(state_.rows());
 }
 
 } // namespace quarnasc

@@ -3,6 +3,7 @@
 // picks, the row lengths and their marks up to date; the history's changes show in Edit > Undo
 // and Redo and in the title. The window's commands make their changes through apply().
 #include "ui/mainwindow.h"
+#include "ui/statusline.h"
 
 #include "ui/paintbox.h"
 
@@ -123,7 +124,7 @@ void Tform1::showRowLengths() {
     if (bytes > lineBudget_) {
         text += QString(", over %1").arg(lineBudget_);
     }
-    rowBytesLabel_->setText(text);
+    statusLine_->showRowBytes(text);
     rowMarks_->setGeometry(0, PboxTop, PboxLeft - 1, pbox->height());
     rowMarks_->showLengths(rowLengths_, lineBudget_, state_.lineHeight, pbox->zoom());
 }

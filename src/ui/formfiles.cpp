@@ -1,6 +1,7 @@
 // The main window's file commands: New, Open (also of a named or dropped file), Save, Save As
 // and Exit, each asking before unsaved changes are dropped, and the title that shows the file.
 #include "ui/mainwindow.h"
+#include "ui/statusline.h"
 
 #include "irc/artrows.h"
 #include "ui/ircsender.h"
@@ -254,7 +255,7 @@ void Tform1::showEncoding() {
     if (encodingChoice() == EncodingChoice::Automatic) {
         text += " (automatic)";
     }
-    encodingLabel_->setText(text);
+    statusLine_->showEncoding(text);
     const EncodingChoice choice = encodingChoice();
     menu_.action(choice == EncodingChoice::Automatic ? "EncodingAutomatic1"
                  : choice == EncodingChoice::Utf8    ? "EncodingUtf81"

@@ -10,17 +10,14 @@
 
 #include "ui/paintbox.h"
 #include "ui/shape.h"
+#include "ui/statusline.h"
 #include "ui/toolcontrols.h"
 #include "ui/toolhost.h"
 
 #include <QLabel>
-#include <QTimer>
 
 namespace quarnasc {
 namespace {
-
-// Milliseconds between two updates of the pointer label at most.
-constexpr int PointerLabelInterval = 40;
 
 QString colourName(std::uint8_t index) {
     return index == DefaultColor ? QString("Def") : QString::number(index);
@@ -65,7 +62,7 @@ void Tform1::pboxMouseMove(QPoint position) {
     const HoverLabels labels = editor_->hoverLabelsAt(position.x(), position.y());
     colourBar_->showPointerStyle(labels.bold, labels.underline);
     const Pointer pointer = pointerAt(Qt::LeftButton, position);
-    showPointerCell(pointer.at.cell);
+    statusLine_->showPointerCell(pointer.at.cell);
     toolHost_->active().move(*toolHost_, pointer);
 }
 
@@ -141,35 +138,7 @@ void Tform1::showTool() {
                     .arg(QString::fromUcs4(&ch, 1), colourName(state_.fgIndex),
                          colourName(state_.bgIndex));
     }
-    toolLabel_->setText(text);
-}
-
-void Tform1::showPointerCell(CellPoint cell) {
-    if (cell == pointerCell_) {
-        return;
-    }
-    pointerCell_ = cell;
-    if (!pointerShown_.isValid() || pointerShown_.elapsed() >= PointerLabelInterval) {
-        writePointerLabel();
-    } else if (!pointerTimer_->isActive()) {
-        pointerTimer_->start(PointerLabelInterval - static_cast<int>(pointerShown_.elapsed()));
-    }
-}
-
-void Tform1::writePointerLabel() {
-    pointerShown_.start();
-    const CellPoint cell = pointerCell_;
-    if (cell.col < 1 || cell.col > state_.maxWidth || cell.row < 0 || cell.row > state_.lastRow()) {
-        pointerLabel_->clear();
-        return;
-    }
-    const Cell& shown = state_.Grid(cell.col, cell.row);
-    const QString code = QString::number(static_cast<uint>(shown.ch), 16).toUpper();
-    pointerLabel_->setText(QString("Col %1, Row %2: '%3' U+%4, %5 on %6")
-                               .arg(cell.col)
-                               .arg(cell.row + 1)
-                               .arg(QString::fromUcs4(&shown.ch, 1), code.rightJustified(4, '0'),
-                                    colourName(shown.fg), colourName(shown.bg)));
+    statusLine_->showTool(text);
 }
 
 } // namespace quarnasc

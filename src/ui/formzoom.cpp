@@ -2,6 +2,7 @@
 // of moderate size) and is painted afresh from the cells when the view moves beyond it; the
 // zoom, 25% to 6x, about a point of the view, and the zoom that fits the window.
 #include "ui/mainwindow.h"
+#include "ui/statusline.h"
 #include "ui/colourbar.h"
 
 #include "ui/colors.h"
@@ -105,7 +106,7 @@ void Tform1::setZoom(Zoom zoom, std::optional<QPoint> anchor) {
     horizontal->setValue(static_cast<int>(PboxLeft + x * zoom.scale() - at.x()));
     vertical->setValue(static_cast<int>(PboxTop + y * zoom.scale() - at.y()));
     showSelection();
-    zoomLabel_->setText(zoom.text());
+    statusLine_->showZoom(zoom.text());
     if (rowMarks_ != nullptr) {
         showRowLengths();
     }

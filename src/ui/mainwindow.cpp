@@ -17,6 +17,7 @@
 #include "ui/programicon.h"
 #include "ui/shape.h"
 #include "ui/spinbutton.h"
+#include "ui/statusline.h"
 #include "ui/toolhost.h"
 
 #include <QAction>
@@ -61,59 +62,8 @@ Tform1::Tform1(QWidget* parent) : QMainWindow(parent), files_(this) {
     buildControls();
     buildMenu();
     fillDrawingMenu();
-    zoomLabel_ = new QLabel(this);
-    zoomLabel_->setObjectName("ZoomLabel");
-    // Wide enough for every zoom, so that the status bar does not shift as it changes.
-    zoomLabel_->setMinimumWidth(zoomLabel_->fontMetrics().horizontalAdvance("Zoom 25%") + 4);
-    statusBar()->setObjectName("StatusBar");
-    toolLabel_ = new QLabel(this);
-    toolLabel_->setObjectName("ToolLabel");
-    pointerLabel_ = new QLabel(this);
-    pointerLabel_->setObjectName("PointerLabel");
-    // The two share what the status bar's other fields leave, their texts cut at its end rather
-    // than pushing into those fields; a new text lays nothing out again.
-    for (QLabel* label : {toolLabel_, pointerLabel_}) {
-        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        label->setMinimumWidth(0);
-    }
-    toolLabel_->setToolTip("The tool and what a press on the drawing does");
-    pointerLabel_->setToolTip("The cell under the pointer");
-    statusBar()->addWidget(toolLabel_, 3);
-    statusBar()->addWidget(pointerLabel_, 2);
-    pointerTimer_ = new QTimer(this);
-    pointerTimer_->setSingleShot(true);
-    connect(pointerTimer_, &QTimer::timeout, this, &Tform1::writePointerLabel);
+    statusLine_ = new StatusLine(*this, *statusBar(), state_);
     showTool();
-    rowBytesLabel_ = new QLabel(this);
-    rowBytesLabel_->setObjectName("RowBytesLabel");
-    encodingLabel_ = new QLabel(this);
-    encodingLabel_->setObjectName("EncodingLabel");
-    encodingLabel_->setToolTip("The encoding that Save writes (File > Encoding)");
-    // The drawing's height beside what the status bar says of its rows: the toolbar has no room
-    // left at the window's smallest width.
-    auto* height = new QWidget(this);
-    height->setObjectName("HeightControl");
-    auto* heightLayout = new QHBoxLayout(height);
-    heightLayout->setContentsMargins(0, 0, 0, 0);
-    heightLayout->setSpacing(0);
-    auto* heightCaption = new QLabel("Rows ", height);
-    heightCaption->setObjectName("HeightLabel");
-    heightedit = new QLineEdit(QString::number(state_.rows()), height);
-    heightedit->setObjectName("heightedit");
-    heightedit->setReadOnly(true);
-    heightedit->setFocusPolicy(Qt::NoFocus);
-    heightedit->setFixedWidth(44);
-    heightedit->setToolTip("Rows of the Drawing");
-    SpinButton2 = new SpinButton(height);
-    SpinButton2->setObjectName("SpinButton2");
-    SpinButton2->setFixedSize(15, 21);
-    heightLayout->addWidget(heightCaption);
-    heightLayout->addWidget(heightedit);
-    heightLayout->addWidget(SpinButton2);
-    statusBar()->addPermanentWidget(height);
-    statusBar()->addPermanentWidget(encodingLabel_);
-    statusBar()->addPermanentWidget(rowBytesLabel_);
-    statusBar()->addPermanentWidget(zoomLabel_);
     // Below this the toolbar's controls would overlap: "Junk Filter" runs into the width.
     client->setMinimumSize(MinClientWidth, MinClientHeight);
     resize(DesignClientWidth, DesignClientHeight + menuBar()->sizeHint().height() +
@@ -147,8 +97,6 @@ Tform1::Tform1(QWidget* parent) : QMainWindow(parent), files_(this) {
     connect(cutbox, &Shape::mousePressed, this, &Tform1::cutboxMouseDown);
     connect(SpinButton1, &SpinButton::downClicked, this, &Tform1::SpinButton1DownClick);
     connect(SpinButton1, &SpinButton::upClicked, this, &Tform1::SpinButton1UpClick);
-    connect(SpinButton2, &SpinButton::downClicked, this, &Tform1::SpinButton2DownClick);
-    connect(SpinButton2, &SpinButton::upClicked, this, &Tform1::SpinButton2UpClick);
     connect(CheckBox1, &QCheckBox::toggled, this, &Tform1::CheckBox1Click);
 }
 

@@ -25,7 +25,6 @@
 #include "ui/rowlengths.h"
 #include "ui/scrollboxview.h"
 
-#include <QElapsedTimer>
 #include <QMainWindow>
 
 #include <array>
@@ -52,6 +51,7 @@ class IrcSender;
 class PaintBox;
 class Shape;
 class SpinButton;
+class StatusLine;
 class TAboutBox;
 class WindowToolHost;
 
@@ -239,10 +239,6 @@ class Tform1 : public QMainWindow {
                           const std::function<Change(const CellRange&)>& command);
     // The tool and what a press does, and the cell under the pointer, in the status bar.
     void showTool();
-    // The label follows the pointer at most every PointerLabelInterval ms: a drag sends far
-    // more moves than an eye can read, and each new text repaints the status bar.
-    void showPointerCell(CellPoint cell);
-    void writePointerLabel();
     void fillExtendedList();
     void setUpCharacterGrid(QListWidget* list);
     void showRecent();
@@ -313,8 +309,6 @@ class Tform1 : public QMainWindow {
     std::unique_ptr<ColourBar> colourBar_; // swatches, current colours, switches
     QLineEdit* maxedit = nullptr;               // the drawing width, read-only
     SpinButton* SpinButton1 = nullptr;          // arrows that narrow and widen the drawing
-    QLineEdit* heightedit = nullptr;            // the drawing's rows, read-only
-    SpinButton* SpinButton2 = nullptr;          // arrows that take rows away and add them
     QLabel* Label6 = nullptr;                   // "Max Width", the caption of the width
     QCheckBox* CheckBox1 = nullptr;             // "Junk Filter" of the character list
     QScrollArea* pscrollbox = nullptr;          // the scroll box around the drawing
@@ -329,15 +323,8 @@ class Tform1 : public QMainWindow {
     MainMenu menu_; // the menu bar and its items by name
     PaletteChoice palette_choice_ = PaletteChoice::Classic;
     int droppedShown_ = 0; // old steps let go, as last told
-    QLabel* zoomLabel_ = nullptr;               // the zoom, in the status bar
-    QLabel* toolLabel_ = nullptr;               // the tool and what a press does
-    QLabel* pointerLabel_ = nullptr;            // the cell under the pointer
-    QTimer* pointerTimer_ = nullptr;            // a pending update of it
-    QElapsedTimer pointerShown_;                // since its last update
-    CellPoint pointerCell_{0, -1};              // the cell it is to show
     ToolControls* tools_ = nullptr;             // the tool bar and the Tools menu
-    QLabel* rowBytesLabel_ = nullptr;           // the cursor row's saved length, in bytes
-    QLabel* encodingLabel_ = nullptr;           // the encoding that Save writes
+    StatusLine* statusLine_ = nullptr;          // the status bar's fields
     RowMarks* rowMarks_ = nullptr;              // marks beside rows too long for IRC
 
     TAboutBox* AboutBox = nullptr;

@@ -1,0 +1,135 @@
+// The status bar's fields and the pointer label's pace.
+#include "ui/statusline.h"
+
+#include "model/editorstate.h"
+#include "ui/mainwindow.h"
+#include "ui/spinbutton.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QTimer>
+
+namespace quarnasc {
+namespace {
+
+// Milliseconds between two updates of the pointer label at most.
+constexpr int PointerLabelInterval = 40;
+
+QString colourName(std::uint8_t index) {
+    return index == DefaultColor ? QString("Def") : QString::number(index);
+}
+
+} // namespace
+
+StatusLine::StatusLine(Tform1& window, QStatusBar& bar, const EditorState& state)
+    : QObject(&window), state_(state) {
+    bar.setObjectName("StatusBar");
+    zoomLabel_ = new QLabel(&window);
+    zoomLabel_->setObjectName("ZoomLabel");
+    // Wide enough for every zoom, so that the status bar does not shift as it changes.
+    zoomLabel_->setMinimumWidth(zoomLabel_->fontMetrics().horizontalAdvance("Zoom 25%") + 4);
+    toolLabel_ = new QLabel(&window);
+    toolLabel_->setObjectName("ToolLabel");
+    pointerLabel_ = new QLabel(&window);
+    pointerLabel_->setObjectName("PointerLabel");
+    // The two share what the status bar's other fields leave, their texts cut at its end rather
+    // than pushing into those fields; a new text lays nothing out again.
+    for (QLabel* label : {toolLabel_, pointerLabel_}) {
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        label->setMinimumWidth(0);
+    }
+    toolLabel_->setToolTip("The tool and what a press on the drawing does");
+    pointerLabel_->setToolTip("The cell under the pointer");
+    bar.addWidget(toolLabel_, 3);
+    bar.addWidget(pointerLabel_, 2);
+    pointerTimer_ = new QTimer(this);
+    pointerTimer_->setSingleShot(true);
+    connect(pointerTimer_, &QTimer::timeout, this, &StatusLine::writePointerLabel);
+    rowBytesLabel_ = new QLabel(&window);
+    rowBytesLabel_->setObjectName("RowBytesLabel");
+    encodingLabel_ = new QLabel(&window);
+    encodingLabel_->setObjectName("EncodingLabel");
+    encodingLabel_->setToolTip("The encoding that Save writes (File > Encoding)");
+    // The drawing's height beside what the status bar says of its rows: the toolbar has no room
+    // left at the window's smallest width.
+    auto* height = new QWidget(&window);
+    height->setObjectName("HeightControl");
+    auto* heightLayout = new QHBoxLayout(height);
+    heightLayout->setContentsMargins(0, 0, 0, 0);
+    heightLayout->setSpacing(0);
+    auto* heightCaption = new QLabel("Rows ", height);
+    heightCaption->setObjectName("HeightLabel");
+    heightedit = new QLineEdit(QString::number(state_.rows()), height);
+    heightedit->setObjectName("heightedit");
+    heightedit->setReadOnly(true);
+    heightedit->setFocusPolicy(Qt::NoFocus);
+    heightedit->setFixedWidth(44);
+    heightedit->setToolTip("Rows of the Drawing");
+    SpinButton2 = new SpinButton(height);
+    SpinButton2->setObjectName("SpinButton2");
+    SpinButton2->setFixedSize(15, 21);
+    heightLayout->addWidget(heightCaption);
+    heightLayout->addWidget(heightedit);
+    heightLayout->addWidget(SpinButton2);
+    bar.addPermanentWidget(height);
+    bar.addPermanentWidget(encodingLabel_);
+    bar.addPermanentWidget(rowBytesLabel_);
+    bar.addPermanentWidget(zoomLabel_);
+    connect(SpinButton2, &SpinButton::downClicked, &window, &Tform1::SpinButton2DownClick);
+    connect(SpinButton2, &SpinButton::upClicked, &window, &Tform1::SpinButton2UpClick);
+}
+
+void StatusLine::showTool(const QString& text) {
+    toolLabel_->setText(text);
+}
+
+void StatusLine::showPointerCell(CellPoint cell) {
+    if (cell == pointerCell_) {
+        return;
+    }
+    pointerCell_ = cell;
+    if (!pointerShown_.isValid() || pointerShown_.elapsed() >= PointerLabelInterval) {
+        writePointerLabel();
+    } else if (!pointerTimer_->isActive()) {
+        pointerTimer_->start(PointerLabelInterval - static_cast<int>(pointerShown_.elapsed()));
+    }
+}
+
+void StatusLine::writePointerLabel() {
+    pointerShown_.start();
+    const CellPoint cell = pointerCell_;
+    if (cell.col < 1 || cell.col > state_.maxWidth || cell.row < 0 || cell.row > state_.lastRow()) {
+        pointerLabel_->clear();
+        return;
+    }
+    const Cell& shown = state_.Grid(cell.col, cell.row);
+    const QString code = QString::number(static_cast<uint>(shown.ch), 16).toUpper();
+    pointerLabel_->setText(QString("Col %1, Row %2: '%3' U+%4, %5 on %6")
+                               .arg(cell.col)
+                               .arg(cell.row + 1)
+                               .arg(QString::fromUcs4(&shown.ch, 1), code.rightJustified(4, '0'),
+                                    colourName(shown.fg), colourName(shown.bg)));
+}
+
+void StatusLine::showRows(int rows) {
+    const QString text = QString::number(rows);
+    if (heightedit->text() != text) {
+        heightedit->setText(text);
+    }
+}
+
+void StatusLine::showEncoding(const QString& text) {
+    encodingLabel_->setText(text);
+}
+
+void StatusLine::showRowBytes(const QString& text) {
+    rowBytesLabel_->setText(text);
+}
+
+void StatusLine::showZoom(const QString& text) {
+    zoomLabel_->setText(text);
+}
+
+} // namespace quarnasc
