@@ -4,6 +4,7 @@
 #include "ui/toolcontrols.h"
 
 #include "picture/drawingpicture.h"
+#include "ui/characterlists.h"
 #include "ui/colourbar.h"
 #include "ui/paintbox.h"
 #include "ui/shape.h"
@@ -42,11 +43,7 @@ void Tform1::buildControls() {
     SpinButton1 = place(new SpinButton(client), "SpinButton1", {377, 20, 15, 21});
     Label6 = place(new QLabel("Max Width", client), "Label6", {392, 24, 64, 15});
 
-    CheckBox1 = place(new QCheckBox("Junk Filter", client), "CheckBox1", {520, 22, 105, 17});
-    CheckBox1->setLayoutDirection(Qt::RightToLeft);
-    CheckBox1->setChecked(true);
-    CheckBox1->setFocusPolicy(Qt::ClickFocus);
-    CheckBox1->setToolTip("Show all characters in the Extended Ascii List");
+    characters_ = new CharacterLists(*this, client);
 
     pscrollbox = place(new QScrollArea(client), "pscrollbox", {0, 44, 540, 329});
     pscrollbox->setToolTip("Click to position.  Right Click to Select Text for Copy/paste");
@@ -64,16 +61,6 @@ void Tform1::buildControls() {
     cutbox->setToolTip("Click to remove this box");
     cutbox->hide();
     pscrollbox->setWidget(content);
-
-    // The characters in a grid, four to a row, with the ones chosen lately in a row above it.
-    xasciiRecent = place(new QListWidget(client), "xasciiRecent", {548, 40, 80, 24});
-    xasciiRecent->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    xasciiRecent->setToolTip("Characters chosen lately");
-    xascii = place(new QListWidget(client), "xascii", {548, 64, 80, 305});
-    xascii->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    for (QListWidget* list : {xascii, xasciiRecent}) {
-        setUpCharacterGrid(list);
-    }
 
     // The drawing's context menu (its right button marks the selection box).
     popup1 = new QMenu(this);

@@ -8,6 +8,7 @@
 #include "model/windows1252.h"
 #include "picture/drawingpicture.h"
 #include "ui/aboutbox.h"
+#include "ui/characterlists.h"
 #include "ui/colourbar.h"
 #include "ui/colors.h"
 #include "ui/helpviewer.h"
@@ -72,11 +73,13 @@ Tform1::Tform1(QWidget* parent) : QMainWindow(parent), files_(this) {
 
     FormCreate();
     client->installEventFilter(this);
-    for (QWidget* control : {static_cast<QWidget*>(pbox), static_cast<QWidget*>(xascii),
-                             static_cast<QWidget*>(xasciiRecent), static_cast<QWidget*>(CheckBox1),
-                             static_cast<QWidget*>(maxedit)}) {
-        control->installEventFilter(this);
+    // The controls that take the keyboard hand the drawing's keys to it.
+    for (QWidget* control : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control == maxedit || characters_->isControl(control)) {
+            control->installEventFilter(this);
+        }
     }
+    pbox->installEventFilter(this);
     // The drawing takes the keyboard first, so that shortcuts act on it.
     pbox->setFocusPolicy(Qt::StrongFocus);
     setTabOrder(pbox, maxedit);
@@ -85,8 +88,6 @@ Tform1::Tform1(QWidget* parent) : QMainWindow(parent), files_(this) {
     rowMarks_->setObjectName("RowMarks");
     setZoom(Zoom::actualSize());
     followWholeDrawing();
-    xascii->viewport()->installEventFilter(this);
-    xasciiRecent->viewport()->installEventFilter(this);
     pscrollbox->viewport()->installEventFilter(this);
     for (QScrollBar* bar : {pscrollbox->horizontalScrollBar(), pscrollbox->verticalScrollBar()}) {
         connect(bar, &QScrollBar::valueChanged, this, [this] { refreshView(false); });
@@ -97,7 +98,6 @@ Tform1::Tform1(QWidget* parent) : QMainWindow(parent), files_(this) {
     connect(cutbox, &Shape::mousePressed, this, &Tform1::cutboxMouseDown);
     connect(SpinButton1, &SpinButton::downClicked, this, &Tform1::SpinButton1DownClick);
     connect(SpinButton1, &SpinButton::upClicked, this, &Tform1::SpinButton1UpClick);
-    connect(CheckBox1, &QCheckBox::toggled, this, &Tform1::CheckBox1Click);
 }
 
 Tform1::~Tform1() {
@@ -121,7 +121,7 @@ void Tform1::FormCreate() {
 
     setcolors();
 
-    fillExtendedList();
+    characters_->fill();
 
     scrollView_ = std::make_unique<ScrollBoxView>(*pscrollbox);
     renderer_ = std::make_unique<Renderer>(state_, pbox->picture(), *scrollView_);
@@ -333,12 +333,7 @@ bool Tform1::eventFilter(QObject* watched, QEvent* event) {
                              delta * QApplication::wheelScrollLines() * across->singleStep() / 120);
             return true;
         }
-    } else if (watched == xascii->viewport() && event->type() == QEvent::MouseButtonPress) {
-        xasciiclick(static_cast<QMouseEvent*>(event)->position().toPoint());
-    } else if (watched == xasciiRecent->viewport() && event->type() == QEvent::MouseButtonPress) {
-        xasciiRecentClick(static_cast<QMouseEvent*>(event)->position().toPoint());
-    } else if (watched == pbox || watched == xascii || watched == xasciiRecent ||
-               watched == CheckBox1 || watched == maxedit) {
+    } else if (watched == pbox || watched == maxedit || characters_->isControl(watched)) {
         if (event->type() == QEvent::ShortcutOverride) {
             // The window's shortcuts win over the control's own editing keys, but not while a
             // tool's gesture is under way: the drawing then takes the key (Escape cancels).

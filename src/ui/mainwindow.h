@@ -44,6 +44,7 @@ class QTimer;
 
 namespace quarnasc {
 
+class CharacterLists;
 class ColourBar;
 class ToolControls;
 class HelpViewer;
@@ -98,9 +99,9 @@ class Tform1 : public QMainWindow {
     TextEncoding saveEncoding() const { return encodingTracker_.encoding(encodingChoice()); }
     // The characters F1 to F12 type (Shift+F1 .. Shift+F12 or Edit > Favourite Characters
     // set them), and the characters chosen lately, newest first; both kept in the settings.
-    const Favourites& favourites() const { return favourites_; }
+    const Favourites& favourites() const;
     void setFavourites(const Favourites& favourites);
-    const std::vector<char32_t>& recentCharacters() const { return recent_; }
+    const std::vector<char32_t>& recentCharacters() const;
     void setRecentCharacters(const std::vector<char32_t>& characters);
     // Opens a named file as Open does, without the dialog (the start-up argument, a drop).
     void openFile(const QString& name);
@@ -205,9 +206,6 @@ class Tform1 : public QMainWindow {
     struct Anchors {
         int scrollBoxHeightMargin = 0;
         int scrollBoxWidthMargin = 0;
-        int listHeightMargin = 0;
-        int listLeftMargin = 0;
-        int checkBoxLeftMargin = 0;
     };
 
     void buildControls();
@@ -239,9 +237,6 @@ class Tform1 : public QMainWindow {
                           const std::function<Change(const CellRange&)>& command);
     // The tool and what a press does, and the cell under the pointer, in the status bar.
     void showTool();
-    void fillExtendedList();
-    void setUpCharacterGrid(QListWidget* list);
-    void showRecent();
     // F1 .. F12 type their favourite, Ctrl+Shift with them sets it; false for any other key.
     bool favouriteKey(const QKeyEvent& event);
     // The drawing's context menu: filled once, opened by drawingMenuKey (the Menu key,
@@ -307,17 +302,13 @@ class Tform1 : public QMainWindow {
     Anchors anchors_;
 
     std::unique_ptr<ColourBar> colourBar_; // swatches, current colours, switches
+    CharacterLists* characters_ = nullptr;   // the character lists and the favourites
     QLineEdit* maxedit = nullptr;               // the drawing width, read-only
     SpinButton* SpinButton1 = nullptr;          // arrows that narrow and widen the drawing
     QLabel* Label6 = nullptr;                   // "Max Width", the caption of the width
-    QCheckBox* CheckBox1 = nullptr;             // "Junk Filter" of the character list
     QScrollArea* pscrollbox = nullptr;          // the scroll box around the drawing
     PaintBox* pbox = nullptr;                   // the drawing surface
     Shape* cutbox = nullptr;                    // the selection box over the drawing
-    QListWidget* xascii = nullptr;              // the extended character list
-    QListWidget* xasciiRecent = nullptr;        // the characters chosen lately
-    Favourites favourites_ = DefaultFavourites; // what F1 .. F12 type
-    std::vector<char32_t> recent_;              // chosen lately, newest first
     QMenu* popup1 = nullptr;                    // the drawing's context menu
     bool menuPress_ = false;                    // the right press that opened it
     MainMenu menu_; // the menu bar and its items by name
