@@ -3,6 +3,7 @@
 // picks, the row lengths and their marks up to date; the history's changes show in Edit > Undo
 // and Redo and in the title. The window's commands make their changes through apply().
 #include "ui/mainwindow.h"
+#include "ui/drawingview.h"
 #include "ui/statusline.h"
 
 #include "ui/paintbox.h"
@@ -16,18 +17,18 @@
 namespace quarnasc {
 
 void Tform1::followDocument() {
-    renderer_->setOverlay(&document_);
+    view_->renderer().setOverlay(&document_);
     document_.follow([this](const Change& change, Origin origin) {
-        renderer_->paint(change, true);
+        view_->renderer().paint(change, true);
         // The view takes a new size before the cursor is scrolled into it.
-        fitViewToChange(change);
+        view_->fitToChange(change);
         showWidth();
         encodingTracker_.update(state_.Grid, state_.maxWidth, change);
         rowLengths_.update(state_, change, saveEncoding());
         showRowLengths();
         showEncoding();
         if (origin == Origin::History) {
-            renderer_->placecursor(state_.curCol, state_.curRow);
+            view_->renderer().placecursor(state_.curCol, state_.curRow);
         } else if (origin == Origin::Elsewhere) {
             restoreCursorMark();
         }
@@ -49,7 +50,7 @@ bool Tform1::apply(const QString& name, const std::function<Change()>& edit, boo
                    bool placeCursor) {
     document_.apply({name.toStdString(), [&](EditorState&) { return edit(); }, typing});
     if (placeCursor) {
-        renderer_->placecursor(state_.curCol, state_.curRow);
+        view_->renderer().placecursor(state_.curCol, state_.curRow);
     }
     return !document_.refused();
 }

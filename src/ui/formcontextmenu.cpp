@@ -2,6 +2,7 @@
 // button itself marks the selection box, so the menu opens with the Menu key, Shift+F10 and
 // Ctrl+right click.
 #include "ui/mainwindow.h"
+#include "ui/drawingview.h"
 
 #include "ui/paintbox.h"
 #include "ui/toolcontrols.h"
@@ -32,7 +33,7 @@ bool Tform1::drawingMenuKey(const QKeyEvent& event) {
     }
     // Below the cursor's cell when it shows, else in the middle of the view.
     QWidget* view = pscrollbox->viewport();
-    const auto cursor = cursorInView();
+    const auto cursor = view_->cursorInView();
     const QPoint at = cursor ? *cursor + QPoint(0, pbox->zoom().toScreen(state_.lineHeight))
                              : view->rect().center();
     showDrawingMenu(view->mapToGlobal(at));

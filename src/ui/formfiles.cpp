@@ -1,6 +1,7 @@
 // The main window's file commands: New, Open (also of a named or dropped file), Save, Save As
 // and Exit, each asking before unsaved changes are dropped, and the title that shows the file.
 #include "ui/mainwindow.h"
+#include "ui/drawingview.h"
 #include "ui/statusline.h"
 
 #include "irc/artrows.h"
@@ -76,7 +77,7 @@ void Tform1::openThrough(
     case FileCommands::OpenResult::ReadFailed:
         // The lines read before the failure stay; the colours are not reset. The drawing
         // matches no file, so it counts as changed.
-        renderer_->placecursor(state_.curCol, state_.curRow);
+        view_->renderer().placecursor(state_.curCol, state_.curRow);
         document_.startHistory(false);
         break;
     case FileCommands::OpenResult::Read:
@@ -208,7 +209,7 @@ void Tform1::ImportAnsi1Click() {
 }
 
 void Tform1::ExportPng1Click() {
-    files_.exportPicture(state_, zoom().magnification());
+    files_.exportPicture(state_, view_->zoom().magnification());
     focusDrawing();
 }
 

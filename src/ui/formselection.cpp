@@ -4,6 +4,7 @@
 // until Enter or a click outside puts it down or Escape puts it back. The right button's box of the
 // mouse works as before; whichever box shows is the selection.
 #include "ui/mainwindow.h"
+#include "ui/drawingview.h"
 
 #include "picture/drawingpicture.h"
 #include "ui/paintbox.h"
@@ -120,7 +121,7 @@ bool Tform1::selectionKey(const QKeyEvent& event) {
         }
         state_.curCol = std::clamp(state_.curCol + dx, 1, state_.maxWidth);
         state_.curRow = std::clamp(state_.curRow + dy, 0, state_.lastRow());
-        renderer_->placecursor(state_.curCol, state_.curRow);
+        view_->renderer().placecursor(state_.curCol, state_.curRow);
         markCells(rangeBetween(anchor, {state_.curCol, state_.curRow}));
         showRowLengths();
         return true;

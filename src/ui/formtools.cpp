@@ -4,6 +4,7 @@
 // box is the window's in every tool. The tool's name and ink, and the cell under the pointer, in
 // the status bar.
 #include "ui/mainwindow.h"
+#include "ui/drawingview.h"
 #include "ui/colourbar.h"
 
 #include <utility>
@@ -92,7 +93,7 @@ void Tform1::paintStep(const std::vector<CellChange>& cells) {
     step.widthBefore = step.widthAfter = state_.maxWidth;
     step.sizeBefore = step.sizeAfter = {state_.Grid.columns(), state_.rows()};
     // A cell whose bold flag changed moves the cells after it where bold is wider.
-    renderer_->paint(step, true);
+    view_->renderer().paint(step, true);
 }
 
 void Tform1::paintPlaces(const std::vector<CellPoint>& places) {
@@ -101,7 +102,7 @@ void Tform1::paintPlaces(const std::vector<CellPoint>& places) {
     for (const CellPoint place : places) {
         cells.push_back({place.col, place.row, {}, {}});
     }
-    renderer_->paintCells(cells);
+    view_->renderer().paintCells(cells);
 }
 
 void Tform1::cancelGesture() {
@@ -111,8 +112,8 @@ void Tform1::cancelGesture() {
 void Tform1::restoreCursorMark() {
     // Painting over the cursor's cell covered its mark; it comes back without scrolling the view
     // to a cursor that is out of sight.
-    if (cursorInView()) {
-        renderer_->placecursor(state_.curCol, state_.curRow);
+    if (view_->cursorInView()) {
+        view_->renderer().placecursor(state_.curCol, state_.curRow);
     }
 }
 

@@ -1,6 +1,7 @@
 // quarnasc: the editor. An optional FILE argument is opened at start-up, as Open would. The
 // zoom and the window's size and place are kept between runs.
 #include "ui/filenames.h"
+#include "ui/drawingview.h"
 #include "ui/mainwindow.h"
 #include "ui/senddialog.h"
 
@@ -28,7 +29,7 @@ int main(int argc, char** argv) {
         }
     }
     form1.show();
-    form1.setZoom(quarnasc::Zoom::fromPercent(settings.value("view/zoom", 100).toInt()));
+    form1.view().setZoom(quarnasc::Zoom::fromPercent(settings.value("view/zoom", 100).toInt()));
     form1.setTheme(settings.value("view/theme").toString() == "dark"
                        ? quarnasc::ClientTheme::Dark
                        : quarnasc::ClientTheme::Light);
@@ -51,7 +52,7 @@ int main(int argc, char** argv) {
     }
     const int status = QApplication::exec();
     settings.setValue("window/geometry", form1.saveGeometry());
-    settings.setValue("view/zoom", form1.zoom().percent());
+    settings.setValue("view/zoom", form1.view().zoom().percent());
     settings.setValue("view/theme",
                       form1.theme() == quarnasc::ClientTheme::Dark ? "dark" : "light");
     settings.setValue("view/palette",

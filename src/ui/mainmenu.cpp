@@ -1,6 +1,7 @@
 // The main menu's table and the bar built from it.
 #include "ui/mainmenu.h"
 
+#include "ui/drawingview.h"
 #include "ui/mainwindow.h"
 
 #include <QAction>
@@ -128,11 +129,11 @@ std::vector<MenuEntry> table() {
         submenu("", "&Tools", "Tools1"),
 
         submenu("", "&View", "View1"),
-        command("View1", "Zoom &In", "ZoomIn1", &Tform1::zoomIn,
+        command("View1", "Zoom &In", "ZoomIn1", [](Tform1& w) { w.view().zoomIn(); },
                 {ctrl(Qt::Key_Plus), ctrl(Qt::Key_Equal)}),
-        command("View1", "Zoom &Out", "ZoomOut1", &Tform1::zoomOut, {ctrl(Qt::Key_Minus)}),
-        command("View1", "&Actual Size", "ActualSize1", &Tform1::actualSize, {ctrl(Qt::Key_0)}),
-        command("View1", "&Fit to Window", "FitToWindow1", &Tform1::fitToWindow,
+        command("View1", "Zoom &Out", "ZoomOut1", [](Tform1& w) { w.view().zoomOut(); }, {ctrl(Qt::Key_Minus)}),
+        command("View1", "&Actual Size", "ActualSize1", [](Tform1& w) { w.view().actualSize(); }, {ctrl(Qt::Key_0)}),
+        command("View1", "&Fit to Window", "FitToWindow1", [](Tform1& w) { w.view().fitToWindow(); },
                 {ctrlShift(Qt::Key_J)}),
         separator("View1"),
         command("View1", "&Extended Colours...", "ExtendedColours1",

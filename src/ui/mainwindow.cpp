@@ -1,6 +1,7 @@
 // The main window's start-up and its handlers: each translates a Qt event and calls the core,
 // then paints what the core's change record says.
 #include "ui/mainwindow.h"
+#include "ui/drawingview.h"
 #include "ui/toolcontrols.h"
 
 #include "model/gridwriter.h"
@@ -86,12 +87,8 @@ Tform1::Tform1(QWidget* parent) : QMainWindow(parent), files_(this) {
     updateTitle();
     rowMarks_ = new RowMarks(pscrollbox->widget());
     rowMarks_->setObjectName("RowMarks");
-    setZoom(Zoom::actualSize());
+    view_->setZoom(Zoom::actualSize());
     followWholeDrawing();
-    pscrollbox->viewport()->installEventFilter(this);
-    for (QScrollBar* bar : {pscrollbox->horizontalScrollBar(), pscrollbox->verticalScrollBar()}) {
-        connect(bar, &QScrollBar::valueChanged, this, [this] { refreshView(false); });
-    }
     connect(pbox, &PaintBox::mousePressed, this, &Tform1::placechar);
     connect(pbox, &PaintBox::mouseMoved, this, &Tform1::pboxMouseMove);
     connect(pbox, &PaintBox::mouseReleased, this, &Tform1::pboxMouseUp);
@@ -111,26 +108,25 @@ void Tform1::FormCreate() {
     helpFile_ = findHelpFile(QCoreApplication::applicationDirPath());
     recordAnchors();
 
-    measureDrawingFont(state_);
-    pbox->createSurface(drawingSurfaceSize(), drawingFont());
-
-    pscrollbox->verticalScrollBar()->setSingleStep(state_.lineHeight);
-    pscrollbox->resize(pscrollbox->width(), DesignScrollRows * state_.lineHeight);
-    pbox->setLogicalSize(drawingSurfaceSize());
-    pscrollbox->widget()->resize(PboxLeft + pbox->QWidget::width(), PboxTop + pbox->height());
+    view_ = std::make_unique<DrawingView>(*pscrollbox, *pbox, state_);
+    connect(view_.get(), &DrawingView::zoomed, this, [this](Zoom zoom) {
+        showSelection();
+        statusLine_->showZoom(zoom.text());
+        if (rowMarks_ != nullptr) {
+            showRowLengths();
+        }
+    });
 
     setcolors();
 
     characters_->fill();
 
-    scrollView_ = std::make_unique<ScrollBoxView>(*pscrollbox);
-    renderer_ = std::make_unique<Renderer>(state_, pbox->picture(), *scrollView_);
     editor_ = std::make_unique<Editor>(state_);
     toolHost_ = std::make_unique<WindowToolHost>(*this);
     followDocument();
     colourBar_->showCurrentColours(state_);
-    refreshView(true);
-    renderer_->placecursor(state_.curCol, state_.curRow);
+    view_->refresh(true);
+    view_->renderer().placecursor(state_.curCol, state_.curRow);
 }
 
 void Tform1::setcolors() {
@@ -202,7 +198,7 @@ bool Tform1::keydown(int key) {
         },
         false, false);
     if (used) {
-        renderer_->placecursor(state_.curCol, state_.curRow);
+        view_->renderer().placecursor(state_.curCol, state_.curRow);
     }
     return used;
 }
@@ -297,7 +293,7 @@ void Tform1::resetWidth() {
 void Tform1::resetState() {
     state_.resetCursorAndColours();
     colourBar_->showCurrentColours(state_);
-    renderer_->placecursor(state_.curCol, state_.curRow);
+    view_->renderer().placecursor(state_.curCol, state_.curRow);
 }
 
 void Tform1::showEvent(QShowEvent* event) {
@@ -312,27 +308,6 @@ void Tform1::focusDrawing() {
 bool Tform1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == centralWidget() && event->type() == QEvent::Resize) {
         FormResize();
-    } else if (watched == pscrollbox->viewport() && event->type() == QEvent::Resize) {
-        refreshView(false);
-    } else if (watched == pscrollbox->viewport() && event->type() == QEvent::Wheel) {
-        auto* wheel = static_cast<QWheelEvent*>(event);
-        if (wheel->modifiers().testFlag(Qt::ControlModifier)) {
-            const int steps = wheel->angleDelta().y() / 120;
-            if (steps != 0) {
-                setZoom(zoom().stepped(steps), wheel->position().toPoint());
-            }
-            return true;
-        }
-        if (wheel->modifiers().testFlag(Qt::ShiftModifier)) {
-            // Shift turns the wheel sideways, as in drawing programs: a wide canvas scrolls
-            // across without the scroll bar.
-            QScrollBar* across = pscrollbox->horizontalScrollBar();
-            const int delta =
-                wheel->angleDelta().y() != 0 ? wheel->angleDelta().y() : wheel->angleDelta().x();
-            across->setValue(across->value() -
-                             delta * QApplication::wheelScrollLines() * across->singleStep() / 120);
-            return true;
-        }
     } else if (watched == pbox || watched == maxedit || characters_->isControl(watched)) {
         if (event->type() == QEvent::ShortcutOverride) {
             // The window's shortcuts win over the control's own editing keys, but not while a

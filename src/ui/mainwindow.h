@@ -46,6 +46,7 @@ namespace quarnasc {
 
 class CharacterLists;
 class ColourBar;
+class DrawingView;
 class ToolControls;
 class HelpViewer;
 class IrcSender;
@@ -70,8 +71,9 @@ class Tform1 : public QMainWindow {
     // The most the history holds beyond its last ten steps, in bytes (kept in the settings).
     void setHistoryBudget(std::size_t bytes) { document_.setHistoryBudget(bytes); }
     std::size_t historyBudget() const { return document_.history().budget(); }
-    Renderer& renderer() { return *renderer_; }
     PaintBox* surface() const { return pbox; }
+    // The drawing in its scroll box: the picture, the renderer and the zoom.
+    DrawingView& view() { return *view_; }
     QString helpFile() const { return helpFile_; }
     // The help file that Help opens; start-up sets it beside the executable.
     void setHelpFile(const QString& path) { helpFile_ = path; }
@@ -105,11 +107,6 @@ class Tform1 : public QMainWindow {
     void setRecentCharacters(const std::vector<char32_t>& characters);
     // Opens a named file as Open does, without the dialog (the start-up argument, a drop).
     void openFile(const QString& name);
-    // The zoom of the drawing, 25% to 6x: a view of the picture, which stays at 1x.
-    Zoom zoom() const;
-    // Sets the zoom; the picture point at viewport position anchor stays where it is (the
-    // viewport's centre when anchor is left out).
-    void setZoom(Zoom zoom, std::optional<QPoint> anchor = std::nullopt);
 
   public slots:
     void FormResize();
@@ -168,11 +165,6 @@ class Tform1 : public QMainWindow {
     void TrimMargins1Click();
     void SpinButton2DownClick();
     void SpinButton2UpClick();
-    void zoomIn();
-    void zoomOut();
-    void actualSize();
-    // The largest zoom at which the whole drawing shows in the window (25% when none does).
-    void fitToWindow();
     // How Default colours show: the window repaints in the theme.
     void setTheme(ClientTheme theme);
     ClientTheme theme() const { return state_.theme; }
@@ -285,17 +277,6 @@ class Tform1 : public QMainWindow {
     void focusDrawing();
     // Shows the cursor row's saved length in the status bar and marks the rows over the budget.
     void showRowLengths();
-    // The drawing surface's size at zoom 1: at least 80 bold cells wide, every row high.
-    QSize drawingSurfaceSize() const;
-    // After a change of the drawing's size, width or whole drawing: the surface takes the
-    // drawing's size and shows it afresh.
-    void fitViewToChange(const Change& change);
-    // Makes the picture hold what the view shows of the drawing (with a margin, or all of a
-    // drawing of moderate size) and paints it from the cells; only when the view has moved out
-    // of what it holds, unless forced.
-    void refreshView(bool force);
-    // Where the cursor cell's corner shows in the scroll box's view, if it shows there.
-    std::optional<QPoint> cursorInView() const;
 
     Document document_;
     EditorState& state_ = document_.state();
@@ -329,8 +310,7 @@ class Tform1 : public QMainWindow {
     FileCommands files_;
     QtClipboard clipboard_;
 
-    std::unique_ptr<ScrollBoxView> scrollView_;
-    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<DrawingView> view_;
     std::unique_ptr<Editor> editor_;
     // The registered tools, and what they may do to the window.
     std::unique_ptr<WindowToolHost> toolHost_;

@@ -2,6 +2,7 @@
 #include "ui/toolhost.h"
 
 #include "ui/mainwindow.h"
+#include "ui/drawingview.h"
 #include "ui/toolcontrols.h"
 
 namespace quarnasc {
@@ -84,7 +85,7 @@ void WindowToolHost::moveLifted(int dx, int dy) {
 void WindowToolHost::placeCursor(CellPoint cell) {
     form_.state_.curCol = cell.col;
     form_.state_.curRow = cell.row;
-    form_.renderer_->placecursor(cell.col, cell.row);
+    form_.view_->renderer().placecursor(cell.col, cell.row);
     form_.showRowLengths();
 }
 

@@ -5,6 +5,7 @@
 #include "cellwrites.h"
 #include "keysequence.h"
 #include "model/windows1252.h"
+#include "ui/drawingview.h"
 #include "ui/mainwindow.h"
 #include "ui/paintbox.h"
 #include "ui/shape.h"
@@ -304,7 +305,7 @@ class TestEditing : public QObject {
             for (int col = 1; col <= DefaultColumns; ++col) {
                 place(s.Grid, col, row, Cell{'#', 1, 4, static_cast<std::uint8_t>(col == 2), 0});
             }
-            form.renderer().redrawline(1, row);
+            form.view().renderer().redrawline(1, row);
         }
         auto* spin = child<SpinButton>(form, "SpinButton1");
         auto* edit = child<QLineEdit>(form, "maxedit");

@@ -9,6 +9,7 @@
 #include "sauce.h"
 #include "ui/colors.h"
 #include "ui/filenames.h"
+#include "ui/drawingview.h"
 #include "ui/mainwindow.h"
 #include "ui/paintbox.h"
 #include "ui/shape.h"
@@ -935,7 +936,7 @@ class TestFiles : public QObject {
         Harness h;
         QTest::mouseClick(child(h.form, "Shape13"), Qt::RightButton, {}, QPoint(5, 5));
         sendKeys(&h.form, "ab");
-        h.form.setZoom(Zoom::fromPercent(300));
+        h.form.view().setZoom(Zoom::fromPercent(300));
         h.desk->pictureName = dir.filePath("drawn.png");
         h.trigger("ExportPng1");
         QImage picture;

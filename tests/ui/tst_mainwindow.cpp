@@ -6,6 +6,7 @@
 #include "ui/canvassizedialog.h"
 #include "ui/filecommands.h"
 #include "ui/helpviewer.h"
+#include "ui/drawingview.h"
 #include "ui/mainwindow.h"
 #include "ui/paintbox.h"
 #include "ui/senddialog.h"
@@ -416,11 +417,11 @@ class TestMainWindow : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         auto* box = child<QScrollArea>(form, "pscrollbox");
         const int lineHeight = form.state().lineHeight;
-        form.renderer().placecursor(1, 30);
+        form.view().renderer().placecursor(1, 30);
         QCOMPARE(box->verticalScrollBar()->value(),
                  std::min(33 * lineHeight - box->height(), box->verticalScrollBar()->maximum()));
         QCOMPARE(form.state().curRow, 30);
-        form.renderer().placecursor(1, 0);
+        form.view().renderer().placecursor(1, 0);
         QCOMPARE(box->verticalScrollBar()->value(), 0);
     }
 
@@ -505,10 +506,10 @@ class TestMainWindow : public QObject {
     void glyphsStayInTheirCells() {
         QFETCH(int, character);
         Tform1 form;
-        form.renderer().placecursor(1, 10);
+        form.view().renderer().placecursor(1, 10);
         const QImage before = form.surface()->image();
         place(form.state().Grid, 5, 3, Cell{static_cast<char32_t>(character), 1, 0, 0, 0});
-        form.renderer().repaint(5, 3);
+        form.view().renderer().repaint(5, 3);
         const QImage& after = form.surface()->image();
         const EditorState& s = form.state();
         const QRect cell(s.findx(5, 3), 3 * s.lineHeight, s.charWidth, s.lineHeight);
@@ -528,7 +529,7 @@ class TestMainWindow : public QObject {
     void helpWithoutAHelpFileChangesNothing() {
         Tform1 form;
         place(form.state().Grid, 3, 2, Cell{'h', 4, 5, 1, 1});
-        form.renderer().placecursor(7, 3);
+        form.view().renderer().placecursor(7, 3);
         form.setHelpFile("/nonexistent/vorle.hlp");
         const Grid grid = form.state().Grid;
         const QImage image = form.surface()->image();

@@ -4,6 +4,7 @@
 #include "keysequence.h"
 #include "codetext/encodingtracker.h"
 #include "model/gridwriter.h"
+#include "ui/drawingview.h"
 #include "ui/mainwindow.h"
 #include "ui/paintbox.h"
 #include "ui/spinbutton.h"
@@ -98,8 +99,8 @@ QImage freshPaint(const Snapshot& shot) {
     fresh.state().maxWidth = shot.width;
     Change whole = record.finish();
     whole.wholeDrawing = true;
-    fresh.renderer().paint(whole);
-    fresh.renderer().placecursor(shot.cursor.col, shot.cursor.row);
+    fresh.view().renderer().paint(whole);
+    fresh.view().renderer().placecursor(shot.cursor.col, shot.cursor.row);
     return fresh.surface()->image();
 }
 

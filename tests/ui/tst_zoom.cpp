@@ -5,6 +5,7 @@
 #include "keysequence.h"
 #include "picture/drawingpicture.h"
 #include "randomgrid.h"
+#include "ui/drawingview.h"
 #include "ui/mainwindow.h"
 #include "ui/paintbox.h"
 #include "ui/placement.h"
@@ -41,8 +42,8 @@ class TestZoom : public QObject {
         QFETCH(int, row);
         Tform1 form;
         const Zoom zoom = Zoom::fromPercent(percent);
-        form.setZoom(zoom);
-        QCOMPARE(form.zoom().percent(), percent);
+        form.view().setZoom(zoom);
+        QCOMPARE(form.view().zoom().percent(), percent);
         // The last screen pixel that shows only the cell, right and below: the next one shows
         // the next cell.
         const EditorState& s = form.state();
@@ -67,27 +68,27 @@ class TestZoom : public QObject {
             return QSize((logical.width() + d - 1) / d, (logical.height() + d - 1) / d);
         };
         child<QAction>(form, "ZoomOut1")->trigger();
-        QCOMPARE(form.zoom().percent(), 50);
+        QCOMPARE(form.view().zoom().percent(), 50);
         QCOMPARE(label->text(), QString("Zoom 50%"));
         QCOMPARE(form.surface()->size(), shrunk(2));
         for (int i = 0; i < 3; ++i) {
             child<QAction>(form, "ZoomOut1")->trigger();
         }
-        QCOMPARE(form.zoom().percent(), 25);
+        QCOMPARE(form.view().zoom().percent(), 25);
         QCOMPARE(form.surface()->size(), shrunk(4));
         for (int i = 0; i < 9; ++i) {
             child<QAction>(form, "ZoomIn1")->trigger();
         }
-        QCOMPARE(form.zoom().percent(), 600);
+        QCOMPARE(form.view().zoom().percent(), 600);
         QCOMPARE(label->text(), QString("Zoom 6x"));
         QCOMPARE(form.surface()->size(), logical * 6);
         // The picture is painted at the zoom: six times what it holds of the drawing.
         const ImageSurface& picture = form.surface()->picture();
         QCOMPARE(form.surface()->image().size(), picture.size() * 6);
         child<QAction>(form, "ZoomOut1")->trigger();
-        QCOMPARE(form.zoom().percent(), 500);
+        QCOMPARE(form.view().zoom().percent(), 500);
         child<QAction>(form, "ActualSize1")->trigger();
-        QCOMPARE(form.zoom(), Zoom::actualSize());
+        QCOMPARE(form.view().zoom(), Zoom::actualSize());
         QCOMPARE(form.surface()->size(), logical);
     }
 
@@ -116,7 +117,7 @@ class TestZoom : public QObject {
         auto* box = child<QScrollArea>(form, "pscrollbox");
         box->verticalScrollBar()->setValue(200);
         child<QAction>(form, "FitToWindow1")->trigger();
-        const Zoom zoom = form.zoom();
+        const Zoom zoom = form.view().zoom();
         QVERIFY2(zoom.percent() >= leastPercent && zoom.percent() <= mostPercent,
                  qPrintable(zoom.text()));
         const EditorState& s = form.state();
@@ -135,7 +136,7 @@ class TestZoom : public QObject {
         Tform1 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.setZoom(Zoom::fromPercent(200));
+        form.view().setZoom(Zoom::fromPercent(200));
         auto* box = child<QScrollArea>(form, "pscrollbox");
         box->horizontalScrollBar()->setValue(200);
         box->verticalScrollBar()->setValue(300);
@@ -144,7 +145,7 @@ class TestZoom : public QObject {
         QWheelEvent wheel(pointer, box->viewport()->mapToGlobal(pointer), QPoint(), QPoint(0, 120),
                           Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(box->viewport(), &wheel);
-        QCOMPARE(form.zoom().percent(), 300);
+        QCOMPARE(form.view().zoom().percent(), 300);
         const QPoint now = form.surface()->mapFrom(box->viewport(), pointer) / 3;
         QVERIFY2((now - under).manhattanLength() <= 1,
                  qPrintable(QString("(%1,%2) moved to (%3,%4)")
@@ -200,7 +201,7 @@ class TestZoom : public QObject {
             check(QString("the cursor moved after %1,%2").arg(at.x()).arg(at.y()));
         }
         // Zoomed out, the view shows four times as much across and down: the picture holds it.
-        form.setZoom(Zoom::smallest());
+        form.view().setZoom(Zoom::smallest());
         box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum() / 2);
         const ImageSurface& picture = form.surface()->picture();
         const QRect shown(
@@ -228,7 +229,7 @@ class TestZoom : public QObject {
         QApplication::sendEvent(box->viewport(), &wheel);
         QCOMPARE(across->value(), 100 + QApplication::wheelScrollLines() * form.state().charWidth);
         QCOMPARE(box->verticalScrollBar()->value(), 0);
-        QCOMPARE(form.zoom(), Zoom::actualSize());
+        QCOMPARE(form.view().zoom(), Zoom::actualSize());
     }
 
     // The keys and the menu zoom about the cursor while it is in view.
@@ -242,12 +243,12 @@ class TestZoom : public QObject {
         const auto cursorOnScreen = [&] {
             return form.surface()->mapTo(
                 view,
-                form.zoom().toScreen(QPoint(s.findx(s.curCol, s.curRow), s.curRow * s.lineHeight)));
+                form.view().zoom().toScreen(QPoint(s.findx(s.curCol, s.curRow), s.curRow * s.lineHeight)));
         };
         const QPoint before = cursorOnScreen();
         child<QAction>(form, "ZoomIn1")->trigger();
         child<QAction>(form, "ZoomIn1")->trigger();
-        QCOMPARE(form.zoom().percent(), 300);
+        QCOMPARE(form.view().zoom().percent(), 300);
         QVERIFY2((cursorOnScreen() - before).manhattanLength() <= 2,
                  qPrintable(QString("%1,%2").arg(cursorOnScreen().x()).arg(cursorOnScreen().y())));
     }
@@ -259,10 +260,10 @@ class TestZoom : public QObject {
         auto* box = child<QScrollArea>(form, "pscrollbox");
         for (int percent : {25, 100, 300, 600}) {
             const Zoom zoom = Zoom::fromPercent(percent);
-            form.setZoom(zoom);
+            form.view().setZoom(zoom);
             for (const QPoint cell : {QPoint(70, 40), QPoint(1, 50), QPoint(80, 0)}) {
                 sendKeys(&form, "<Home><PgUp*3>");
-                form.renderer().placecursor(cell.x(), cell.y());
+                form.view().renderer().placecursor(cell.x(), cell.y());
                 const EditorState& s = form.state();
                 const QRect onScreen = zoom.toScreen(
                     QRect(QPoint(s.findx(cell.x(), cell.y()), cell.y() * s.lineHeight),
@@ -280,7 +281,7 @@ class TestZoom : public QObject {
     void theSelectionBoxCoversItsCellsWhenZoomed() {
         Tform1 form;
         sendKeys(&form, "<Down><Right>");
-        form.setZoom(Zoom::fromPercent(400));
+        form.view().setZoom(Zoom::fromPercent(400));
         QTest::mouseRelease(form.surface(), Qt::RightButton, {}, cellPoint(form, 5, 3) * 4);
         QVERIFY(form.selection().shown);
         const EditorState& s = form.state();
@@ -288,10 +289,10 @@ class TestZoom : public QObject {
         QCOMPARE(box->geometry().topLeft(),
                  form.surface()->pos() + QPoint(s.findx(2, 1), s.lineHeight) * 4);
         QCOMPARE(box->height(), 3 * s.lineHeight * 4);
-        form.setZoom(Zoom::actualSize());
+        form.view().setZoom(Zoom::actualSize());
         QCOMPARE(box->geometry().topLeft(),
                  form.surface()->pos() + QPoint(s.findx(2, 1), s.lineHeight));
-        form.setZoom(Zoom::fromPercent(50));
+        form.view().setZoom(Zoom::fromPercent(50));
         QCOMPARE(box->geometry().topLeft(),
                  form.surface()->pos() + QPoint(s.findx(2, 1) / 2, s.lineHeight / 2));
     }
@@ -312,7 +313,7 @@ class TestZoom : public QObject {
                                     .copy(letter)
                                     .scaled(letter.size() * 3, Qt::IgnoreAspectRatio,
                                             Qt::FastTransformation);
-        form.setZoom(Zoom::fromPercent(300), QPoint(0, 0)); // the top-left corner stays in view
+        form.view().setZoom(Zoom::fromPercent(300), QPoint(0, 0)); // the top-left corner stays in view
         const QImage& zoomed = form.surface()->image();
         QCOMPARE(form.surface()->picture().scale(), 3);
         QCOMPARE(form.surface()->picture().origin(), QPoint(0, 0));
