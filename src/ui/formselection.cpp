@@ -1,14 +1,14 @@
 // The selection in the window: the box of the cells marked (by the Select tool, Shift+arrows,
-// Select All), and what the Edit menu does to the cells selected (Cut, Delete, flips, the half
-// turn, Recolour, Fill, Copy as PNG); a selection lifted by the Select tool moves with the arrows
-// until Enter or a click outside puts it down or Escape puts it back. The right button's box of the
+// Select All) and the keys that act on it (Delete; the commands are in selectioncommands.cpp); a
+// selection lifted by the Select tool moves with the arrows until Enter or a click outside puts
+// it down or Escape puts it back. The right button's box of the
 // mouse works as before; whichever box shows is the selection.
 #include "ui/mainwindow.h"
 #include "ui/drawingview.h"
 
 #include "picture/drawingpicture.h"
 #include "ui/paintbox.h"
-#include "ui/recolourdialog.h"
+#include "ui/selectioncommands.h"
 #include "ui/shape.h"
 #include "ui/toolcontrols.h"
 
@@ -128,103 +128,12 @@ bool Tform1::selectionKey(const QKeyEvent& event) {
     }
     if ((key == Qt::Key_Delete || key == Qt::Key_Backspace) &&
         event.modifiers() == Qt::NoModifier && selectedRange()) {
-        selectionCommand("Delete",
-                         [this](const CellRange& range) { return clearCells(state_, range); });
+        selectionCommands_->run(
+            "Delete", [this](const CellRange& range) { return clearCells(state_, range); });
         return true;
     }
     return false;
 }
 
-void Tform1::selectionCommand(const QString& name,
-                              const std::function<Change(const CellRange&)>& command) {
-    putDownSelection();
-    const auto range = selectedRange();
-    if (!range) {
-        return;
-    }
-    apply(
-        name, [&] { return command(*range); }, false, false);
-    markCells(*range);
-    focusDrawing();
-}
-
-void Tform1::SelectAll1Click() {
-    putDownSelection();
-    markCells({1, state_.maxWidth, 0, state_.lastRow()});
-}
-
-void Tform1::Cut1Click() {
-    if (!selectedRange()) {
-        return;
-    }
-    Copy1Click();
-    selectionCommand("Cut", [this](const CellRange& range) { return clearCells(state_, range); });
-}
-
-void Tform1::FlipHorizontal1Click() {
-    selectionCommand("Flip Horizontal",
-                     [this](const CellRange& range) { return flipHorizontal(state_, range); });
-}
-
-void Tform1::FlipVertical1Click() {
-    selectionCommand("Flip Vertical",
-                     [this](const CellRange& range) { return flipVertical(state_, range); });
-}
-
-void Tform1::Rotate1801Click() {
-    selectionCommand("Rotate 180\u00B0",
-                     [this](const CellRange& range) { return rotateHalfTurn(state_, range); });
-}
-
-void Tform1::FillSelection1Click() {
-    selectionCommand("Fill Selection", [this](const CellRange& range) {
-        return fillCells(state_, range, currentInk(state_), tools_->options().masks);
-    });
-}
-
-void Tform1::recolourSelection(std::uint8_t from, std::uint8_t to, ColourPart part) {
-    selectionCommand("Recolour", [&](const CellRange& range) {
-        return recolour(state_, range, from, to, part);
-    });
-}
-
-void Tform1::Recolour1Click() {
-    putDownSelection();
-    const auto range = selectedRange();
-    if (!range) {
-        return;
-    }
-    RecolourDialog dialog(this);
-    dialog.setColours(state_.Grid(range->first, range->top).fg, state_.fgIndex);
-    if (dialog.exec() == QDialog::Accepted) {
-        recolourSelection(dialog.from(), dialog.to(), dialog.part());
-    }
-    focusDrawing();
-}
-
-void Tform1::CopyAsPng1Click() {
-    putDownSelection();
-    const auto range = selectedRange();
-    if (!range) {
-        return;
-    }
-    // A drawing of just the selected cells, painted as the window paints (theme and colours).
-    EditorState part;
-    static_cast<CellMetrics&>(part) = state_;
-    part.theme = state_.theme;
-    part.colors = state_.colors;
-    part.maxWidth = range->last - range->first + 1;
-    part.Grid = Grid(part.maxWidth, range->bottom - range->top + 1);
-    GridWriter writer(part.Grid, GridWriter::Record::Unrecorded);
-    for (int row = range->top; row <= range->bottom; ++row) {
-        for (int col = range->first; col <= range->last; ++col) {
-            writer.set(col - range->first + 1, row - range->top, state_.Grid(col, row));
-        }
-    }
-    const QImage picture = renderDrawing(part, 1);
-    if (!picture.isNull()) {
-        QGuiApplication::clipboard()->setImage(picture);
-    }
-}
 
 } // namespace quarnasc

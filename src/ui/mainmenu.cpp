@@ -3,6 +3,7 @@
 
 #include "ui/drawingview.h"
 #include "ui/mainwindow.h"
+#include "ui/selectioncommands.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -89,29 +90,29 @@ std::vector<MenuEntry> table() {
         command("Edit1", "History &Memory...", "HistoryMemory1", &Tform1::HistoryMemory1Click),
         separator("Edit1"),
         command("Edit1", "&Paste", "Paste1", &Tform1::pastedata, {ctrl(Qt::Key_V)}),
-        command("Edit1", "Cu&t", "Cut1", &Tform1::Cut1Click, {ctrl(Qt::Key_X)}, NeedsSelection),
+        command("Edit1", "Cu&t", "Cut1", [](Tform1& w) { w.selectionCommands().Cut1Click(); }, {ctrl(Qt::Key_X)}, NeedsSelection),
         command("Edit1", "Copy", "Copy1", &Tform1::Copy1Click, {ctrl(Qt::Key_C)},
                 NeedsSelection),
         command("Edit1", "Paste &Block", "PasteBlock1", &Tform1::PasteBlock1Click,
                 {ctrlShift(Qt::Key_V)}),
         command("Edit1", "Paste as &New Drawing", "PasteNew1", &Tform1::PasteNew1Click,
                 {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V)}),
-        command("Edit1", "Select &All", "SelectAll1", &Tform1::SelectAll1Click,
+        command("Edit1", "Select &All", "SelectAll1", [](Tform1& w) { w.selectionCommands().SelectAll1Click(); },
                 {ctrl(Qt::Key_A)}),
         separator("Edit1"),
         command("Edit1", "Fa&vourite Characters...", "Favourites1", &Tform1::Favourites1Click),
         separator("Edit1"),
-        command("Edit1", "Copy as PN&G", "CopyAsPng1", &Tform1::CopyAsPng1Click, {},
+        command("Edit1", "Copy as PN&G", "CopyAsPng1", [](Tform1& w) { w.selectionCommands().CopyAsPng1Click(); }, {},
                 NeedsSelection),
-        command("Edit1", "Flip &Horizontal", "FlipHorizontal1", &Tform1::FlipHorizontal1Click,
+        command("Edit1", "Flip &Horizontal", "FlipHorizontal1", [](Tform1& w) { w.selectionCommands().FlipHorizontal1Click(); },
                 {}, NeedsSelection),
-        command("Edit1", "Flip &Vertical", "FlipVertical1", &Tform1::FlipVertical1Click, {},
+        command("Edit1", "Flip &Vertical", "FlipVertical1", [](Tform1& w) { w.selectionCommands().FlipVertical1Click(); }, {},
                 NeedsSelection),
-        command("Edit1", "R&otate 180\u00B0", "Rotate1801", &Tform1::Rotate1801Click, {},
+        command("Edit1", "R&otate 180\u00B0", "Rotate1801", [](Tform1& w) { w.selectionCommands().Rotate1801Click(); }, {},
                 NeedsSelection),
-        command("Edit1", "Re&colour...", "Recolour1", &Tform1::Recolour1Click, {},
+        command("Edit1", "Re&colour...", "Recolour1", [](Tform1& w) { w.selectionCommands().Recolour1Click(); }, {},
                 NeedsSelection),
-        command("Edit1", "F&ill Selection", "FillSelection1", &Tform1::FillSelection1Click, {},
+        command("Edit1", "F&ill Selection", "FillSelection1", [](Tform1& w) { w.selectionCommands().FillSelection1Click(); }, {},
                 NeedsSelection),
 
         submenu("", "&Canvas", "Canvas1"),

@@ -17,6 +17,7 @@
 #include "ui/paintbox.h"
 #include "ui/placement.h"
 #include "ui/programicon.h"
+#include "ui/selectioncommands.h"
 #include "ui/shape.h"
 #include "ui/spinbutton.h"
 #include "ui/statusline.h"
@@ -122,6 +123,7 @@ void Tform1::FormCreate() {
     characters_->fill();
 
     editor_ = std::make_unique<Editor>(state_);
+    selectionCommands_ = std::make_unique<SelectionCommands>(*this);
     toolHost_ = std::make_unique<WindowToolHost>(*this);
     followDocument();
     colourBar_->showCurrentColours(state_);

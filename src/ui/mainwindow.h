@@ -51,6 +51,7 @@ class ToolControls;
 class HelpViewer;
 class IrcSender;
 class PaintBox;
+class SelectionCommands;
 class Shape;
 class SpinButton;
 class StatusLine;
@@ -89,8 +90,6 @@ class Tform1 : public QMainWindow {
     // The cells selected: the Select tool's, or those under the right button's box; none when
     // no box shows.
     std::optional<CellRange> selectedRange() const;
-    // Edit > Recolour without its dialog.
-    void recolourSelection(std::uint8_t from, std::uint8_t to, ColourPart part);
     // The bytes of a saved line that one IRC message carries; longer rows are marked.
     void setLineBudget(std::size_t budget);
     std::size_t lineBudget() const { return lineBudget_; }
@@ -172,14 +171,8 @@ class Tform1 : public QMainWindow {
     void setPalette(PaletteChoice palette);
     PaletteChoice palette() const { return palette_choice_; }
     ToolControls& tools() { return *tools_; }
-    void SelectAll1Click();
-    void Cut1Click();
-    void FlipHorizontal1Click();
-    void FlipVertical1Click();
-    void Rotate1801Click();
-    void Recolour1Click();
-    void FillSelection1Click();
-    void CopyAsPng1Click();
+    // The Edit menu's commands on the selected cells.
+    SelectionCommands& selectionCommands() { return *selectionCommands_; }
     void Help1Click();
     void About1Click();
     void Exit1Click();
@@ -211,6 +204,7 @@ class Tform1 : public QMainWindow {
     // through toolHost_): the pointer as a tool sees it, the eyedropper's pick, places painted
     // as a preview or a lifted selection changes, and a gesture cancelled.
     friend class WindowToolHost;
+    friend class SelectionCommands;
     Pointer pointerAt(Qt::MouseButton button, QPoint position) const;
     void pickAt(CellPoint cell);
     void paintStep(const std::vector<CellChange>& cells);
@@ -224,9 +218,6 @@ class Tform1 : public QMainWindow {
     void putDownSelection();
     void cancelLift();
     bool selectionKey(const QKeyEvent& event);
-    // Runs a command on the selected cells as one step of the history; the selection stays.
-    void selectionCommand(const QString& name,
-                          const std::function<Change(const CellRange&)>& command);
     // The tool and what a press does, and the cell under the pointer, in the status bar.
     void showTool();
     // F1 .. F12 type their favourite, Ctrl+Shift with them sets it; false for any other key.
@@ -311,6 +302,7 @@ class Tform1 : public QMainWindow {
     QtClipboard clipboard_;
 
     std::unique_ptr<DrawingView> view_;
+    std::unique_ptr<SelectionCommands> selectionCommands_;
     std::unique_ptr<Editor> editor_;
     // The registered tools, and what they may do to the window.
     std::unique_ptr<WindowToolHost> toolHost_;

@@ -7,6 +7,7 @@
 #include "model/windows1252.h"
 #include "ui/drawingview.h"
 #include "ui/mainwindow.h"
+#include "ui/selectioncommands.h"
 #include "ui/paintbox.h"
 #include "ui/shape.h"
 #include "ui/spinbutton.h"
@@ -657,7 +658,7 @@ class TestEditing : public QObject {
         QCOMPARE(form.selectedRange(), (CellRange{6, 7, 0, 1}));
         // Copy as PNG puts the picture of the selected cells on the clipboard: "fg" over "no",
         // black on white.
-        form.CopyAsPng1Click();
+        form.selectionCommands().CopyAsPng1Click();
         const QImage picture =
             QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(picture.size(), QSize(2 * form.state().charWidth, 2 * form.state().lineHeight));

@@ -1,0 +1,112 @@
+// The Edit menu's commands on the selected cells: Select All, Cut, the flips and the half turn,
+// Recolour, Fill and Copy as PNG; each is one step of the history and the selection stays.
+#include "ui/selectioncommands.h"
+
+#include "clipboard/clipboard.h"
+#include "model/gridwriter.h"
+#include "picture/drawingpicture.h"
+#include "tools/selection.h"
+#include "ui/mainwindow.h"
+#include "ui/recolourdialog.h"
+#include "ui/toolcontrols.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace quarnasc {
+
+SelectionCommands::SelectionCommands(Tform1& form) : form_(form) {}
+
+void SelectionCommands::run(const QString& name,
+                            const std::function<Change(const CellRange&)>& command) {
+    form_.putDownSelection();
+    const auto range = form_.selectedRange();
+    if (!range) {
+        return;
+    }
+    form_.apply(
+        name, [&] { return command(*range); }, false, false);
+    form_.markCells(*range);
+    form_.focusDrawing();
+}
+
+void SelectionCommands::SelectAll1Click() {
+    form_.putDownSelection();
+    form_.markCells({1, form_.state().maxWidth, 0, form_.state().lastRow()});
+}
+
+void SelectionCommands::Cut1Click() {
+    if (!form_.selectedRange()) {
+        return;
+    }
+    form_.Copy1Click();
+    run("Cut", [this](const CellRange& range) { return clearCells(form_.state(), range); });
+}
+
+void SelectionCommands::FlipHorizontal1Click() {
+    run("Flip Horizontal",
+                     [this](const CellRange& range) { return flipHorizontal(form_.state(), range); });
+}
+
+void SelectionCommands::FlipVertical1Click() {
+    run("Flip Vertical",
+                     [this](const CellRange& range) { return flipVertical(form_.state(), range); });
+}
+
+void SelectionCommands::Rotate1801Click() {
+    run("Rotate 180\u00B0",
+                     [this](const CellRange& range) { return rotateHalfTurn(form_.state(), range); });
+}
+
+void SelectionCommands::FillSelection1Click() {
+    run("Fill Selection", [this](const CellRange& range) {
+        return fillCells(form_.state(), range, currentInk(form_.state()), form_.tools().options().masks);
+    });
+}
+
+void SelectionCommands::recolourSelection(std::uint8_t from, std::uint8_t to, ColourPart part) {
+    run("Recolour", [&](const CellRange& range) {
+        return recolour(form_.state(), range, from, to, part);
+    });
+}
+
+void SelectionCommands::Recolour1Click() {
+    form_.putDownSelection();
+    const auto range = form_.selectedRange();
+    if (!range) {
+        return;
+    }
+    RecolourDialog dialog(&form_);
+    dialog.setColours(form_.state().Grid(range->first, range->top).fg, form_.state().fgIndex);
+    if (dialog.exec() == QDialog::Accepted) {
+        recolourSelection(dialog.from(), dialog.to(), dialog.part());
+    }
+    form_.focusDrawing();
+}
+
+void SelectionCommands::CopyAsPng1Click() {
+    form_.putDownSelection();
+    const auto range = form_.selectedRange();
+    if (!range) {
+        return;
+    }
+    // A drawing of just the selected cells, painted as the window paints (theme and colours).
+    EditorState part;
+    static_cast<CellMetrics&>(part) = form_.state();
+    part.theme = form_.state().theme;
+    part.colors = form_.state().colors;
+    part.maxWidth = range->last - range->first + 1;
+    part.Grid = Grid(part.maxWidth, range->bottom - range->top + 1);
+    GridWriter writer(part.Grid, GridWriter::Record::Unrecorded);
+    for (int row = range->top; row <= range->bottom; ++row) {
+        for (int col = range->first; col <= range->last; ++col) {
+            writer.set(col - range->first + 1, row - range->top, form_.state().Grid(col, row));
+        }
+    }
+    const QImage picture = renderDrawing(part, 1);
+    if (!picture.isNull()) {
+        QGuiApplication::clipboard()->setImage(picture);
+    }
+}
+
+} // namespace quarnasc
