@@ -18,6 +18,7 @@
 #include "codetext/encoder.h"
 #include "picture/drawingpicture.h"
 #include "ui/filecommands.h"
+#include "ui/canvascommands.h"
 #include "ui/mainwindow.h"
 #include "ui/paintbox.h"
 
@@ -54,7 +55,7 @@ void key(QWidget* target, int code, const QString& text = {}) {
 struct Window {
     Window(int columns, int rows) {
         if (columns != DefaultColumns || rows != DefaultRows) {
-            form.resizeCanvasTo(columns, rows, Anchor::TopLeft);
+            form.canvasCommands().resizeCanvasTo(columns, rows, Anchor::TopLeft);
         }
         form.show();
         settle();

@@ -1,6 +1,7 @@
 // The main menu's table and the bar built from it.
 #include "ui/mainmenu.h"
 
+#include "ui/canvascommands.h"
 #include "ui/drawingview.h"
 #include "ui/mainwindow.h"
 #include "ui/selectioncommands.h"
@@ -116,16 +117,16 @@ std::vector<MenuEntry> table() {
                 NeedsSelection),
 
         submenu("", "&Canvas", "Canvas1"),
-        command("Canvas1", "&Size...", "CanvasSize1", &Tform1::CanvasSize1Click),
+        command("Canvas1", "&Size...", "CanvasSize1", [](Tform1& w) { w.canvasCommands().CanvasSize1Click(); }),
         separator("Canvas1"),
-        command("Canvas1", "Insert &Row", "InsertRow1", &Tform1::InsertRow1Click),
-        command("Canvas1", "&Delete Row", "DeleteRow1", &Tform1::DeleteRow1Click),
-        command("Canvas1", "Insert &Column", "InsertColumn1", &Tform1::InsertColumn1Click),
-        command("Canvas1", "D&elete Column", "DeleteColumn1", &Tform1::DeleteColumn1Click),
+        command("Canvas1", "Insert &Row", "InsertRow1", [](Tform1& w) { w.canvasCommands().InsertRow1Click(); }),
+        command("Canvas1", "&Delete Row", "DeleteRow1", [](Tform1& w) { w.canvasCommands().DeleteRow1Click(); }),
+        command("Canvas1", "Insert &Column", "InsertColumn1", [](Tform1& w) { w.canvasCommands().InsertColumn1Click(); }),
+        command("Canvas1", "D&elete Column", "DeleteColumn1", [](Tform1& w) { w.canvasCommands().DeleteColumn1Click(); }),
         separator("Canvas1"),
         command("Canvas1", "Crop to Se&lection", "CropToSelection1",
-                &Tform1::CropToSelection1Click, {}, NeedsSelection),
-        command("Canvas1", "&Trim Blank Margins", "TrimMargins1", &Tform1::TrimMargins1Click),
+                [](Tform1& w) { w.canvasCommands().CropToSelection1Click(); }, {}, NeedsSelection),
+        command("Canvas1", "&Trim Blank Margins", "TrimMargins1", [](Tform1& w) { w.canvasCommands().TrimMargins1Click(); }),
 
         submenu("", "&Tools", "Tools1"),
 

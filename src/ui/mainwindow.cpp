@@ -9,6 +9,7 @@
 #include "model/windows1252.h"
 #include "picture/drawingpicture.h"
 #include "ui/aboutbox.h"
+#include "ui/canvascommands.h"
 #include "ui/characterlists.h"
 #include "ui/colourbar.h"
 #include "ui/colors.h"
@@ -52,7 +53,10 @@ namespace {
 
 } // namespace
 
-Tform1::Tform1(QWidget* parent) : QMainWindow(parent), files_(this) {
+Tform1::Tform1(QWidget* parent)
+    : QMainWindow(parent), files_(this),
+      selectionCommands_(std::make_unique<SelectionCommands>(*this)),
+      canvasCommands_(std::make_unique<CanvasCommands>(*this)) {
     setObjectName("form1");
     setWindowIcon(programPicture());
     setAcceptDrops(true);
@@ -123,7 +127,6 @@ void Tform1::FormCreate() {
     characters_->fill();
 
     editor_ = std::make_unique<Editor>(state_);
-    selectionCommands_ = std::make_unique<SelectionCommands>(*this);
     toolHost_ = std::make_unique<WindowToolHost>(*this);
     followDocument();
     colourBar_->showCurrentColours(state_);
@@ -261,7 +264,7 @@ void Tform1::showWidth() {
     if (maxedit->text() != width) {
         maxedit->setText(width);
     }
-    showHeight();
+    statusLine_->showRows(state_.rows());
 }
 
 void Tform1::Help1Click() {

@@ -44,6 +44,7 @@ class QTimer;
 
 namespace quarnasc {
 
+class CanvasCommands;
 class CharacterLists;
 class ColourBar;
 class DrawingView;
@@ -153,17 +154,6 @@ class Tform1 : public QMainWindow {
     void ImportAnsi1Click();
     void PasteBlock1Click();
     void PasteNew1Click();
-    void CanvasSize1Click();
-    // Canvas > Size... without its dialog.
-    void resizeCanvasTo(int columns, int rows, Anchor anchor);
-    void InsertRow1Click();
-    void DeleteRow1Click();
-    void InsertColumn1Click();
-    void DeleteColumn1Click();
-    void CropToSelection1Click();
-    void TrimMargins1Click();
-    void SpinButton2DownClick();
-    void SpinButton2UpClick();
     // How Default colours show: the window repaints in the theme.
     void setTheme(ClientTheme theme);
     ClientTheme theme() const { return state_.theme; }
@@ -173,6 +163,8 @@ class Tform1 : public QMainWindow {
     ToolControls& tools() { return *tools_; }
     // The Edit menu's commands on the selected cells.
     SelectionCommands& selectionCommands() { return *selectionCommands_; }
+    // The Canvas menu's commands.
+    CanvasCommands& canvasCommands() { return *canvasCommands_; }
     void Help1Click();
     void About1Click();
     void Exit1Click();
@@ -205,6 +197,7 @@ class Tform1 : public QMainWindow {
     // as a preview or a lifted selection changes, and a gesture cancelled.
     friend class WindowToolHost;
     friend class SelectionCommands;
+    friend class CanvasCommands;
     Pointer pointerAt(Qt::MouseButton button, QPoint position) const;
     void pickAt(CellPoint cell);
     void paintStep(const std::vector<CellChange>& cells);
@@ -236,9 +229,6 @@ class Tform1 : public QMainWindow {
     void showSelection();
     void hideSelection();
     void showWidth();
-    void showHeight();
-    // Runs a canvas command as one step of the history and paints what it did.
-    void canvasCommand(const QString& name, const std::function<Change()>& command);
     Change pasteFromClipboard();
     // Puts the cursor on the selection's top-left cell, where Paste and Paste Block lay text.
     void pasteAtSelection();
@@ -299,10 +289,11 @@ class Tform1 : public QMainWindow {
     EncodingTracker encodingTracker_;
     std::size_t lineBudget_ = IrcLineBudget;
     FileCommands files_;
+    std::unique_ptr<SelectionCommands> selectionCommands_;
+    std::unique_ptr<CanvasCommands> canvasCommands_;
     QtClipboard clipboard_;
 
     std::unique_ptr<DrawingView> view_;
-    std::unique_ptr<SelectionCommands> selectionCommands_;
     std::unique_ptr<Editor> editor_;
     // The registered tools, and what they may do to the window.
     std::unique_ptr<WindowToolHost> toolHost_;

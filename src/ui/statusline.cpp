@@ -2,6 +2,7 @@
 #include "ui/statusline.h"
 
 #include "model/editorstate.h"
+#include "ui/canvascommands.h"
 #include "ui/mainwindow.h"
 #include "ui/spinbutton.h"
 
@@ -77,8 +78,10 @@ StatusLine::StatusLine(Tform1& window, QStatusBar& bar, const EditorState& state
     bar.addPermanentWidget(encodingLabel_);
     bar.addPermanentWidget(rowBytesLabel_);
     bar.addPermanentWidget(zoomLabel_);
-    connect(SpinButton2, &SpinButton::downClicked, &window, &Tform1::SpinButton2DownClick);
-    connect(SpinButton2, &SpinButton::upClicked, &window, &Tform1::SpinButton2UpClick);
+    connect(SpinButton2, &SpinButton::downClicked, &window,
+            [&window] { window.canvasCommands().SpinButton2DownClick(); });
+    connect(SpinButton2, &SpinButton::upClicked, &window,
+            [&window] { window.canvasCommands().SpinButton2UpClick(); });
 }
 
 void StatusLine::showTool(const QString& text) {

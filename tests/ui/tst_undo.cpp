@@ -5,6 +5,7 @@
 #include "codetext/encodingtracker.h"
 #include "model/gridwriter.h"
 #include "ui/drawingview.h"
+#include "ui/canvascommands.h"
 #include "ui/mainwindow.h"
 #include "ui/paintbox.h"
 #include "ui/spinbutton.h"
@@ -53,7 +54,7 @@ void perform(Tform1& form, const QString& script) {
         } else if (step == "shorter") {
             QTest::mouseClick(child<SpinButton>(form, "SpinButton2")->downButton(), Qt::LeftButton);
         } else if (words[0] == "size") {
-            form.resizeCanvasTo(words[1].toInt(), words[2].toInt(),
+            form.canvasCommands().resizeCanvasTo(words[1].toInt(), words[2].toInt(),
                                 static_cast<Anchor>(words[3].toInt()));
         } else if (words[0] == "swatch") {
             QTest::mouseClick(child(form, "Shape" + words[1]), Qt::LeftButton, {}, QPoint(5, 5));
@@ -89,7 +90,7 @@ struct Snapshot {
 // The surface of a new window that was given the drawing whole and the cursor placed.
 QImage freshPaint(const Snapshot& shot) {
     Tform1 fresh;
-    fresh.resizeCanvasTo(shot.grid.columns(), shot.grid.rows(), Anchor::TopLeft);
+    fresh.canvasCommands().resizeCanvasTo(shot.grid.columns(), shot.grid.rows(), Anchor::TopLeft);
     ChangeRecorder record(fresh.state());
     for (int row = 0; row < shot.grid.rows(); ++row) {
         for (int col = 1; col <= shot.grid.columns(); ++col) {

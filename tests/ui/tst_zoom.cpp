@@ -6,6 +6,7 @@
 #include "picture/drawingpicture.h"
 #include "randomgrid.h"
 #include "ui/drawingview.h"
+#include "ui/canvascommands.h"
 #include "ui/mainwindow.h"
 #include "ui/paintbox.h"
 #include "ui/placement.h"
@@ -113,7 +114,7 @@ class TestZoom : public QObject {
         form.resize(900, 800);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.resizeCanvasTo(columns, rows, Anchor::TopLeft);
+        form.canvasCommands().resizeCanvasTo(columns, rows, Anchor::TopLeft);
         auto* box = child<QScrollArea>(form, "pscrollbox");
         box->verticalScrollBar()->setValue(200);
         child<QAction>(form, "FitToWindow1")->trigger();
@@ -217,7 +218,7 @@ class TestZoom : public QObject {
     // Shift+wheel scrolls sideways, a wheel step down moving right; the zoom stays.
     void shiftWheelScrollsAcross() {
         Tform1 form;
-        form.resizeCanvasTo(300, 51, Anchor::TopLeft);
+        form.canvasCommands().resizeCanvasTo(300, 51, Anchor::TopLeft);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         auto* box = child<QScrollArea>(form, "pscrollbox");
