@@ -3,6 +3,7 @@
 // picks, the row lengths and their marks up to date; the history's changes show in Edit > Undo
 // and Redo and in the title. The window's commands make their changes through apply().
 #include "ui/mainwindow.h"
+#include "ui/toolhost.h"
 #include "ui/drawingview.h"
 #include "ui/statusline.h"
 
@@ -30,7 +31,7 @@ void Tform1::followDocument() {
         if (origin == Origin::History) {
             view_->renderer().placecursor(state_.curCol, state_.curRow);
         } else if (origin == Origin::Elsewhere) {
-            restoreCursorMark();
+            toolHost_->restoreCursorMark();
         }
     });
     document_.followHistory([this] { showHistory(); });
@@ -85,14 +86,14 @@ void Tform1::showHistory() {
 }
 
 void Tform1::Undo1Click() {
-    cancelGesture();
+    toolHost_->active().cancel(*toolHost_);
     cancelLift();
     hideSelection();
     document_.undo();
 }
 
 void Tform1::Redo1Click() {
-    cancelGesture();
+    toolHost_->active().cancel(*toolHost_);
     cancelLift();
     hideSelection();
     document_.redo();

@@ -4,6 +4,7 @@
 // it down or Escape puts it back. The right button's box of the
 // mouse works as before; whichever box shows is the selection.
 #include "ui/mainwindow.h"
+#include "ui/toolhost.h"
 #include "ui/drawingview.h"
 
 #include "picture/drawingpicture.h"
@@ -70,7 +71,7 @@ void Tform1::markCells(const CellRange& range) {
 
 void Tform1::putDownSelection() {
     if (document_.putDown()) {
-        restoreCursorMark();
+        toolHost_->restoreCursorMark();
     }
 }
 
@@ -81,7 +82,7 @@ void Tform1::cancelLift() {
     }
     const CellRange from = lifted->liftedFrom();
     document_.putBack(); // the document has the places it showed painted again
-    restoreCursorMark();
+    toolHost_->restoreCursorMark();
     markCells(from);
 }
 
@@ -95,7 +96,7 @@ bool Tform1::selectionKey(const QKeyEvent& event) {
         if (arrow) {
             const CellRange placed = lifted->placed();
             const CellRange& from = lifted->liftedFrom();
-            paintPlaces(
+            toolHost_->paintPlaces(
                 document_.moveFloating(placed.first - from.first + dx, placed.top - from.top + dy));
             markCells(document_.floating()->placed());
             return true;

@@ -26,25 +26,12 @@ QString colourName(std::uint8_t index) {
 
 } // namespace
 
-Pointer Tform1::pointerAt(Qt::MouseButton button, QPoint position) const {
-    Pointer pointer;
-    pointer.at = toolPointAt(state_, position.x(), position.y());
-    pointer.x = position.x();
-    pointer.y = position.y();
-    pointer.button = button == Qt::LeftButton    ? MouseButton::Left
-                     : button == Qt::RightButton ? MouseButton::Right
-                                                 : MouseButton::Middle;
-    pointer.shift = pbox->mouseModifiers().testFlag(Qt::ShiftModifier);
-    pointer.control = pbox->mouseModifiers().testFlag(Qt::ControlModifier);
-    return pointer;
-}
-
 void Tform1::placechar(Qt::MouseButton button, QPoint position) {
     DrawingTool& tool = toolHost_->active();
     if (tool.busy()) {
         return; // another button during a gesture does nothing
     }
-    const Pointer pointer = pointerAt(button, position);
+    const Pointer pointer = toolHost_->pointerAt(button, position);
     if (button == Qt::RightButton && pointer.control) {
         // Its release belongs to the menu, not to the selection box.
         menuPress_ = true;
@@ -52,7 +39,7 @@ void Tform1::placechar(Qt::MouseButton button, QPoint position) {
         return;
     }
     if (button == Qt::LeftButton && pointer.control && !tool.usesControlClick()) {
-        pickAt(pointer.at.cell); // Ctrl+click picks in every tool
+        toolHost_->pick(pointer.at.cell); // Ctrl+click picks in every tool
         return;
     }
     document_.breakTyping();
@@ -62,7 +49,7 @@ void Tform1::placechar(Qt::MouseButton button, QPoint position) {
 void Tform1::pboxMouseMove(QPoint position) {
     const HoverLabels labels = editor_->hoverLabelsAt(position.x(), position.y());
     colourBar_->showPointerStyle(labels.bold, labels.underline);
-    const Pointer pointer = pointerAt(Qt::LeftButton, position);
+    const Pointer pointer = toolHost_->pointerAt(Qt::LeftButton, position);
     statusLine_->showPointerCell(pointer.at.cell);
     toolHost_->active().move(*toolHost_, pointer);
 }
@@ -70,7 +57,7 @@ void Tform1::pboxMouseMove(QPoint position) {
 void Tform1::pboxMouseUp(Qt::MouseButton button, QPoint position) {
     DrawingTool& tool = toolHost_->active();
     const bool busy = tool.busy();
-    if (tool.release(*toolHost_, pointerAt(button, position)) || busy) {
+    if (tool.release(*toolHost_, toolHost_->pointerAt(button, position)) || busy) {
         return;
     }
     if (button != Qt::RightButton || std::exchange(menuPress_, false)) {
@@ -83,50 +70,6 @@ void Tform1::pboxMouseUp(Qt::MouseButton button, QPoint position) {
     showSelection();
 }
 
-void Tform1::paintStep(const std::vector<CellChange>& cells) {
-    if (cells.empty()) {
-        return;
-    }
-    Change step;
-    step.cells = cells;
-    step.cursorBefore = step.cursorAfter = {state_.curCol, state_.curRow};
-    step.widthBefore = step.widthAfter = state_.maxWidth;
-    step.sizeBefore = step.sizeAfter = {state_.Grid.columns(), state_.rows()};
-    // A cell whose bold flag changed moves the cells after it where bold is wider.
-    view_->renderer().paint(step, true);
-}
-
-void Tform1::paintPlaces(const std::vector<CellPoint>& places) {
-    std::vector<CellChange> cells;
-    cells.reserve(places.size());
-    for (const CellPoint place : places) {
-        cells.push_back({place.col, place.row, {}, {}});
-    }
-    view_->renderer().paintCells(cells);
-}
-
-void Tform1::cancelGesture() {
-    toolHost_->active().cancel(*toolHost_);
-}
-
-void Tform1::restoreCursorMark() {
-    // Painting over the cursor's cell covered its mark; it comes back without scrolling the view
-    // to a cursor that is out of sight.
-    if (view_->cursorInView()) {
-        view_->renderer().placecursor(state_.curCol, state_.curRow);
-    }
-}
-
-void Tform1::pickAt(CellPoint cell) {
-    if (!pickColours(state_, cell.col, cell.row)) {
-        return;
-    }
-    document_.breakTyping();
-    colourBar_->showCurrentColours(state_);
-    colourBar_->showSwitches(state_);
-    tools_->showBrushCharacter(state_.brushChar);
-    showTool();
-}
 
 void Tform1::showTool() {
     const Tool tool = tools_->tool();

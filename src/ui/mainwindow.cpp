@@ -212,7 +212,7 @@ bool Tform1::handleKey(const QKeyEvent& event) {
     if (toolHost_->active().busy()) {
         // While a gesture is under way Escape cancels it and other keys wait for its end.
         if (event.key() == Qt::Key_Escape) {
-            cancelGesture();
+            toolHost_->active().cancel(*toolHost_);
         }
         return true;
     }

@@ -192,18 +192,11 @@ class Tform1 : public QMainWindow {
     // A drawing made from something other than a file replaces the old one whole: unsaved,
     // with a history of its own.
     void showNewDrawing(const std::function<Change()>& make);
-    // The drawing tools (formtools.cpp, the tools themselves in src/tools, which reach the window
-    // through toolHost_): the pointer as a tool sees it, the eyedropper's pick, places painted
-    // as a preview or a lifted selection changes, and a gesture cancelled.
+    // The tools (src/tools) reach the window through toolHost_, the menus' commands through
+    // their own classes.
     friend class WindowToolHost;
     friend class SelectionCommands;
     friend class CanvasCommands;
-    Pointer pointerAt(Qt::MouseButton button, QPoint position) const;
-    void pickAt(CellPoint cell);
-    void paintStep(const std::vector<CellChange>& cells);
-    void paintPlaces(const std::vector<CellPoint>& places);
-    void cancelGesture();
-    void restoreCursorMark();
     // The selection (formselection.cpp): marked cells shown as the box, a lifted selection put
     // down or back, and the keys that act on a selection. selectionKey returns whether it used
     // the key.

@@ -3,6 +3,8 @@
 
 #include "ui/mainwindow.h"
 #include "ui/drawingview.h"
+#include "ui/colourbar.h"
+#include "ui/paintbox.h"
 #include "ui/toolcontrols.h"
 
 namespace quarnasc {
@@ -36,15 +38,7 @@ void WindowToolHost::setPreview(const Overlay* preview) {
 }
 
 void WindowToolHost::repaint(const std::vector<CellChange>& cells) {
-    form_.paintStep(cells);
-}
-
-void WindowToolHost::restoreCursorMark() {
-    form_.restoreCursorMark();
-}
-
-void WindowToolHost::pick(CellPoint cell) {
-    form_.pickAt(cell);
+    repaintCells(cells);
 }
 
 void WindowToolHost::putDownSelection() {
@@ -75,11 +69,11 @@ std::optional<CellRange> WindowToolHost::liftedFrom() const {
 }
 
 void WindowToolHost::lift(const CellRange& range, bool duplicate) {
-    form_.paintPlaces(form_.document_.lift(range, duplicate));
+    paintPlaces(form_.document_.lift(range, duplicate));
 }
 
 void WindowToolHost::moveLifted(int dx, int dy) {
-    form_.paintPlaces(form_.document_.moveFloating(dx, dy));
+    paintPlaces(form_.document_.moveFloating(dx, dy));
 }
 
 void WindowToolHost::placeCursor(CellPoint cell) {
@@ -87,6 +81,60 @@ void WindowToolHost::placeCursor(CellPoint cell) {
     form_.state_.curRow = cell.row;
     form_.view_->renderer().placecursor(cell.col, cell.row);
     form_.showRowLengths();
+}
+
+Pointer WindowToolHost::pointerAt(Qt::MouseButton button, QPoint position) const {
+    Pointer pointer;
+    pointer.at = toolPointAt(form_.state_, position.x(), position.y());
+    pointer.x = position.x();
+    pointer.y = position.y();
+    pointer.button = button == Qt::LeftButton    ? MouseButton::Left
+                     : button == Qt::RightButton ? MouseButton::Right
+                                                 : MouseButton::Middle;
+    pointer.shift = form_.pbox->mouseModifiers().testFlag(Qt::ShiftModifier);
+    pointer.control = form_.pbox->mouseModifiers().testFlag(Qt::ControlModifier);
+    return pointer;
+}
+
+void WindowToolHost::repaintCells(const std::vector<CellChange>& cells) {
+    if (cells.empty()) {
+        return;
+    }
+    Change step;
+    step.cells = cells;
+    step.cursorBefore = step.cursorAfter = {form_.state_.curCol, form_.state_.curRow};
+    step.widthBefore = step.widthAfter = form_.state_.maxWidth;
+    step.sizeBefore = step.sizeAfter = {form_.state_.Grid.columns(), form_.state_.rows()};
+    // A cell whose bold flag changed moves the cells after it where bold is wider.
+    form_.view_->renderer().paint(step, true);
+}
+
+void WindowToolHost::paintPlaces(const std::vector<CellPoint>& places) {
+    std::vector<CellChange> cells;
+    cells.reserve(places.size());
+    for (const CellPoint place : places) {
+        cells.push_back({place.col, place.row, {}, {}});
+    }
+    form_.view_->renderer().paintCells(cells);
+}
+
+void WindowToolHost::restoreCursorMark() {
+    // Painting over the cursor's cell covered its mark; it comes back without scrolling the view
+    // to a cursor that is out of sight.
+    if (form_.view_->cursorInView()) {
+        form_.view_->renderer().placecursor(form_.state_.curCol, form_.state_.curRow);
+    }
+}
+
+void WindowToolHost::pick(CellPoint cell) {
+    if (!pickColours(form_.state_, cell.col, cell.row)) {
+        return;
+    }
+    form_.document_.breakTyping();
+    form_.colourBar_->showCurrentColours(form_.state_);
+    form_.colourBar_->showSwitches(form_.state_);
+    form_.tools_->showBrushCharacter(form_.state_.brushChar);
+    form_.showTool();
 }
 
 } // namespace quarnasc

@@ -6,6 +6,8 @@
 #include "tools/registry.h"
 #include "tools/tool.h"
 
+#include <QPoint>
+
 #include <map>
 #include <memory>
 
@@ -19,6 +21,10 @@ class WindowToolHost : public ToolHost {
 
     // The tool the tool bar has chosen.
     DrawingTool& active();
+    // The pointer as a tool sees it, at position on the drawing surface with button.
+    Pointer pointerAt(Qt::MouseButton button, QPoint position) const;
+    // Paints the cells at places again (a floating selection or a preview moved off them).
+    void paintPlaces(const std::vector<CellPoint>& places);
 
     EditorState& state() override;
     const ToolOptions& options() const override;
@@ -39,6 +45,9 @@ class WindowToolHost : public ToolHost {
     void placeCursor(CellPoint cell) override;
 
   private:
+    // Paints cells as a step that has not reached the drawing (a preview's cells).
+    void repaintCells(const std::vector<CellChange>& cells);
+
     Tform1& form_;
     std::map<Tool, std::unique_ptr<DrawingTool>> tools_;
 };
