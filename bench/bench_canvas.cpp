@@ -162,7 +162,7 @@ void benchOneLongLine(const QString& folder) {
         baseline.push_back(seconds(Clock::now() - start));
 
         Window window(DefaultColumns, DefaultRows);
-        window.form.setFileEnvironment(std::make_unique<QuietFiles>());
+        window.form.files().setEnvironment(std::make_unique<QuietFiles>());
         start = Clock::now();
         window.form.openFile(QString::fromStdString(path));
         window.form.surface()->repaint();

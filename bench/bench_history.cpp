@@ -37,7 +37,7 @@ void wholeCanvasFills(int fills) {
         form.state().fgIndex = static_cast<std::uint8_t>(i % 16);
         form.state().bgIndex = static_cast<std::uint8_t>(i % 16);
         form.placechar(Qt::LeftButton, QPoint(3, 3));
-        const std::size_t bytes = form.history().bytes();
+        const std::size_t bytes = form.document().history().bytes();
         largest = std::max(largest, bytes > previous ? bytes - previous : std::size_t{0});
         previous = bytes;
     }
@@ -45,9 +45,9 @@ void wholeCanvasFills(int fills) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("fills: %d of 1000 x 10000 in %.1f s; history %d steps, %.1f MiB (budget %.0f "
                 "MiB, largest step %.1f MiB): %s\n",
-                fills, seconds, form.history().count(), form.history().bytes() / 1048576.0,
-                form.history().budget() / 1048576.0, largest / 1048576.0,
-                form.history().bytes() <= form.history().budget() + largest ? "within" : "OVER");
+                fills, seconds, form.document().history().count(), form.document().history().bytes() / 1048576.0,
+                form.document().history().budget() / 1048576.0, largest / 1048576.0,
+                form.document().history().bytes() <= form.document().history().budget() + largest ? "within" : "OVER");
     std::printf("fills: resident memory %.1f MiB before, %.1f MiB after, peak %.1f MiB\n",
                 before / 1024.0, residentKiB() / 1024.0, statusKiB("VmHWM:") / 1024.0);
 }
@@ -60,7 +60,7 @@ void rowsInserted(int count) {
     form.keypressed('x');
     form.state().curRow = 0;
     const long before = residentKiB();
-    const std::size_t bytesBefore = form.history().bytes();
+    const std::size_t bytesBefore = form.document().history().bytes();
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < count; ++i) {
         form.canvasCommands().InsertRow1Click();
@@ -69,7 +69,7 @@ void rowsInserted(int count) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("insert row: %d at the top of 1000 x 10000 in %.1f s; %.1f KiB a step in the "
                 "history; resident memory +%.1f MiB\n",
-                count, seconds, (form.history().bytes() - bytesBefore) / 1024.0 / count,
+                count, seconds, (form.document().history().bytes() - bytesBefore) / 1024.0 / count,
                 (residentKiB() - before) / 1024.0);
 }
 
@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
     const long before = residentKiB();
 
     constexpr int Steps = 10000;
-    for (int i = 0; form.history().count() < Steps; ++i) {
+    for (int i = 0; form.document().history().count() < Steps; ++i) {
         switch (i % 4) {
         case 0:
         case 1:
@@ -107,9 +107,9 @@ int main(int argc, char** argv) {
     }
     const long after = residentKiB();
 
-    std::printf("history: %d steps\n", form.history().count());
-    std::printf("records: %.2f MiB (%.0f bytes a step)\n", form.history().bytes() / 1048576.0,
-                static_cast<double>(form.history().bytes()) / form.history().count());
+    std::printf("history: %d steps\n", form.document().history().count());
+    std::printf("records: %.2f MiB (%.0f bytes a step)\n", form.document().history().bytes() / 1048576.0,
+                static_cast<double>(form.document().history().bytes()) / form.document().history().count());
     std::printf("resident memory: %.1f MiB before, %.1f MiB after (+%.1f MiB)\n", before / 1024.0,
                 after / 1024.0, (after - before) / 1024.0);
     return 0;

@@ -101,7 +101,7 @@ void benchBrush() {
         }
     }
     std::printf("brush: %d cells painted, last step \"%s\"\n", painted,
-                form.history().undoText().c_str());
+                form.document().history().undoText().c_str());
     report("brush: one move of a 1000-move drag vs a key", moved, typed, "<= 1.5");
 }
 
@@ -143,7 +143,7 @@ void benchWindowFill() {
         const Change written = record.finish();
         loop.push_back(seconds(Clock::now() - start));
     }
-    std::printf("window fill: %d history steps\n", form.history().count());
+    std::printf("window fill: %d history steps\n", form.document().history().count());
     report("window fill: 1000 x 10000, click to screen", median(clicks), median(loop), "(was)");
 }
 

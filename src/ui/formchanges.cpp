@@ -106,9 +106,9 @@ void Tform1::HistoryMemory1Click() {
         QString("The most memory the undo history keeps, in MiB (the last %1 steps are kept "
                 "whatever they hold):")
             .arg(HistoryKeptSteps),
-        static_cast<int>(historyBudget() >> 20), 16, 1 << 20, 64, &accepted);
+        static_cast<int>(document_.history().budget() >> 20), 16, 1 << 20, 64, &accepted);
     if (accepted) {
-        setHistoryBudget(static_cast<std::size_t>(mebibytes) << 20);
+        document_.setHistoryBudget(static_cast<std::size_t>(mebibytes) << 20);
     }
     focusDrawing();
 }

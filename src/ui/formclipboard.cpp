@@ -39,7 +39,7 @@ void Tform1::pastedata() {
 // A new drawing sized to the clipboard's art, as Open sizes one to a file; like New, it asks
 // first about unsaved changes. It is unsaved work from the start.
 void Tform1::PasteNew1Click() {
-    if (!files_.mayDiscard(state_, isModified())) {
+    if (!files_.mayDiscard(state_, document_.isModified())) {
         focusDrawing();
         return;
     }

@@ -24,7 +24,7 @@
 namespace quarnasc {
 
 void Tform1::newclick() {
-    if (!files_.mayDiscard(state_, isModified())) {
+    if (!files_.mayDiscard(state_, document_.isModified())) {
         focusDrawing();
         return;
     }
@@ -40,7 +40,7 @@ void Tform1::newclick() {
 }
 
 void Tform1::open1Click() {
-    if (!files_.mayDiscard(state_, isModified())) {
+    if (!files_.mayDiscard(state_, document_.isModified())) {
         focusDrawing();
         return;
     }
@@ -49,7 +49,7 @@ void Tform1::open1Click() {
 }
 
 void Tform1::openFile(const QString& name) {
-    if (!files_.mayDiscard(state_, isModified())) {
+    if (!files_.mayDiscard(state_, document_.isModified())) {
         focusDrawing();
         return;
     }
@@ -179,7 +179,7 @@ void Tform1::showNewDrawing(const std::function<Change()>& make) {
 // ANSI art becomes a new drawing of its size, as Paste as New Drawing makes one: unsaved work
 // with no file name, after the unsaved-changes question.
 void Tform1::ImportAnsi1Click() {
-    if (!files_.mayDiscard(state_, isModified())) {
+    if (!files_.mayDiscard(state_, document_.isModified())) {
         focusDrawing();
         return;
     }
@@ -219,7 +219,7 @@ void Tform1::Exit1Click() {
 
 void Tform1::closeEvent(QCloseEvent* event) {
     if ((ircSender_ == nullptr || ircSender_->mayStop()) &&
-        files_.mayDiscard(state_, isModified())) {
+        files_.mayDiscard(state_, document_.isModified())) {
         event->accept();
         return;
     }
@@ -253,11 +253,11 @@ void Tform1::setEncodingChoice(EncodingChoice choice) {
 void Tform1::showEncoding() {
     const bool utf8 = saveEncoding() == TextEncoding::Utf8;
     QString text = utf8 ? "UTF-8" : "Windows-1252";
-    if (encodingChoice() == EncodingChoice::Automatic) {
+    if (files_.encodingChoice() == EncodingChoice::Automatic) {
         text += " (automatic)";
     }
     statusLine_->showEncoding(text);
-    const EncodingChoice choice = encodingChoice();
+    const EncodingChoice choice = files_.encodingChoice();
     menu_.action(choice == EncodingChoice::Automatic ? "EncodingAutomatic1"
                  : choice == EncodingChoice::Utf8    ? "EncodingUtf81"
                                                      : "EncodingWindows12521")
@@ -267,7 +267,7 @@ void Tform1::showEncoding() {
 void Tform1::updateTitle() {
     setWindowTitle(QString("%1[*] - %2").arg(files_.displayName(), ProgramTitle));
     setWindowFilePath(files_.drawingFile());
-    setWindowModified(isModified());
+    setWindowModified(document_.isModified());
 }
 
 } // namespace quarnasc

@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     form1.setLineBudget(quarnasc::SendSettings::load(settings).estimatedBudget().value_or(
         settings.value("irc/lineBudget", 400).toUInt()));
     // The undo history's memory budget, in MiB (Edit > History Memory...).
-    form1.setHistoryBudget(
+    form1.document().setHistoryBudget(
         static_cast<std::size_t>(settings.value("history/budgetMiB", 512).toULongLong()) << 20);
     form1.setFavourites(
         quarnasc::favouritesFromText(settings.value("characters/favourites").toString()));
@@ -54,11 +54,11 @@ int main(int argc, char** argv) {
     settings.setValue("window/geometry", form1.saveGeometry());
     settings.setValue("view/zoom", form1.view().zoom().percent());
     settings.setValue("view/theme",
-                      form1.theme() == quarnasc::ClientTheme::Dark ? "dark" : "light");
+                      form1.state().theme == quarnasc::ClientTheme::Dark ? "dark" : "light");
     settings.setValue("view/palette",
                       form1.palette() == quarnasc::PaletteChoice::IrcClients ? "irc" : "classic");
     settings.setValue("irc/lineBudget", static_cast<unsigned>(form1.lineBudget()));
-    settings.setValue("history/budgetMiB", static_cast<qulonglong>(form1.historyBudget() >> 20));
+    settings.setValue("history/budgetMiB", static_cast<qulonglong>(form1.document().history().budget() >> 20));
     const quarnasc::Favourites& favourites = form1.favourites();
     settings.setValue("characters/favourites",
                       quarnasc::charactersToText({favourites.begin(), favourites.end()}));

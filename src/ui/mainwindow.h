@@ -69,25 +69,16 @@ class Tform1 : public QMainWindow {
     EditorState& state() { return state_; }
     // The drawing, its history and the selection lifted off it: every change goes through it.
     Document& document() { return document_; }
-    const History& history() const { return document_.history(); }
-    // The most the history holds beyond its last ten steps, in bytes (kept in the settings).
-    void setHistoryBudget(std::size_t bytes) { document_.setHistoryBudget(bytes); }
-    std::size_t historyBudget() const { return document_.history().budget(); }
     PaintBox* surface() const { return pbox; }
     // The drawing in its scroll box: the picture, the renderer and the zoom.
     DrawingView& view() { return *view_; }
     QString helpFile() const { return helpFile_; }
     // The help file that Help opens; start-up sets it beside the executable.
     void setHelpFile(const QString& path) { helpFile_ = path; }
-    // The dialogs, error box and file access that Open and Save use.
-    void setFileEnvironment(std::unique_ptr<FileEnvironment> environment) {
-        files_.setEnvironment(std::move(environment));
-    }
-    QString rememberedFileName() const { return files_.rememberedFileName(); }
-    QString drawingFile() const { return files_.drawingFile(); }
+    // The dialogs, error box and file access of Open and Save, the file's name, and the
+    // encoding Save is asked for.
+    FileCommands& files() { return files_; }
     const SelectionBox& selection() const { return selection_; }
-    // Whether the drawing changed since it was opened, created or saved.
-    bool isModified() const { return document_.isModified(); }
     // The cells selected: the Select tool's, or those under the right button's box; none when
     // no box shows.
     std::optional<CellRange> selectedRange() const;
@@ -96,9 +87,8 @@ class Tform1 : public QMainWindow {
     std::size_t lineBudget() const { return lineBudget_; }
     const RowMarks& rowMarks() const { return *rowMarks_; }
     // What Save asks for, and the encoding it writes with it.
-    EncodingChoice encodingChoice() const { return files_.encodingChoice(); }
     void setEncodingChoice(EncodingChoice choice);
-    TextEncoding saveEncoding() const { return encodingTracker_.encoding(encodingChoice()); }
+    TextEncoding saveEncoding() const { return encodingTracker_.encoding(files_.encodingChoice()); }
     // The characters F1 to F12 type (Shift+F1 .. Shift+F12 or Edit > Favourite Characters
     // set them), and the characters chosen lately, newest first; both kept in the settings.
     const Favourites& favourites() const;
@@ -156,7 +146,6 @@ class Tform1 : public QMainWindow {
     void PasteNew1Click();
     // How Default colours show: the window repaints in the theme.
     void setTheme(ClientTheme theme);
-    ClientTheme theme() const { return state_.theme; }
     // Which colours the sixteen numbers show as: the swatches, the drawing and exports follow.
     void setPalette(PaletteChoice palette);
     PaletteChoice palette() const { return palette_choice_; }

@@ -130,7 +130,7 @@ class TestEditing : public QObject {
         QCOMPARE(form.state().curCol, 1);
         QCOMPARE(form.state().curRow, 0);
         QVERIFY(child<QLabel>(form, "RowBytesLabel")->text().startsWith("Col 1, Row 1:"));
-        QCOMPARE(form.history().count(), 0);
+        QCOMPARE(form.document().history().count(), 0);
     }
 
     void typedCellsTakeTheToolbarState() {
@@ -555,7 +555,7 @@ class TestEditing : public QObject {
         QVERIFY(form.state().Grid == before);
         QTest::mouseRelease(surface, Qt::LeftButton, {}, cellPoint(form, 9, 5));
         QVERIFY(form.state().Grid == before);
-        QCOMPARE(form.history().count(), 0);
+        QCOMPARE(form.document().history().count(), 0);
 
         QTest::mousePress(surface, Qt::LeftButton, {}, cellPoint(form, 2, 3));
         movePointer(surface, cellPoint(form, 9, 5));
@@ -563,8 +563,8 @@ class TestEditing : public QObject {
         QTest::mouseRelease(surface, Qt::LeftButton, Qt::ShiftModifier, cellPoint(form, 9, 4));
         QCOMPARE(rowText(form, 3, 10), QString(" ") + QString(8, QChar(0x2588)) + " ");
         QCOMPARE(form.state().Grid(9, 5), BlankCell);
-        QCOMPARE(form.history().count(), 1);
-        QCOMPARE(QString::fromStdString(form.history().undoText()), QString("Line"));
+        QCOMPARE(form.document().history().count(), 1);
+        QCOMPARE(QString::fromStdString(form.document().history().undoText()), QString("Line"));
         form.Undo1Click();
         QVERIFY(form.state().Grid == before);
         QTRY_VERIFY(
@@ -591,7 +591,7 @@ class TestEditing : public QObject {
         QCOMPARE(currentInk(form.state()), (Cell{U'▓', 11, 5, 1, 0}));
         QCOMPARE(child<Shape>(form, "Shape19")->brushColor(),
                  QColor(0, 255, 255)); // aqua, colour 11
-        QCOMPARE(form.history().count(), 1);
+        QCOMPARE(form.document().history().count(), 1);
     }
 
     // The Select tool: a drag marks exactly the cells from where it began (the box showing while
@@ -623,8 +623,8 @@ class TestEditing : public QObject {
         QCOMPARE(rowText(form, 1, 8), QString("i  bcnop"));
         QCOMPARE(rowText(form, 2, 8), QString("qrsjkvwx"));
         QCOMPARE(form.selectedRange(), (CellRange{4, 5, 1, 2}));
-        QCOMPARE(form.history().count(), 1);
-        QCOMPARE(QString::fromStdString(form.history().undoText()), QString("Move"));
+        QCOMPARE(form.document().history().count(), 1);
+        QCOMPARE(QString::fromStdString(form.document().history().undoText()), QString("Move"));
         form.Undo1Click();
         QCOMPARE(rowText(form, 1, 8), QString("ijklmnop"));
 
@@ -647,7 +647,7 @@ class TestEditing : public QObject {
         QCOMPARE(rowText(form, 3, 4), QString("    ")); // floating: not yet in the drawing
         QTest::keyClick(surface, Qt::Key_Escape);
         QCOMPARE(shownText(form, 3, 4), QString("    "));
-        QCOMPARE(form.history().count(), 1); // nothing was added
+        QCOMPARE(form.document().history().count(), 1); // nothing was added
 
         // Shift+arrows from the cursor, then Delete blanks just those cells.
         QTest::keyClick(surface, Qt::Key_Escape);
@@ -673,7 +673,7 @@ class TestEditing : public QObject {
         QTest::keyClick(surface, Qt::Key_Delete);
         QCOMPARE(rowText(form, 0, 8), QString("abcde  h"));
         QCOMPARE(rowText(form, 1, 8), QString("ijklm  p"));
-        QCOMPARE(QString::fromStdString(form.history().undoText()), QString("Delete"));
+        QCOMPARE(QString::fromStdString(form.document().history().undoText()), QString("Delete"));
     }
 };
 

@@ -96,7 +96,7 @@ struct Desk : DesktopFiles {
 };
 
 struct Harness {
-    Harness() { form.setFileEnvironment(std::unique_ptr<Desk>(desk)); }
+    Harness() { form.files().setEnvironment(std::unique_ptr<Desk>(desk)); }
     void trigger(const char* action) { child<QAction>(form, action)->trigger(); }
 
     Tform1 form;
@@ -155,7 +155,7 @@ class TestFiles : public QObject {
         QCOMPARE(h.errors, QStringList{});
         QCOMPARE(readAll(h.saveName),
                  QByteArray::fromStdString(writeDrawing(drawn, 80, savedAs(drawn, 80))));
-        QCOMPARE(h.form.rememberedFileName(), h.saveName);
+        QCOMPARE(h.form.files().rememberedFileName(), h.saveName);
 
         h.trigger("New1");
         QVERIFY(h.form.state().Grid == Grid{});
@@ -240,7 +240,7 @@ class TestFiles : public QObject {
         QVERIFY2(h.desk->warnings.front().contains(leftOut), qPrintable(h.desk->warnings.front()));
         QVERIFY2(h.desk->warnings.front().startsWith(h.openName + ": opened in part."),
                  qPrintable(h.desk->warnings.front()));
-        QCOMPARE(h.form.drawingFile(), QString());
+        QCOMPARE(h.form.files().drawingFile(), QString());
         const int dialogs = static_cast<int>(h.offered.size());
         h.saveName.clear(); // the dialog is cancelled
         h.trigger("Save1");
@@ -332,9 +332,9 @@ class TestFiles : public QObject {
         QCOMPARE(rowText(h.form, 0, 3), QString("art"));
         QCOMPARE(h.form.state().curRow, 1);
         QCOMPARE(h.form.state().curCol, 4);
-        QCOMPARE(h.form.rememberedFileName(), name);
-        QVERIFY(h.form.history().canUndo());
-        QVERIFY(h.form.drawingFile().isEmpty());
+        QCOMPARE(h.form.files().rememberedFileName(), name);
+        QVERIFY(h.form.document().history().canUndo());
+        QVERIFY(h.form.files().drawingFile().isEmpty());
     }
 
     // The lines laid before the failure stay; the cursor and colours are not reset.
@@ -458,13 +458,13 @@ class TestFiles : public QObject {
         Harness h;
         h.openName = art;
         h.trigger("open1");
-        QCOMPARE(h.form.drawingFile(), art);
+        QCOMPARE(h.form.files().drawingFile(), art);
         sendKeys(&h.form, "<PgDn>more art than the disk can take");
         h.trigger("Save1");
         QCOMPARE(h.errors.size(), 1);
         QVERIFY2(h.errors[0].startsWith(art + ": "), qPrintable(h.errors[0]));
         QCOMPARE(readAll(art), old);
-        QVERIFY(h.form.isModified());
+        QVERIFY(h.form.document().isModified());
     }
 
     void saveCancelledWritesNothing() {
@@ -475,7 +475,7 @@ class TestFiles : public QObject {
         h.saveName.clear();
         h.trigger("SaveAs1");
         QVERIFY(!QFile::exists(dir.filePath("kept.txt")));
-        QCOMPARE(h.form.rememberedFileName(), dir.filePath("kept.txt"));
+        QCOMPARE(h.form.files().rememberedFileName(), dir.filePath("kept.txt"));
         QCOMPARE(h.offered.last(), dir.filePath("kept.txt"));
     }
 
@@ -501,7 +501,7 @@ class TestFiles : public QObject {
         QCOMPARE(s.underlineOn, 1);
         QCOMPARE(s.fgIndex, StartForeground);
         QCOMPARE(s.curCol, 1);
-        QCOMPARE(h.form.rememberedFileName(), dir.filePath("named.txt"));
+        QCOMPARE(h.form.files().rememberedFileName(), dir.filePath("named.txt"));
         QCOMPARE(h.form.surface()->image().pixel(20, 5), qRgb(255, 255, 255));
         QFile::remove(h.saveName);
     }
@@ -595,8 +595,8 @@ class TestFiles : public QObject {
         QCOMPARE(h.form.state().maxWidth, 120);
         QCOMPARE(h.form.state().rows(), 60);
         QVERIFY(h.form.state().Grid == art);
-        QCOMPARE(h.form.drawingFile(), QString());
-        QVERIFY(h.form.isModified());
+        QCOMPARE(h.form.files().drawingFile(), QString());
+        QVERIFY(h.form.document().isModified());
         QCOMPARE(h.desk->warnings, QStringList{});
     }
 
@@ -615,14 +615,14 @@ class TestFiles : public QObject {
         QCOMPARE(readAll(h.saveName), QString("\r\n ▀▄█░▒▓\r\n").toUtf8());
 
         h.trigger("New1");
-        QCOMPARE(h.form.encodingChoice(), EncodingChoice::Automatic);
+        QCOMPARE(h.form.files().encodingChoice(), EncodingChoice::Automatic);
         QCOMPARE(child<QLabel>(h.form, "EncodingLabel")->text(),
                  QString("Windows-1252 (automatic)"));
         h.openName = h.saveName;
         h.trigger("open1");
         QCOMPARE(rowText(h.form, 1, 8), QString(" ▀▄█░▒▓ "));
         // Opened from UTF-8, it stays UTF-8 even without a character that needs it.
-        QCOMPARE(h.form.encodingChoice(), EncodingChoice::Utf8);
+        QCOMPARE(h.form.files().encodingChoice(), EncodingChoice::Utf8);
         QVERIFY(child<QAction>(h.form, "EncodingUtf81")->isChecked());
         sendKeys(&h.form, "<Down>");
         for (int i = 0; i < 7; ++i) {
@@ -641,14 +641,14 @@ class TestFiles : public QObject {
         writeAll(h.saveName, "old\r\n");
         sendKeys(&h.form, "a█");
         h.trigger("EncodingWindows12521");
-        QCOMPARE(h.form.encodingChoice(), EncodingChoice::Windows1252);
+        QCOMPARE(h.form.files().encodingChoice(), EncodingChoice::Windows1252);
         QCOMPARE(child<QLabel>(h.form, "EncodingLabel")->text(), QString("Windows-1252"));
         h.trigger("SaveAs1");
         QCOMPARE(h.errors.size(), 1);
         QVERIFY2(h.errors[0].contains("Windows-1252 has no \"█\" (U+2588), in row 0, column 2"),
                  qPrintable(h.errors[0]));
         QCOMPARE(readAll(h.saveName), QByteArray("old\r\n"));
-        QVERIFY(h.form.isModified());
+        QVERIFY(h.form.document().isModified());
 
         h.trigger("EncodingAutomatic1");
         h.trigger("SaveAs1");
@@ -749,11 +749,11 @@ class TestFiles : public QObject {
         QCOMPARE(h.form.isVisible(), !(closes && proceeds));
         if (!proceeds) {
             QCOMPARE(rowText(h.form, 0, 3), QString("art"));
-            QVERIFY(h.form.isModified());
+            QVERIFY(h.form.document().isModified());
         } else if (!closes) {
             QCOMPARE(rowText(h.form, 0, 3), QString(command == "New1" ? "   " : "oth"));
-            QVERIFY(!h.form.isModified());
-            QVERIFY(!h.form.history().canUndo());
+            QVERIFY(!h.form.document().isModified());
+            QVERIFY(!h.form.document().history().canUndo());
         }
         const bool savedFirst = answer == int(FileEnvironment::Answer::Save) && proceeds;
         QCOMPARE(QFile::exists(saved), savedFirst);
@@ -780,7 +780,7 @@ class TestFiles : public QObject {
         h.openName = dir.filePath("drawn.txt");
         writeAll(h.openName, "one\r\n");
         h.trigger("open1");
-        QCOMPARE(h.form.drawingFile(), h.openName);
+        QCOMPARE(h.form.files().drawingFile(), h.openName);
         QCOMPARE(h.form.windowTitle(),
                  QString("drawn.txt[*] - Quarn Ascii Art Editor Version 1.10a"));
         QVERIFY(!h.form.isWindowModified());
@@ -795,7 +795,7 @@ class TestFiles : public QObject {
         h.saveName = dir.filePath("copy.txt");
         h.trigger("SaveAs1");
         QCOMPARE(h.offered.size(), dialogs + 1);
-        QCOMPARE(h.form.drawingFile(), h.saveName);
+        QCOMPARE(h.form.files().drawingFile(), h.saveName);
         QCOMPARE(readAll(h.saveName), QByteArray("one\r\ntwo\r\n"));
     }
 
@@ -820,8 +820,8 @@ class TestFiles : public QObject {
         h.trigger("SaveForIrc1");
         QCOMPARE(h.desk->offered.last(), QString("untitled-irc.txt"));
         QCOMPARE(readAll(h.saveName), bytes);
-        QVERIFY(h.form.isModified());
-        QVERIFY(h.form.drawingFile().isEmpty());
+        QVERIFY(h.form.document().isModified());
+        QVERIFY(h.form.files().drawingFile().isEmpty());
         QFile::remove(h.saveName);
         // A drawing with a file proposes NAME-irc.txt beside it.
         h.saveName = dir.filePath("harbour.txt");
@@ -884,8 +884,8 @@ class TestFiles : public QObject {
         QCOMPARE(s.Grid(1, 0), (Cell{0x2588, 12, 1, 0, 0}));
         QCOMPARE(s.Grid(4, 0), (Cell{0x2592, 15, 3, 0, 0}));
         QCOMPARE(s.Grid(85, 1).ch, U'-');
-        QVERIFY(h.form.drawingFile().isEmpty());
-        QVERIFY(h.form.isModified());
+        QVERIFY(h.form.files().drawingFile().isEmpty());
+        QVERIFY(h.form.document().isModified());
         QVERIFY(h.form.statusBar()->currentMessage().startsWith("art.ans: \"Harbour\" by quarn"));
         const Grid imported = s.Grid;
 
@@ -894,7 +894,7 @@ class TestFiles : public QObject {
         QCOMPARE(h.errors, QStringList{});
         h.openName = h.saveName;
         h.trigger("open1");
-        QCOMPARE(h.form.drawingFile(), h.saveName);
+        QCOMPARE(h.form.files().drawingFile(), h.saveName);
         for (int row = 0; row < imported.rows(); ++row) {
             for (int col = 1; col <= imported.columns(); ++col) {
                 QCOMPARE(h.form.state().Grid(col, row), imported(col, row));
@@ -985,7 +985,7 @@ class TestFiles : public QObject {
         QApplication::sendEvent(&h.form, &drop);
         QCOMPARE(rowText(h.form, 0, 7), QString("dropped"));
         QCOMPARE(h.form.state().Grid(1, 0).fg, 4);
-        QCOMPARE(h.form.drawingFile(), name);
+        QCOMPARE(h.form.files().drawingFile(), name);
     }
 
     // Regression: a file whose name is not UTF-8 could not be opened (Qt's name for it names

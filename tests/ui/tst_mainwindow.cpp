@@ -660,12 +660,12 @@ class TestMainWindow : public QObject {
         for (const bool typed : {false, true}) {
             Tform1 form;
             auto* desk = new Discarding;
-            form.setFileEnvironment(std::unique_ptr<FileEnvironment>(desk));
+            form.files().setEnvironment(std::unique_ptr<FileEnvironment>(desk));
             form.show();
             QVERIFY(QTest::qWaitForWindowExposed(&form));
             if (typed) {
                 sendKeys(&form, "u");
-                QVERIFY(form.isModified());
+                QVERIFY(form.document().isModified());
             }
             child<QAction>(form, "Exit1")->trigger();
             QVERIFY(!form.isVisible());

@@ -183,12 +183,12 @@ class TestUndo : public QObject {
         QFETCH(QString, undoText);
         Tform1 form;
         perform(form, setUp);
-        const int start = form.history().index();
+        const int start = form.document().history().index();
         const Snapshot before(form);
 
         perform(form, action);
         const Snapshot after(form);
-        QCOMPARE(form.history().index() - start, steps);
+        QCOMPARE(form.document().history().index() - start, steps);
         QCOMPARE(child<QAction>(form, "Undo1")->text(), undoText);
         QVERIFY(child<QAction>(form, "Undo1")->isEnabled());
         QVERIFY(!child<QAction>(form, "Redo1")->isEnabled());
@@ -234,18 +234,18 @@ class TestUndo : public QObject {
         QTest::keyClick(surface, Qt::Key_Right, Qt::ShiftModifier);
         QCOMPARE(form.selectedRange(), (CellRange{2, 3, 0, 0}));
         const Grid original = form.state().Grid;
-        const int start = form.history().index();
+        const int start = form.document().history().index();
         dragWithSelectTool(form, {2, 0}, {4, 0});
         QCOMPARE(shownText(form, 0, 8), QString("a  bcfgh"));
         perform(form, "list");
-        QCOMPARE(QString::fromStdString(form.history().undoText()), QString("Character"));
+        QCOMPARE(QString::fromStdString(form.document().history().undoText()), QString("Character"));
         // Typed at the cursor, beside the selection put down.
         const QString chosen = child<QListWidget>(form, "xascii")->item(0)->text();
         QCOMPARE(rowText(form, 0, 8), "a " + chosen + "bcfgh");
         QTest::keyClick(surface, Qt::Key_Right);
         QTest::keyClick(surface, Qt::Key_Return);
-        QCOMPARE(form.history().index() - start, 2); // Move, then Character
-        while (form.history().index() > start) {
+        QCOMPARE(form.document().history().index() - start, 2); // Move, then Character
+        while (form.document().history().index() > start) {
             form.Undo1Click();
         }
         QVERIFY(form.state().Grid == original);
@@ -310,10 +310,10 @@ class TestUndo : public QObject {
             perform(form, action);
         } else if (setUp == "redo") {
             perform(form, action);
-            while (form.history().canUndo()) {
+            while (form.document().history().canUndo()) {
                 form.Undo1Click();
             }
-            while (form.history().canRedo()) {
+            while (form.document().history().canRedo()) {
                 form.Redo1Click();
             }
         } else {
@@ -335,7 +335,7 @@ class TestUndo : public QObject {
             there.maxWidth = model.state().maxWidth;
             const CursorPosition cursor{form.state().curCol, form.state().curRow};
             form.document().apply(record.finish(), Origin::Elsewhere);
-            QCOMPARE(form.history().count(), 0);
+            QCOMPARE(form.document().history().count(), 0);
             QCOMPARE((CursorPosition{form.state().curCol, form.state().curRow}), cursor);
         }
         QVERIFY(form.state().Grid == model.state().Grid);
@@ -345,7 +345,7 @@ class TestUndo : public QObject {
 
         EncodingTracker fresh;
         fresh.updateAll(form.state().Grid, form.state().maxWidth);
-        QCOMPARE(form.saveEncoding(), fresh.encoding(form.encodingChoice()));
+        QCOMPARE(form.saveEncoding(), fresh.encoding(form.files().encodingChoice()));
         RowLengths lengths;
         lengths.updateAll(form.state(), form.saveEncoding());
         for (int row = 0; row < form.state().rows(); ++row) {
@@ -359,12 +359,12 @@ class TestUndo : public QObject {
     // Undoing back to where the drawing was saved or opened leaves it unmodified.
     void theModifiedMarkFollowsTheHistory() {
         Tform1 form;
-        QVERIFY(!form.isModified());
+        QVERIFY(!form.document().isModified());
         sendKeys(&form, "ab");
-        QVERIFY(form.isModified());
+        QVERIFY(form.document().isModified());
         QVERIFY(form.isWindowModified());
         form.Undo1Click();
-        QVERIFY(!form.isModified());
+        QVERIFY(!form.document().isModified());
         QVERIFY(!form.isWindowModified());
     }
 };
