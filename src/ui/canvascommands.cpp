@@ -5,13 +5,14 @@
 #include "document/canvas.h"
 #include "ui/canvassizedialog.h"
 #include "ui/mainwindow.h"
+#include "ui/windowselection.h"
 
 namespace quarnasc {
 
 CanvasCommands::CanvasCommands(Tform1& form) : form_(form) {}
 
 void CanvasCommands::run(const QString& name, const std::function<Change()>& command) {
-    form_.hideSelection();
+    form_.selection_->hide();
     form_.apply(name, command);
     form_.focusDrawing();
 }
@@ -45,8 +46,8 @@ void CanvasCommands::DeleteColumn1Click() {
 }
 
 void CanvasCommands::CropToSelection1Click() {
-    form_.putDownSelection();
-    if (const auto range = form_.selectedRange()) {
+    form_.selection_->putDown();
+    if (const auto range = form_.selection_->range()) {
         run("Crop", [&] { return cropCanvas(form_.state(), *range); });
     }
 }

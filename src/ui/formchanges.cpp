@@ -3,6 +3,7 @@
 // picks, the row lengths and their marks up to date; the history's changes show in Edit > Undo
 // and Redo and in the title. The window's commands make their changes through apply().
 #include "ui/mainwindow.h"
+#include "ui/windowselection.h"
 #include "ui/toolhost.h"
 #include "ui/drawingview.h"
 #include "ui/statusline.h"
@@ -87,15 +88,15 @@ void Tform1::showHistory() {
 
 void Tform1::Undo1Click() {
     toolHost_->active().cancel(*toolHost_);
-    cancelLift();
-    hideSelection();
+    selection_->cancelLift();
+    selection_->hide();
     document_.undo();
 }
 
 void Tform1::Redo1Click() {
     toolHost_->active().cancel(*toolHost_);
-    cancelLift();
-    hideSelection();
+    selection_->cancelLift();
+    selection_->hide();
     document_.redo();
 }
 

@@ -1,6 +1,7 @@
 // The window's Edit commands on the clipboard: Copy of the selection box, Paste and Paste Block
 // from the clipboard's text, and the status line that says what a read could not keep.
 #include "ui/mainwindow.h"
+#include "ui/windowselection.h"
 
 #include "document/drawingfiles.h"
 
@@ -10,21 +11,21 @@
 namespace quarnasc {
 
 void Tform1::Edit1Click() {
-    menu_.action("Copy1")->setEnabled(selection_.shown);
+    menu_.action("Copy1")->setEnabled(selection_->box().shown);
 }
 
 // Ctrl+C runs it too: without a selection the clipboard is left alone.
 void Tform1::Copy1Click() {
-    putDownSelection();
-    if (const auto range = selectedRange()) {
+    selection_->putDown();
+    if (const auto range = selection_->range()) {
         clipboard_.setText(copyCells(state_, *range));
     }
 }
 
 void Tform1::pasteAtSelection() {
     // With a selection showing, the paste goes to its top-left cell.
-    putDownSelection();
-    if (const auto range = selectedRange()) {
+    selection_->putDown();
+    if (const auto range = selection_->range()) {
         state_.curCol = range->first;
         state_.curRow = range->top;
     }

@@ -1,6 +1,7 @@
 // The main window's controls: every widget with its design name, place, caption and hint; the
 // menu bar comes from its table (mainmenu.cpp).
 #include "ui/mainwindow.h"
+#include "ui/windowselection.h"
 #include "ui/toolcontrols.h"
 
 #include "picture/drawingpicture.h"
@@ -56,10 +57,12 @@ void Tform1::buildControls() {
     content->setPalette(white);
     pbox = place(new PaintBox(content), "pbox",
                  {PboxLeft, PboxTop, DesignSurfaceWidth, DesignSurfaceHeight});
-    cutbox = place(new Shape(content), "cutbox", {64, 40, 25, 17});
+    auto* cutbox = place(new Shape(content), "cutbox", {64, 40, 25, 17});
     cutbox->setSelectionLook(true);
     cutbox->setToolTip("Click to remove this box");
     cutbox->hide();
+    connect(cutbox, &Shape::mousePressed, this, &Tform1::cutboxMouseDown);
+    selection_ = std::make_unique<WindowSelection>(*this, cutbox);
     pscrollbox->setWidget(content);
 
     // The drawing's context menu (its right button marks the selection box).

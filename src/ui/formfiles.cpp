@@ -1,6 +1,7 @@
 // The main window's file commands: New, Open (also of a named or dropped file), Save, Save As
 // and Exit, each asking before unsaved changes are dropped, and the title that shows the file.
 #include "ui/mainwindow.h"
+#include "ui/windowselection.h"
 #include "ui/drawingview.h"
 #include "ui/statusline.h"
 
@@ -28,7 +29,7 @@ void Tform1::newclick() {
         focusDrawing();
         return;
     }
-    hideSelection();
+    selection_->hide();
     apply(
         "New", [this] { return newDrawing(state_); }, false, false);
     resetState();
@@ -97,7 +98,7 @@ void Tform1::openThrough(
 }
 
 void Tform1::Save1Click() {
-    putDownSelection();
+    selection_->putDown();
     if (files_.save(state_)) {
         document_.setClean();
     }
@@ -106,7 +107,7 @@ void Tform1::Save1Click() {
 }
 
 void Tform1::SaveAs1Click() {
-    putDownSelection();
+    selection_->putDown();
     if (files_.saveAs(state_)) {
         document_.setClean();
     }
@@ -128,7 +129,7 @@ void Tform1::showColoursLimited(const QString& done) {
 }
 
 void Tform1::SaveForIrc1Click() {
-    putDownSelection();
+    selection_->putDown();
     std::vector<std::size_t> longRows;
     const bool saved = files_.saveForIrc(
         state_, {menu_.isChecked("IrcExplicit1"), menu_.isChecked("IrcBasicColours1")}, lineBudget_, longRows);
@@ -151,7 +152,7 @@ void Tform1::SaveForIrc1Click() {
 // The rows go as Save for IRC writes them, as the drawing is when the command is chosen: editing
 // goes on while they are sent.
 void Tform1::SendToIrc1Click() {
-    putDownSelection();
+    selection_->putDown();
     if (ircSender_ == nullptr) {
         ircSender_ = new IrcSender(this);
         connect(ircSender_, &IrcSender::told, this,
@@ -169,7 +170,7 @@ void Tform1::SendToIrc1Click() {
 // start, unsaved, with no file name, no history and the cursor and colours where a new drawing
 // has them.
 void Tform1::showNewDrawing(const std::function<Change()>& make) {
-    hideSelection();
+    selection_->hide();
     apply("New Drawing", make, false, false);
     resetState();
     files_.startNewDrawing();

@@ -4,6 +4,7 @@
 // box is the window's in every tool. The tool's name and ink, and the cell under the pointer, in
 // the status bar.
 #include "ui/mainwindow.h"
+#include "ui/windowselection.h"
 #include "ui/drawingview.h"
 #include "ui/colourbar.h"
 
@@ -64,17 +65,14 @@ void Tform1::pboxMouseUp(Qt::MouseButton button, QPoint position) {
         return;
     }
     // The right button's box replaces any selection.
-    putDownSelection();
-    marked_.reset();
-    selection_ = selectionFromRelease(state_, selection_, position.x(), position.y());
-    showSelection();
+    selection_->boxFromRelease(position);
 }
 
 
 void Tform1::showTool() {
     const Tool tool = tools_->tool();
     // The Select tool drags the selection's box itself; the other tools' clicks on it remove it.
-    cutbox->setAttribute(Qt::WA_TransparentForMouseEvents, tool == Tool::Select);
+    selection_->letPointerThrough(tool == Tool::Select);
     const char32_t ch = state_.brushChar;
     QString text = tools_->action(tool)->toolTip();
     if (toolEntry(tool).showsInk) {

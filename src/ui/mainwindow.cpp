@@ -1,6 +1,7 @@
 // The main window's start-up and its handlers: each translates a Qt event and calls the core,
 // then paints what the core's change record says.
 #include "ui/mainwindow.h"
+#include "ui/windowselection.h"
 #include "ui/drawingview.h"
 #include "ui/toolcontrols.h"
 
@@ -97,7 +98,6 @@ Tform1::Tform1(QWidget* parent)
     connect(pbox, &PaintBox::mousePressed, this, &Tform1::placechar);
     connect(pbox, &PaintBox::mouseMoved, this, &Tform1::pboxMouseMove);
     connect(pbox, &PaintBox::mouseReleased, this, &Tform1::pboxMouseUp);
-    connect(cutbox, &Shape::mousePressed, this, &Tform1::cutboxMouseDown);
     connect(SpinButton1, &SpinButton::downClicked, this, &Tform1::SpinButton1DownClick);
     connect(SpinButton1, &SpinButton::upClicked, this, &Tform1::SpinButton1UpClick);
 }
@@ -115,7 +115,7 @@ void Tform1::FormCreate() {
 
     view_ = std::make_unique<DrawingView>(*pscrollbox, *pbox, state_);
     connect(view_.get(), &DrawingView::zoomed, this, [this](Zoom zoom) {
-        showSelection();
+        selection_->show();
         statusLine_->showZoom(zoom.text());
         if (rowMarks_ != nullptr) {
             showRowLengths();
@@ -216,7 +216,7 @@ bool Tform1::handleKey(const QKeyEvent& event) {
         }
         return true;
     }
-    if (selectionKey(event) || drawingMenuKey(event) || favouriteKey(event)) {
+    if (selection_->key(event) || drawingMenuKey(event) || favouriteKey(event)) {
         return true;
     }
     if (event.modifiers() == Qt::ControlModifier &&
@@ -287,7 +287,7 @@ void Tform1::About1Click() {
 // The width takes in every column of the grid again (80 for a drawing that was never wider), as
 // a step of its own: hidden columns show again.
 void Tform1::resetWidth() {
-    hideSelection();
+    selection_->hide();
     apply(
         "Width",
         [this] { return editor_->setWidth(std::max(DefaultColumns, state_.Grid.columns())); },
@@ -299,6 +299,10 @@ void Tform1::resetState() {
     state_.resetCursorAndColours();
     colourBar_->showCurrentColours(state_);
     view_->renderer().placecursor(state_.curCol, state_.curRow);
+}
+
+void Tform1::cutboxMouseDown() {
+    selection_->hide();
 }
 
 void Tform1::showEvent(QShowEvent* event) {

@@ -57,6 +57,7 @@ class Shape;
 class SpinButton;
 class StatusLine;
 class TAboutBox;
+class WindowSelection;
 class WindowToolHost;
 
 class Tform1 : public QMainWindow {
@@ -78,10 +79,6 @@ class Tform1 : public QMainWindow {
     // The dialogs, error box and file access of Open and Save, the file's name, and the
     // encoding Save is asked for.
     FileCommands& files() { return files_; }
-    const SelectionBox& selection() const { return selection_; }
-    // The cells selected: the Select tool's, or those under the right button's box; none when
-    // no box shows.
-    std::optional<CellRange> selectedRange() const;
     // The bytes of a saved line that one IRC message carries; longer rows are marked.
     void setLineBudget(std::size_t budget);
     std::size_t lineBudget() const { return lineBudget_; }
@@ -150,6 +147,8 @@ class Tform1 : public QMainWindow {
     void setPalette(PaletteChoice palette);
     PaletteChoice palette() const { return palette_choice_; }
     ToolControls& tools() { return *tools_; }
+    // The selection box and the cells it marks.
+    WindowSelection& selection() { return *selection_; }
     // The Edit menu's commands on the selected cells.
     SelectionCommands& selectionCommands() { return *selectionCommands_; }
     // The Canvas menu's commands.
@@ -186,13 +185,7 @@ class Tform1 : public QMainWindow {
     friend class WindowToolHost;
     friend class SelectionCommands;
     friend class CanvasCommands;
-    // The selection (formselection.cpp): marked cells shown as the box, a lifted selection put
-    // down or back, and the keys that act on a selection. selectionKey returns whether it used
-    // the key.
-    void markCells(const CellRange& range);
-    void putDownSelection();
-    void cancelLift();
-    bool selectionKey(const QKeyEvent& event);
+    friend class WindowSelection;
     // The tool and what a press does, and the cell under the pointer, in the status bar.
     void showTool();
     // F1 .. F12 type their favourite, Ctrl+Shift with them sets it; false for any other key.
@@ -208,8 +201,6 @@ class Tform1 : public QMainWindow {
     void resetWidth();
     // Puts the cursor and the current colours at the start, on screen too.
     void resetState();
-    void showSelection();
-    void hideSelection();
     void showWidth();
     Change pasteFromClipboard();
     // Puts the cursor on the selection's top-left cell, where Paste and Paste Block lay text.
@@ -252,7 +243,6 @@ class Tform1 : public QMainWindow {
     QLabel* Label6 = nullptr;                   // "Max Width", the caption of the width
     QScrollArea* pscrollbox = nullptr;          // the scroll box around the drawing
     PaintBox* pbox = nullptr;                   // the drawing surface
-    Shape* cutbox = nullptr;                    // the selection box over the drawing
     QMenu* popup1 = nullptr;                    // the drawing's context menu
     bool menuPress_ = false;                    // the right press that opened it
     MainMenu menu_; // the menu bar and its items by name
@@ -266,7 +256,6 @@ class Tform1 : public QMainWindow {
     HelpViewer* helpViewer_ = nullptr;
     IrcSender* ircSender_ = nullptr;
     QString helpFile_;
-    SelectionBox selection_;
     RowLengths rowLengths_;
     EncodingTracker encodingTracker_;
     std::size_t lineBudget_ = IrcLineBudget;
@@ -276,11 +265,10 @@ class Tform1 : public QMainWindow {
     QtClipboard clipboard_;
 
     std::unique_ptr<DrawingView> view_;
+    std::unique_ptr<WindowSelection> selection_;
     std::unique_ptr<Editor> editor_;
     // The registered tools, and what they may do to the window.
     std::unique_ptr<WindowToolHost> toolHost_;
-    // The cells marked by the Select tool, Shift+arrows or Select All.
-    std::optional<CellRange> marked_;
 };
 
 } // namespace quarnasc

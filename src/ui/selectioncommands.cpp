@@ -7,6 +7,7 @@
 #include "picture/drawingpicture.h"
 #include "tools/selection.h"
 #include "ui/mainwindow.h"
+#include "ui/windowselection.h"
 #include "ui/recolourdialog.h"
 #include "ui/toolcontrols.h"
 
@@ -19,24 +20,24 @@ SelectionCommands::SelectionCommands(Tform1& form) : form_(form) {}
 
 void SelectionCommands::run(const QString& name,
                             const std::function<Change(const CellRange&)>& command) {
-    form_.putDownSelection();
-    const auto range = form_.selectedRange();
+    form_.selection_->putDown();
+    const auto range = form_.selection_->range();
     if (!range) {
         return;
     }
     form_.apply(
         name, [&] { return command(*range); }, false, false);
-    form_.markCells(*range);
+    form_.selection_->mark(*range);
     form_.focusDrawing();
 }
 
 void SelectionCommands::SelectAll1Click() {
-    form_.putDownSelection();
-    form_.markCells({1, form_.state().maxWidth, 0, form_.state().lastRow()});
+    form_.selection_->putDown();
+    form_.selection_->mark({1, form_.state().maxWidth, 0, form_.state().lastRow()});
 }
 
 void SelectionCommands::Cut1Click() {
-    if (!form_.selectedRange()) {
+    if (!form_.selection_->range()) {
         return;
     }
     form_.Copy1Click();
@@ -71,8 +72,8 @@ void SelectionCommands::recolourSelection(std::uint8_t from, std::uint8_t to, Co
 }
 
 void SelectionCommands::Recolour1Click() {
-    form_.putDownSelection();
-    const auto range = form_.selectedRange();
+    form_.selection_->putDown();
+    const auto range = form_.selection_->range();
     if (!range) {
         return;
     }
@@ -85,8 +86,8 @@ void SelectionCommands::Recolour1Click() {
 }
 
 void SelectionCommands::CopyAsPng1Click() {
-    form_.putDownSelection();
-    const auto range = form_.selectedRange();
+    form_.selection_->putDown();
+    const auto range = form_.selection_->range();
     if (!range) {
         return;
     }

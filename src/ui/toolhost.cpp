@@ -2,6 +2,7 @@
 #include "ui/toolhost.h"
 
 #include "ui/mainwindow.h"
+#include "ui/windowselection.h"
 #include "ui/drawingview.h"
 #include "ui/colourbar.h"
 #include "ui/paintbox.h"
@@ -42,20 +43,20 @@ void WindowToolHost::repaint(const std::vector<CellChange>& cells) {
 }
 
 void WindowToolHost::putDownSelection() {
-    form_.putDownSelection();
+    form_.selection_->putDown();
 }
 
 std::optional<CellRange> WindowToolHost::selectedRange() const {
-    return form_.selectedRange();
+    return form_.selection_->range();
 }
 
 void WindowToolHost::markCells(const CellRange& range) {
-    form_.markCells(range);
+    form_.selection_->mark(range);
 }
 
 void WindowToolHost::clearSelection() {
-    form_.putDownSelection();
-    form_.hideSelection();
+    form_.selection_->putDown();
+    form_.selection_->hide();
 }
 
 std::optional<CellRange> WindowToolHost::liftedPlace() const {

@@ -7,6 +7,7 @@
 #include "model/windows1252.h"
 #include "ui/drawingview.h"
 #include "ui/mainwindow.h"
+#include "ui/windowselection.h"
 #include "ui/selectioncommands.h"
 #include "ui/paintbox.h"
 #include "ui/shape.h"
@@ -585,7 +586,7 @@ class TestEditing : public QObject {
         for (int col = 4; col <= 6; ++col) {
             QCOMPARE(form.state().Grid(col, 2), (Cell{Space, 2, 2, 0, 0}));
         }
-        QVERIFY(!form.selection().shown);
+        QVERIFY(!form.selection().box().shown);
         place(form.state().Grid, 7, 7, Cell{U'▓', 11, 5, 1, 0});
         QTest::mouseClick(surface, Qt::LeftButton, Qt::ControlModifier, cellPoint(form, 7, 7));
         QCOMPARE(currentInk(form.state()), (Cell{U'▓', 11, 5, 1, 0}));
@@ -612,7 +613,7 @@ class TestEditing : public QObject {
         QVERIFY(child(form, "cutbox")->isVisible());
         QCOMPARE(child(form, "cutbox")->width(), 2 * form.state().charWidth);
         QTest::mouseRelease(surface, Qt::LeftButton, {}, cellPoint(form, 3, 1));
-        QCOMPARE(form.selectedRange(), (CellRange{2, 3, 0, 1}));
+        QCOMPARE(form.selection().range(), (CellRange{2, 3, 0, 1}));
 
         // Moved two right and one down, then put down with Enter.
         QTest::mousePress(surface, Qt::LeftButton, {}, cellPoint(form, 3, 1));
@@ -622,7 +623,7 @@ class TestEditing : public QObject {
         QCOMPARE(rowText(form, 0, 8), QString("a  defgh"));
         QCOMPARE(rowText(form, 1, 8), QString("i  bcnop"));
         QCOMPARE(rowText(form, 2, 8), QString("qrsjkvwx"));
-        QCOMPARE(form.selectedRange(), (CellRange{4, 5, 1, 2}));
+        QCOMPARE(form.selection().range(), (CellRange{4, 5, 1, 2}));
         QCOMPARE(form.document().history().count(), 1);
         QCOMPARE(QString::fromStdString(form.document().history().undoText()), QString("Move"));
         form.Undo1Click();
@@ -630,10 +631,10 @@ class TestEditing : public QObject {
 
         // Ctrl+drag duplicates; an arrow moves it on; Escape puts everything back.
         QTest::keyClick(surface, Qt::Key_A, Qt::ControlModifier);
-        QCOMPARE(form.selectedRange(), (CellRange{1, DefaultColumns, 0, DefaultLastRow}));
+        QCOMPARE(form.selection().range(), (CellRange{1, DefaultColumns, 0, DefaultLastRow}));
         QTest::keyClick(surface, Qt::Key_Escape);
         QTest::mouseClick(surface, Qt::LeftButton, {}, cellPoint(form, 4, 2));
-        QCOMPARE(form.selectedRange(), std::nullopt); // a click places the cursor
+        QCOMPARE(form.selection().range(), std::nullopt); // a click places the cursor
         QCOMPARE(form.state().curCol, 4);
         QTest::mousePress(surface, Qt::LeftButton, {}, cellPoint(form, 1, 0));
         movePointer(surface, cellPoint(form, 2, 0));
@@ -655,7 +656,7 @@ class TestEditing : public QObject {
         form.state().curRow = 0;
         QTest::keyClick(surface, Qt::Key_Right, Qt::ShiftModifier);
         QTest::keyClick(surface, Qt::Key_Down, Qt::ShiftModifier);
-        QCOMPARE(form.selectedRange(), (CellRange{6, 7, 0, 1}));
+        QCOMPARE(form.selection().range(), (CellRange{6, 7, 0, 1}));
         // Copy as PNG puts the picture of the selected cells on the clipboard: "fg" over "no",
         // black on white.
         form.selectionCommands().CopyAsPng1Click();

@@ -11,6 +11,7 @@
 #include "ui/filenames.h"
 #include "ui/drawingview.h"
 #include "ui/mainwindow.h"
+#include "ui/windowselection.h"
 #include "ui/paintbox.h"
 #include "ui/shape.h"
 #include "ui/spinbutton.h"
@@ -361,10 +362,10 @@ class TestFiles : public QObject {
         sendKeys(&h.form, "ab");
         QTest::mouseClick(child<SpinButton>(h.form, "SpinButton1")->downButton(), Qt::LeftButton);
         QTest::mouseRelease(h.form.surface(), Qt::RightButton, {}, cellPoint(h.form, 6, 2));
-        QVERIFY(h.form.selection().shown);
+        QVERIFY(h.form.selection().box().shown);
         h.openName.clear();
         h.trigger("open1");
-        QVERIFY(!h.form.selection().shown);
+        QVERIFY(!h.form.selection().box().shown);
         QVERIFY(child(h.form, "cutbox")->isHidden());
         QCOMPARE(h.form.state().maxWidth, 80);
         QCOMPARE(h.form.state().curCol, 3);
@@ -547,7 +548,7 @@ class TestFiles : public QObject {
                                                                          "4é\r\n\r\n\x03"
                                                                          "4x\x03\r\n \x03"
                                                                          "4zz\r\n"));
-        QVERIFY(h.form.selection().shown);
+        QVERIFY(h.form.selection().box().shown);
     }
 
     void pasteFromTheMenuAndWithCtrlV() {
@@ -700,10 +701,10 @@ class TestFiles : public QObject {
     void newAndOpenHideTheBox() {
         Harness h;
         QTest::mouseRelease(h.form.surface(), Qt::RightButton, {}, cellPoint(h.form, 6, 2));
-        QVERIFY(h.form.selection().shown);
+        QVERIFY(h.form.selection().box().shown);
         h.trigger("New1");
         QVERIFY(child(h.form, "cutbox")->isHidden());
-        QVERIFY(!h.form.selection().shown);
+        QVERIFY(!h.form.selection().box().shown);
     }
 
     // Every command that would drop unsaved work asks first; Cancel, or a save that is
@@ -1052,7 +1053,7 @@ class TestFiles : public QObject {
         QTest::keyClick(width, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("ab\r\n"));
         QTest::keyClick(h.form.surface(), Qt::Key_Escape);
-        QVERIFY(!h.form.selection().shown);
+        QVERIFY(!h.form.selection().box().shown);
         QTest::keyClick(width, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(width, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("abc\r\n"));

@@ -8,6 +8,7 @@
 #include "ui/helpviewer.h"
 #include "ui/drawingview.h"
 #include "ui/mainwindow.h"
+#include "ui/windowselection.h"
 #include "ui/paintbox.h"
 #include "ui/senddialog.h"
 #include "ui/shape.h"
@@ -239,7 +240,7 @@ class TestMainWindow : public QObject {
         QTest::keyClick(surface, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(form.state().Grid(1, 0).ch, U'a');
         QTest::keyClick(surface, Qt::Key_A, Qt::ControlModifier);
-        QVERIFY(form.selection().shown);
+        QVERIFY(form.selection().box().shown);
         QTest::keyClick(surface, Qt::Key_C, Qt::ControlModifier);
         QVERIFY(QGuiApplication::clipboard()->text().startsWith("ab"));
         sendKeys(surface, "<Esc><Down><Home>");

@@ -7,6 +7,7 @@
 #include "ui/drawingview.h"
 #include "ui/canvascommands.h"
 #include "ui/mainwindow.h"
+#include "ui/windowselection.h"
 #include "ui/paintbox.h"
 #include "ui/spinbutton.h"
 #include "windowtest.h"
@@ -232,7 +233,7 @@ class TestUndo : public QObject {
         QWidget* surface = form.surface();
         sendKeys(&form, "abcdefgh<Home><Right>");
         QTest::keyClick(surface, Qt::Key_Right, Qt::ShiftModifier);
-        QCOMPARE(form.selectedRange(), (CellRange{2, 3, 0, 0}));
+        QCOMPARE(form.selection().range(), (CellRange{2, 3, 0, 0}));
         const Grid original = form.state().Grid;
         const int start = form.document().history().index();
         dragWithSelectTool(form, {2, 0}, {4, 0});

@@ -8,6 +8,7 @@
 #include "ui/drawingview.h"
 #include "ui/canvascommands.h"
 #include "ui/mainwindow.h"
+#include "ui/windowselection.h"
 #include "ui/paintbox.h"
 #include "ui/placement.h"
 #include "ui/shape.h"
@@ -284,7 +285,7 @@ class TestZoom : public QObject {
         sendKeys(&form, "<Down><Right>");
         form.view().setZoom(Zoom::fromPercent(400));
         QTest::mouseRelease(form.surface(), Qt::RightButton, {}, cellPoint(form, 5, 3) * 4);
-        QVERIFY(form.selection().shown);
+        QVERIFY(form.selection().box().shown);
         const EditorState& s = form.state();
         const QWidget* box = child(form, "cutbox");
         QCOMPARE(box->geometry().topLeft(),
