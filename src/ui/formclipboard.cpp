@@ -37,36 +37,6 @@ void Tform1::pastedata() {
     apply("Paste", [this] { return pasteFromClipboard(); });
 }
 
-// A new drawing sized to the clipboard's art, as Open sizes one to a file; like New, it asks
-// first about unsaved changes. It is unsaved work from the start.
-void Tform1::PasteNew1Click() {
-    if (!files_.mayDiscard(state_, document_.isModified())) {
-        focusDrawing();
-        return;
-    }
-    std::string art;
-    if (!clipboard_.withText([&](std::string_view text) { art = text; })) {
-        focusDrawing();
-        return;
-    }
-    TextRead read;
-    showNewDrawing([&] {
-        TextChunkSource source(art);
-        return openDrawing(state_, source, read);
-    });
-    showReadReport(read.report);
-    if (read.report.leftTextOut()) {
-        files_.showWarning(QString("The clipboard's art is larger than a drawing holds (%1 "
-                                   "columns, %2 rows); left out: %3.")
-                               .arg(MaxCanvasColumns)
-                               .arg(MaxCanvasRows)
-                               .arg(QString::fromStdString(read.report.leftOut())));
-    }
-    followWholeDrawing();
-    updateTitle();
-    focusDrawing();
-}
-
 void Tform1::PasteBlock1Click() {
     pasteAtSelection();
     ReadReport report;

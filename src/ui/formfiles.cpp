@@ -1,6 +1,8 @@
-// The main window's file commands: New, Open (also of a named or dropped file), Save, Save As
-// and Exit, each asking before unsaved changes are dropped, and the title that shows the file.
+// The main window's file commands: New, Open (also of a named or dropped file), Save and Exit,
+// each asking before unsaved changes are dropped, and the title that shows the file (Save As and
+// the other exchanges are in exchangecommands.cpp).
 #include "ui/mainwindow.h"
+#include "ui/exchangecommands.h"
 #include "ui/windowselection.h"
 #include "ui/drawingview.h"
 #include "ui/statusline.h"
@@ -106,120 +108,12 @@ void Tform1::Save1Click() {
     focusDrawing();
 }
 
-void Tform1::SaveAs1Click() {
-    selection_->putDown();
-    if (files_.saveAs(state_)) {
-        document_.setClean();
-    }
-    updateTitle();
-    focusDrawing();
-}
-
-// Text for IRC limited to the sixteen colours says how many cells it wrote in another colour.
-void Tform1::showColoursLimited(const QString& done) {
-    const std::size_t limited = menu_.isChecked("IrcBasicColours1")
-                                    ? cellsBeyondBasicColours(state_.Grid, state_.maxWidth)
-                                    : 0;
-    if (limited > 0) {
-        statusBar()->showMessage(QString("%1 with %2 %3 in the nearest of the 16 colours")
-                                     .arg(done)
-                                     .arg(limited)
-                                     .arg(limited == 1 ? "cell" : "cells"));
-    }
-}
-
-void Tform1::SaveForIrc1Click() {
-    selection_->putDown();
-    std::vector<std::size_t> longRows;
-    const bool saved = files_.saveForIrc(
-        state_, {menu_.isChecked("IrcExplicit1"), menu_.isChecked("IrcBasicColours1")}, lineBudget_, longRows);
-    if (saved) {
-        showColoursLimited("Saved for IRC");
-    }
-    if (saved && !longRows.empty()) {
-        // Said, not refused: the file is the user's to send as they like.
-        files_.showWarning(
-            QString("Saved for IRC. %1 %2 longer than the budget of %3 bytes, which an IRC "
-                    "server may cut: %4 %5.")
-                .arg(longRows.size())
-                .arg(longRows.size() == 1 ? "line is" : "lines are")
-                .arg(lineBudget_)
-                .arg(longRows.size() == 1 ? "row" : "rows", rowNumbers(longRows)));
-    }
-    focusDrawing();
-}
-
-// The rows go as Save for IRC writes them, as the drawing is when the command is chosen: editing
-// goes on while they are sent.
-void Tform1::SendToIrc1Click() {
-    selection_->putDown();
-    if (ircSender_ == nullptr) {
-        ircSender_ = new IrcSender(this);
-        connect(ircSender_, &IrcSender::told, this,
-                [this](const QString& text) { statusBar()->showMessage(text); });
-        connect(ircSender_, &IrcSender::budgetKnown, this, &Tform1::setLineBudget);
-    }
-    ircSender_->send(
-        artRows(state_.Grid, state_.maxWidth, state_.theme, menu_.isChecked("IrcBasicColours1")));
-    showColoursLimited("Sending");
-    focusDrawing();
-}
-
-// The picture is the drawing at the view's zoom; zoomed out, at 1x, where every cell can be read.
-// A drawing made from something other than a file (the clipboard, ANSI art): shown from the
-// start, unsaved, with no file name, no history and the cursor and colours where a new drawing
-// has them.
-void Tform1::showNewDrawing(const std::function<Change()>& make) {
-    selection_->hide();
-    apply("New Drawing", make, false, false);
-    resetState();
-    files_.startNewDrawing();
-    document_.startHistory(false);
-}
-
-// ANSI art becomes a new drawing of its size, as Paste as New Drawing makes one: unsaved work
-// with no file name, after the unsaved-changes question.
-void Tform1::ImportAnsi1Click() {
-    if (!files_.mayDiscard(state_, document_.isModified())) {
-        focusDrawing();
-        return;
-    }
-    QString name;
-    const std::optional<std::string> bytes = files_.readAnsiFile(name);
-    if (!bytes) {
-        focusDrawing();
-        return;
-    }
-    AnsiDrawing art;
-    showNewDrawing([&] { return importAnsi(state_, *bytes, art); });
-    QString said = QFileInfo(name).fileName();
-    if (art.sauce.present) {
-        said += ": " + QString::fromStdString(art.sauce.description());
-    }
-    if (!art.report.empty()) {
-        said += "; " + QString::fromStdString(art.report.summary());
-    }
-    statusBar()->showMessage(said);
-    if (art.report.rowsCut > 0 || art.report.widthCut) {
-        files_.showWarning(QString("%1: imported in part; left out: %2.")
-                               .arg(name, QString::fromStdString(art.report.summary())));
-    }
-    followWholeDrawing();
-    updateTitle();
-    focusDrawing();
-}
-
-void Tform1::ExportPng1Click() {
-    files_.exportPicture(state_, view_->zoom().magnification());
-    focusDrawing();
-}
-
 void Tform1::Exit1Click() {
     close();
 }
 
 void Tform1::closeEvent(QCloseEvent* event) {
-    if ((ircSender_ == nullptr || ircSender_->mayStop()) &&
+    if (exchange_->mayStopSending() &&
         files_.mayDiscard(state_, document_.isModified())) {
         event->accept();
         return;

@@ -3,6 +3,7 @@
 
 #include "ui/canvascommands.h"
 #include "ui/drawingview.h"
+#include "ui/exchangecommands.h"
 #include "ui/mainwindow.h"
 #include "ui/selectioncommands.h"
 
@@ -57,7 +58,7 @@ std::vector<MenuEntry> table() {
         command("File1", "&New", "New1", &Tform1::newclick, {QKeySequence::New}),
         command("File1", "&Open", "open1", &Tform1::open1Click, {QKeySequence::Open}),
         command("File1", "&Save", "Save1", &Tform1::Save1Click, {QKeySequence::Save}),
-        command("File1", "Save &As...", "SaveAs1", &Tform1::SaveAs1Click, {ctrlShift(Qt::Key_S)}),
+        command("File1", "Save &As...", "SaveAs1", [](Tform1& w) { w.exchange().SaveAs1Click(); }, {ctrlShift(Qt::Key_S)}),
         submenu("File1", "&Encoding", "Encoding1",
                 "Automatic saves Windows-1252 while every character fits it, else UTF-8",
                 ShowsTips),
@@ -68,10 +69,10 @@ std::vector<MenuEntry> table() {
         choice("Encoding1", "&Windows-1252", "EncodingWindows12521",
                [](Tform1& w) { w.setEncodingChoice(EncodingChoice::Windows1252); }, nullptr),
         separator("File1"),
-        command("File1", "Save for &IRC...", "SaveForIrc1", &Tform1::SaveForIrc1Click),
-        command("File1", "Send &to IRC...", "SendToIrc1", &Tform1::SendToIrc1Click),
-        command("File1", "Export &PNG...", "ExportPng1", &Tform1::ExportPng1Click),
-        command("File1", "I&mport ANSI...", "ImportAnsi1", &Tform1::ImportAnsi1Click),
+        command("File1", "Save for &IRC...", "SaveForIrc1", [](Tform1& w) { w.exchange().SaveForIrc1Click(); }),
+        command("File1", "Send &to IRC...", "SendToIrc1", [](Tform1& w) { w.exchange().SendToIrc1Click(); }),
+        command("File1", "Export &PNG...", "ExportPng1", [](Tform1& w) { w.exchange().ExportPng1Click(); }),
+        command("File1", "I&mport ANSI...", "ImportAnsi1", [](Tform1& w) { w.exchange().ImportAnsi1Click(); }),
         {Kind::Switch, "File1", "IRC: Paint &Default Colours", "IrcExplicit1", {}, {},
          "Write the client's default colours as the current theme shows them and start every "
          "line with both colours, so that the art looks the same on dark and light client "
@@ -96,7 +97,7 @@ std::vector<MenuEntry> table() {
                 NeedsSelection),
         command("Edit1", "Paste &Block", "PasteBlock1", &Tform1::PasteBlock1Click,
                 {ctrlShift(Qt::Key_V)}),
-        command("Edit1", "Paste as &New Drawing", "PasteNew1", &Tform1::PasteNew1Click,
+        command("Edit1", "Paste as &New Drawing", "PasteNew1", [](Tform1& w) { w.exchange().PasteNew1Click(); },
                 {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V)}),
         command("Edit1", "Select &All", "SelectAll1", [](Tform1& w) { w.selectionCommands().SelectAll1Click(); },
                 {ctrl(Qt::Key_A)}),

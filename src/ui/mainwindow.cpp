@@ -13,6 +13,7 @@
 #include "ui/canvascommands.h"
 #include "ui/characterlists.h"
 #include "ui/colourbar.h"
+#include "ui/exchangecommands.h"
 #include "ui/colors.h"
 #include "ui/helpviewer.h"
 #include "ui/keys.h"
@@ -57,7 +58,8 @@ namespace {
 Tform1::Tform1(QWidget* parent)
     : QMainWindow(parent), files_(this),
       selectionCommands_(std::make_unique<SelectionCommands>(*this)),
-      canvasCommands_(std::make_unique<CanvasCommands>(*this)) {
+      canvasCommands_(std::make_unique<CanvasCommands>(*this)),
+      exchange_(std::make_unique<ExchangeCommands>(*this)) {
     setObjectName("form1");
     setWindowIcon(programPicture());
     setAcceptDrops(true);

@@ -48,9 +48,9 @@ class CanvasCommands;
 class CharacterLists;
 class ColourBar;
 class DrawingView;
+class ExchangeCommands;
 class ToolControls;
 class HelpViewer;
-class IrcSender;
 class PaintBox;
 class SelectionCommands;
 class Shape;
@@ -134,13 +134,7 @@ class Tform1 : public QMainWindow {
     void newclick();
     void open1Click();
     void Save1Click();
-    void SaveAs1Click();
-    void SaveForIrc1Click();
-    void SendToIrc1Click();
-    void ExportPng1Click();
-    void ImportAnsi1Click();
     void PasteBlock1Click();
-    void PasteNew1Click();
     // How Default colours show: the window repaints in the theme.
     void setTheme(ClientTheme theme);
     // Which colours the sixteen numbers show as: the swatches, the drawing and exports follow.
@@ -151,6 +145,8 @@ class Tform1 : public QMainWindow {
     WindowSelection& selection() { return *selection_; }
     // The Edit menu's commands on the selected cells.
     SelectionCommands& selectionCommands() { return *selectionCommands_; }
+    // Save As, Save for IRC, Send to IRC, Export PNG, Import ANSI and Paste as New Drawing.
+    ExchangeCommands& exchange() { return *exchange_; }
     // The Canvas menu's commands.
     CanvasCommands& canvasCommands() { return *canvasCommands_; }
     void Help1Click();
@@ -177,14 +173,12 @@ class Tform1 : public QMainWindow {
     void buildMenu();
     void FormCreate();
     void recordAnchors();
-    // A drawing made from something other than a file replaces the old one whole: unsaved,
-    // with a history of its own.
-    void showNewDrawing(const std::function<Change()>& make);
     // The tools (src/tools) reach the window through toolHost_, the menus' commands through
     // their own classes.
     friend class WindowToolHost;
     friend class SelectionCommands;
     friend class CanvasCommands;
+    friend class ExchangeCommands;
     friend class WindowSelection;
     // The tool and what a press does, and the cell under the pointer, in the status bar.
     void showTool();
@@ -207,8 +201,6 @@ class Tform1 : public QMainWindow {
     void pasteAtSelection();
     // Says in the status bar what a read could not keep as it was; clears it when nothing.
     void showReadReport(const ReadReport& report);
-    // After text for IRC limited to the sixteen colours: done, and how many cells that changed.
-    void showColoursLimited(const QString& done);
     // The encoding that Save will write, in the status bar and the Encoding menu.
     void showEncoding();
     // Opens through the document (run reads the file), then shows what the Open did and starts
@@ -254,7 +246,6 @@ class Tform1 : public QMainWindow {
 
     TAboutBox* AboutBox = nullptr;
     HelpViewer* helpViewer_ = nullptr;
-    IrcSender* ircSender_ = nullptr;
     QString helpFile_;
     RowLengths rowLengths_;
     EncodingTracker encodingTracker_;
@@ -262,6 +253,7 @@ class Tform1 : public QMainWindow {
     FileCommands files_;
     std::unique_ptr<SelectionCommands> selectionCommands_;
     std::unique_ptr<CanvasCommands> canvasCommands_;
+    std::unique_ptr<ExchangeCommands> exchange_;
     QtClipboard clipboard_;
 
     std::unique_ptr<DrawingView> view_;

@@ -1,0 +1,39 @@
+// The commands that exchange art with other places (the menu table runs them by these names).
+#pragma once
+
+#include "model/change.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace quarnasc {
+
+class IrcSender;
+class Tform1;
+
+class ExchangeCommands {
+  public:
+    explicit ExchangeCommands(Tform1& form);
+
+    void SaveAs1Click();
+    void SaveForIrc1Click();
+    void SendToIrc1Click();
+    void ExportPng1Click();
+    void ImportAnsi1Click();
+    void PasteNew1Click();
+    // Whether the window may close: no delivery under way, or the user lets it stop.
+    bool mayStopSending() const;
+
+  private:
+    // After text for IRC limited to the sixteen colours: done, and how many cells that changed.
+    void showColoursLimited(const QString& done);
+    // A drawing made from something other than a file replaces the old one whole: unsaved,
+    // with a history of its own.
+    void showNewDrawing(const std::function<Change()>& make);
+
+    Tform1& form_;
+    IrcSender* ircSender_ = nullptr; // made at the first Send to IRC
+};
+
+} // namespace quarnasc
