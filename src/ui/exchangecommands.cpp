@@ -7,6 +7,7 @@
 #include "ui/drawingview.h"
 #include "ui/ircsender.h"
 #include "ui/mainwindow.h"
+#include "ui/drawingfacts.h"
 #include "ui/rowlengths.h"
 #include "ui/windowselection.h"
 
@@ -47,7 +48,7 @@ void ExchangeCommands::SaveForIrc1Click() {
     form_.selection_->putDown();
     std::vector<std::size_t> longRows;
     const bool saved = form_.files_.saveForIrc(
-        form_.state_, {form_.menu_.isChecked("IrcExplicit1"), form_.menu_.isChecked("IrcBasicColours1")}, form_.lineBudget_, longRows);
+        form_.state_, {form_.menu_.isChecked("IrcExplicit1"), form_.menu_.isChecked("IrcBasicColours1")}, form_.facts_->lineBudget(), longRows);
     if (saved) {
         showColoursLimited("Saved for IRC");
     }
@@ -58,7 +59,7 @@ void ExchangeCommands::SaveForIrc1Click() {
                     "server may cut: %4 %5.")
                 .arg(longRows.size())
                 .arg(longRows.size() == 1 ? "line is" : "lines are")
-                .arg(form_.lineBudget_)
+                .arg(form_.facts_->lineBudget())
                 .arg(longRows.size() == 1 ? "row" : "rows", rowNumbers(longRows)));
     }
     form_.focusDrawing();
@@ -72,7 +73,7 @@ void ExchangeCommands::SendToIrc1Click() {
         ircSender_ = new IrcSender(&form_);
         QObject::connect(ircSender_, &IrcSender::told, &form_,
                          [this](const QString& text) { form_.statusBar()->showMessage(text); });
-        QObject::connect(ircSender_, &IrcSender::budgetKnown, &form_, &Tform1::setLineBudget);
+        QObject::connect(ircSender_, &IrcSender::budgetKnown, &form_, [this](std::size_t budget) { form_.facts_->setLineBudget(budget); });
     }
     ircSender_->send(
         artRows(form_.state_.Grid, form_.state_.maxWidth, form_.state_.theme, form_.menu_.isChecked("IrcBasicColours1")));
@@ -119,7 +120,7 @@ void ExchangeCommands::ImportAnsi1Click() {
         form_.files_.showWarning(QString("%1: imported in part; left out: %2.")
                                .arg(name, QString::fromStdString(art.report.summary())));
     }
-    form_.followWholeDrawing();
+    form_.facts_->followWhole();
     form_.updateTitle();
     form_.focusDrawing();
 }
@@ -154,7 +155,7 @@ void ExchangeCommands::PasteNew1Click() {
                                .arg(MaxCanvasRows)
                                .arg(QString::fromStdString(read.report.leftOut())));
     }
-    form_.followWholeDrawing();
+    form_.facts_->followWhole();
     form_.updateTitle();
     form_.focusDrawing();
 }

@@ -3,6 +3,7 @@
 // picks, the row lengths and their marks up to date; the history's changes show in Edit > Undo
 // and Redo and in the title. The window's commands make their changes through apply().
 #include "ui/mainwindow.h"
+#include "ui/drawingfacts.h"
 #include "ui/windowselection.h"
 #include "ui/toolhost.h"
 #include "ui/drawingview.h"
@@ -25,10 +26,7 @@ void Tform1::followDocument() {
         // The view takes a new size before the cursor is scrolled into it.
         view_->fitToChange(change);
         showWidth();
-        encodingTracker_.update(state_.Grid, state_.maxWidth, change);
-        rowLengths_.update(state_, change, saveEncoding());
-        showRowLengths();
-        showEncoding();
+        facts_->follow(change);
         if (origin == Origin::History) {
             view_->renderer().placecursor(state_.curCol, state_.curRow);
         } else if (origin == Origin::Elsewhere) {
@@ -39,13 +37,6 @@ void Tform1::followDocument() {
     document_.onRefusal([this](const std::string& reason) {
         QMessageBox::warning(this, "Not Enough Memory", QString::fromStdString(reason));
     });
-}
-
-void Tform1::followWholeDrawing() {
-    encodingTracker_.updateAll(state_.Grid, state_.maxWidth);
-    rowLengths_.updateAll(state_, saveEncoding());
-    showEncoding();
-    showRowLengths();
 }
 
 bool Tform1::apply(const QString& name, const std::function<Change()>& edit, bool typing,
@@ -112,24 +103,6 @@ void Tform1::HistoryMemory1Click() {
         document_.setHistoryBudget(static_cast<std::size_t>(mebibytes) << 20);
     }
     focusDrawing();
-}
-
-void Tform1::setLineBudget(std::size_t budget) {
-    lineBudget_ = budget;
-    showRowLengths();
-}
-
-void Tform1::showRowLengths() {
-    const std::size_t bytes = rowLengths_.bytes(state_.curRow);
-    // The cursor's place, rows counted from 1 on screen as columns are, and its row's length.
-    QString text =
-        QString("Col %1, Row %2: %3 bytes").arg(state_.curCol).arg(state_.curRow + 1).arg(bytes);
-    if (bytes > lineBudget_) {
-        text += QString(", over %1").arg(lineBudget_);
-    }
-    statusLine_->showRowBytes(text);
-    rowMarks_->setGeometry(0, PboxTop, PboxLeft - 1, pbox->height());
-    rowMarks_->showLengths(rowLengths_, lineBudget_, state_.lineHeight, pbox->zoom());
 }
 
 } // namespace quarnasc

@@ -2,6 +2,7 @@
 // each asking before unsaved changes are dropped, and the title that shows the file (Save As and
 // the other exchanges are in exchangecommands.cpp).
 #include "ui/mainwindow.h"
+#include "ui/drawingfacts.h"
 #include "ui/exchangecommands.h"
 #include "ui/windowselection.h"
 #include "ui/drawingview.h"
@@ -38,7 +39,7 @@ void Tform1::newclick() {
     files_.startNewDrawing();
     document_.startHistory(true);
     statusBar()->clearMessage();
-    followWholeDrawing();
+    facts_->followWhole();
     updateTitle();
 }
 
@@ -94,7 +95,7 @@ void Tform1::openThrough(
         showReadReport(files_.readReport());
     }
     showWidth();
-    followWholeDrawing();
+    facts_->followWhole();
     updateTitle();
     focusDrawing();
 }
@@ -142,21 +143,7 @@ void Tform1::dropEvent(QDropEvent* event) {
 
 void Tform1::setEncodingChoice(EncodingChoice choice) {
     files_.setEncodingChoice(choice);
-    followWholeDrawing();
-}
-
-void Tform1::showEncoding() {
-    const bool utf8 = saveEncoding() == TextEncoding::Utf8;
-    QString text = utf8 ? "UTF-8" : "Windows-1252";
-    if (files_.encodingChoice() == EncodingChoice::Automatic) {
-        text += " (automatic)";
-    }
-    statusLine_->showEncoding(text);
-    const EncodingChoice choice = files_.encodingChoice();
-    menu_.action(choice == EncodingChoice::Automatic ? "EncodingAutomatic1"
-                 : choice == EncodingChoice::Utf8    ? "EncodingUtf81"
-                                                     : "EncodingWindows12521")
-        ->setChecked(true);
+    facts_->followWhole();
 }
 
 void Tform1::updateTitle() {

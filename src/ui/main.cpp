@@ -3,6 +3,7 @@
 #include "ui/filenames.h"
 #include "ui/drawingview.h"
 #include "ui/mainwindow.h"
+#include "ui/drawingfacts.h"
 #include "ui/senddialog.h"
 
 #include <QApplication>
@@ -38,7 +39,7 @@ int main(int argc, char** argv) {
                          : quarnasc::PaletteChoice::Classic);
     // Rows are marked by the budget a server will give the nick and channel Send to IRC last
     // used, estimated; without them, by the budget set.
-    form1.setLineBudget(quarnasc::SendSettings::load(settings).estimatedBudget().value_or(
+    form1.facts().setLineBudget(quarnasc::SendSettings::load(settings).estimatedBudget().value_or(
         settings.value("irc/lineBudget", 400).toUInt()));
     // The undo history's memory budget, in MiB (Edit > History Memory...).
     form1.document().setHistoryBudget(
@@ -57,7 +58,7 @@ int main(int argc, char** argv) {
                       form1.state().theme == quarnasc::ClientTheme::Dark ? "dark" : "light");
     settings.setValue("view/palette",
                       form1.palette() == quarnasc::PaletteChoice::IrcClients ? "irc" : "classic");
-    settings.setValue("irc/lineBudget", static_cast<unsigned>(form1.lineBudget()));
+    settings.setValue("irc/lineBudget", static_cast<unsigned>(form1.facts().lineBudget()));
     settings.setValue("history/budgetMiB", static_cast<qulonglong>(form1.document().history().budget() >> 20));
     const quarnasc::Favourites& favourites = form1.favourites();
     settings.setValue("characters/favourites",

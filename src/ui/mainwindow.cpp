@@ -1,6 +1,7 @@
 // The main window's start-up and its handlers: each translates a Qt event and calls the core,
 // then paints what the core's change record says.
 #include "ui/mainwindow.h"
+#include "ui/drawingfacts.h"
 #include "ui/windowselection.h"
 #include "ui/drawingview.h"
 #include "ui/toolcontrols.h"
@@ -93,10 +94,9 @@ Tform1::Tform1(QWidget* parent)
     pbox->setFocusPolicy(Qt::StrongFocus);
     setTabOrder(pbox, maxedit);
     updateTitle();
-    rowMarks_ = new RowMarks(pscrollbox->widget());
-    rowMarks_->setObjectName("RowMarks");
+    facts_ = std::make_unique<DrawingFacts>(state_, files_, *statusLine_, menu_, *pbox);
     view_->setZoom(Zoom::actualSize());
-    followWholeDrawing();
+    facts_->followWhole();
     connect(pbox, &PaintBox::mousePressed, this, &Tform1::placechar);
     connect(pbox, &PaintBox::mouseMoved, this, &Tform1::pboxMouseMove);
     connect(pbox, &PaintBox::mouseReleased, this, &Tform1::pboxMouseUp);
@@ -119,8 +119,8 @@ void Tform1::FormCreate() {
     connect(view_.get(), &DrawingView::zoomed, this, [this](Zoom zoom) {
         selection_->show();
         statusLine_->showZoom(zoom.text());
-        if (rowMarks_ != nullptr) {
-            showRowLengths();
+        if (facts_) {
+            facts_->showRowLengths();
         }
     });
 

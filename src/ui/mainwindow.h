@@ -47,6 +47,7 @@ namespace quarnasc {
 class CanvasCommands;
 class CharacterLists;
 class ColourBar;
+class DrawingFacts;
 class DrawingView;
 class ExchangeCommands;
 class ToolControls;
@@ -80,12 +81,8 @@ class Tform1 : public QMainWindow {
     // encoding Save is asked for.
     FileCommands& files() { return files_; }
     // The bytes of a saved line that one IRC message carries; longer rows are marked.
-    void setLineBudget(std::size_t budget);
-    std::size_t lineBudget() const { return lineBudget_; }
-    const RowMarks& rowMarks() const { return *rowMarks_; }
     // What Save asks for, and the encoding it writes with it.
     void setEncodingChoice(EncodingChoice choice);
-    TextEncoding saveEncoding() const { return encodingTracker_.encoding(files_.encodingChoice()); }
     // The characters F1 to F12 type (Shift+F1 .. Shift+F12 or Edit > Favourite Characters
     // set them), and the characters chosen lately, newest first; both kept in the settings.
     const Favourites& favourites() const;
@@ -147,6 +144,8 @@ class Tform1 : public QMainWindow {
     SelectionCommands& selectionCommands() { return *selectionCommands_; }
     // Save As, Save for IRC, Send to IRC, Export PNG, Import ANSI and Paste as New Drawing.
     ExchangeCommands& exchange() { return *exchange_; }
+    // The encoding Save picks, the rows' saved lengths and the IRC line budget.
+    DrawingFacts& facts() { return *facts_; }
     // The Canvas menu's commands.
     CanvasCommands& canvasCommands() { return *canvasCommands_; }
     void Help1Click();
@@ -179,6 +178,7 @@ class Tform1 : public QMainWindow {
     friend class SelectionCommands;
     friend class CanvasCommands;
     friend class ExchangeCommands;
+    friend class DrawingFacts;
     friend class WindowSelection;
     // The tool and what a press does, and the cell under the pointer, in the status bar.
     void showTool();
@@ -201,14 +201,9 @@ class Tform1 : public QMainWindow {
     void pasteAtSelection();
     // Says in the status bar what a read could not keep as it was; clears it when nothing.
     void showReadReport(const ReadReport& report);
-    // The encoding that Save will write, in the status bar and the Encoding menu.
-    void showEncoding();
     // Opens through the document (run reads the file), then shows what the Open did and starts
     // a fresh history after a read.
     void openThrough(const std::function<FileCommands::OpenResult(EditorState&, Change&)>& run);
-    // Brings what is derived from the whole drawing (the encoding Save picks, the row lengths)
-    // up to date.
-    void followWholeDrawing();
     // Subscribes the window to the document: each change painted and followed, the history
     // shown, a refusal told.
     void followDocument();
@@ -221,8 +216,6 @@ class Tform1 : public QMainWindow {
     void showHistory();
     void updateTitle();
     void focusDrawing();
-    // Shows the cursor row's saved length in the status bar and marks the rows over the budget.
-    void showRowLengths();
 
     Document document_;
     EditorState& state_ = document_.state();
@@ -242,14 +235,10 @@ class Tform1 : public QMainWindow {
     int droppedShown_ = 0; // old steps let go, as last told
     ToolControls* tools_ = nullptr;             // the tool bar and the Tools menu
     StatusLine* statusLine_ = nullptr;          // the status bar's fields
-    RowMarks* rowMarks_ = nullptr;              // marks beside rows too long for IRC
 
     TAboutBox* AboutBox = nullptr;
     HelpViewer* helpViewer_ = nullptr;
     QString helpFile_;
-    RowLengths rowLengths_;
-    EncodingTracker encodingTracker_;
-    std::size_t lineBudget_ = IrcLineBudget;
     FileCommands files_;
     std::unique_ptr<SelectionCommands> selectionCommands_;
     std::unique_ptr<CanvasCommands> canvasCommands_;
@@ -257,6 +246,7 @@ class Tform1 : public QMainWindow {
     QtClipboard clipboard_;
 
     std::unique_ptr<DrawingView> view_;
+    std::unique_ptr<DrawingFacts> facts_;
     std::unique_ptr<WindowSelection> selection_;
     std::unique_ptr<Editor> editor_;
     // The registered tools, and what they may do to the window.

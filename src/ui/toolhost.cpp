@@ -2,6 +2,7 @@
 #include "ui/toolhost.h"
 
 #include "ui/mainwindow.h"
+#include "ui/drawingfacts.h"
 #include "ui/windowselection.h"
 #include "ui/drawingview.h"
 #include "ui/colourbar.h"
@@ -81,7 +82,7 @@ void WindowToolHost::placeCursor(CellPoint cell) {
     form_.state_.curCol = cell.col;
     form_.state_.curRow = cell.row;
     form_.view_->renderer().placecursor(cell.col, cell.row);
-    form_.showRowLengths();
+    form_.facts_->showRowLengths();
 }
 
 Pointer WindowToolHost::pointerAt(Qt::MouseButton button, QPoint position) const {

@@ -7,6 +7,7 @@
 
 #include "ui/drawingview.h"
 #include "ui/mainwindow.h"
+#include "ui/drawingfacts.h"
 #include "ui/paintbox.h"
 #include "ui/selectioncommands.h"
 #include "ui/shape.h"
@@ -130,7 +131,7 @@ bool WindowSelection::key(const QKeyEvent& event) {
         form_.state_.curRow = std::clamp(form_.state_.curRow + dy, 0, form_.state_.lastRow());
         form_.view_->renderer().placecursor(form_.state_.curCol, form_.state_.curRow);
         mark(rangeBetween(anchor, {form_.state_.curCol, form_.state_.curRow}));
-        form_.showRowLengths();
+        form_.facts_->showRowLengths();
         return true;
     }
     if ((key == Qt::Key_Delete || key == Qt::Key_Backspace) &&

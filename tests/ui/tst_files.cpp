@@ -10,6 +10,7 @@
 #include "ui/colors.h"
 #include "ui/filenames.h"
 #include "ui/drawingview.h"
+#include "ui/drawingfacts.h"
 #include "ui/mainwindow.h"
 #include "ui/windowselection.h"
 #include "ui/paintbox.h"
@@ -608,7 +609,7 @@ class TestFiles : public QObject {
         sendKeys(&h.form, "<Down><Right>");
         h.trigger("Paste1");
         QCOMPARE(rowText(h.form, 1, 8), QString(" ▀▄█░▒▓ "));
-        QCOMPARE(h.form.saveEncoding(), TextEncoding::Utf8);
+        QCOMPARE(h.form.facts().saveEncoding(), TextEncoding::Utf8);
         QCOMPARE(child<QLabel>(h.form, "EncodingLabel")->text(), QString("UTF-8 (automatic)"));
         h.saveName = dir.filePath("blocks.txt");
         h.trigger("Save1");
@@ -631,7 +632,7 @@ class TestFiles : public QObject {
         }
         h.trigger("Save1");
         QCOMPARE(readAll(h.saveName), QByteArray());
-        QCOMPARE(h.form.saveEncoding(), TextEncoding::Utf8);
+        QCOMPARE(h.form.facts().saveEncoding(), TextEncoding::Utf8);
     }
 
     // Windows-1252 forced on a drawing with a character it lacks: a clear error, and the file
@@ -835,7 +836,7 @@ class TestFiles : public QObject {
         QFile::remove(h.saveName);
 
         // Lines longer than the budget are saved, and said.
-        h.form.setLineBudget(1);
+        h.form.facts().setLineBudget(1);
         sendKeys(&h.form, "<Enter*2>cd");
         h.saveName = dir.filePath("long-irc.txt");
         h.trigger("SaveForIrc1");

@@ -2,6 +2,7 @@
 // one IRC message carries, through edits, undo and a change of the budget.
 #include "codetext/encoder.h"
 #include "keysequence.h"
+#include "ui/drawingfacts.h"
 #include "ui/mainwindow.h"
 #include "windowtest.h"
 
@@ -39,18 +40,18 @@ class TestRowLengths : public QObject {
         child<QAction>(form, "Paste1")->trigger();
         const auto saved = encoderow(form.state().Grid, DefaultColumns, 3, 1, DefaultColumns);
         QVERIFY(saved && saved->size() > IrcLineBudget);
-        QVERIFY(form.rowMarks().marked(3));
-        QVERIFY(!form.rowMarks().marked(2));
+        QVERIFY(form.facts().rowMarks().marked(3));
+        QVERIFY(!form.facts().rowMarks().marked(2));
         sendKeys(&form, "<Up>");
         QCOMPARE(rowPart(label), QString("Row 4: %1 bytes, over 400").arg(saved->size()));
 
-        form.setLineBudget(saved->size());
-        QVERIFY(!form.rowMarks().marked(3));
+        form.facts().setLineBudget(saved->size());
+        QVERIFY(!form.facts().rowMarks().marked(3));
         QCOMPARE(rowPart(label), QString("Row 4: %1 bytes").arg(saved->size()));
 
-        form.setLineBudget(IrcLineBudget);
+        form.facts().setLineBudget(IrcLineBudget);
         form.Undo1Click();
-        QVERIFY(!form.rowMarks().marked(3));
+        QVERIFY(!form.facts().rowMarks().marked(3));
         QCOMPARE(rowPart(label), QString("Row 4: 0 bytes"));
     }
 
@@ -62,7 +63,7 @@ class TestRowLengths : public QObject {
         sendKeys(&form, "é<Down>a<Up>");
         QCOMPARE(rowPart(label), QString("Row 1: 1 bytes"));
         sendKeys(&form, "<Down><Home>█<Up>");
-        QCOMPARE(form.saveEncoding(), TextEncoding::Utf8);
+        QCOMPARE(form.facts().saveEncoding(), TextEncoding::Utf8);
         QCOMPARE(rowPart(label), QString("Row 1: 2 bytes"));
         sendKeys(&form, "<Down>");
         QCOMPARE(rowPart(label), QString("Row 2: 4 bytes")); // "█a"

@@ -6,6 +6,7 @@
 #include "model/gridwriter.h"
 #include "ui/drawingview.h"
 #include "ui/canvascommands.h"
+#include "ui/drawingfacts.h"
 #include "ui/mainwindow.h"
 #include "ui/windowselection.h"
 #include "ui/paintbox.h"
@@ -346,11 +347,11 @@ class TestUndo : public QObject {
 
         EncodingTracker fresh;
         fresh.updateAll(form.state().Grid, form.state().maxWidth);
-        QCOMPARE(form.saveEncoding(), fresh.encoding(form.files().encodingChoice()));
+        QCOMPARE(form.facts().saveEncoding(), fresh.encoding(form.files().encodingChoice()));
         RowLengths lengths;
-        lengths.updateAll(form.state(), form.saveEncoding());
+        lengths.updateAll(form.state(), form.facts().saveEncoding());
         for (int row = 0; row < form.state().rows(); ++row) {
-            QCOMPARE(form.rowMarks().marked(row), lengths.bytes(row) > form.lineBudget());
+            QCOMPARE(form.facts().rowMarks().marked(row), lengths.bytes(row) > form.facts().lineBudget());
         }
         QVERIFY(child<QLabel>(form, "RowBytesLabel")
                     ->text()
