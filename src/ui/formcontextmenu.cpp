@@ -14,17 +14,6 @@
 
 namespace quarnasc {
 
-void Tform1::fillDrawingMenu() {
-    // The very actions of the menus, so that their state and shortcuts are the same.
-    for (const char* name : {"Cut1", "Copy1", "Paste1", "PasteBlock1", "SelectAll1"}) {
-        popup1->addAction(findChild<QAction*>(name));
-    }
-    popup1->addSeparator();
-    for (const ToolEntry& tool : toolRegistry()) {
-        popup1->addAction(tools_->action(tool.id));
-    }
-}
-
 bool Tform1::drawingMenuKey(const QKeyEvent& event) {
     const bool menuKey = event.key() == Qt::Key_Menu && event.modifiers() == Qt::NoModifier;
     const bool shiftF10 = event.key() == Qt::Key_F10 && event.modifiers() == Qt::ShiftModifier;
@@ -42,7 +31,7 @@ bool Tform1::drawingMenuKey(const QKeyEvent& event) {
 
 void Tform1::showDrawingMenu(QPoint global) {
     Edit1Click(); // Cut and Copy follow the selection, as in the Edit menu
-    popup1->popup(global);
+    menu_.drawingMenu()->popup(global);
 }
 
 } // namespace quarnasc

@@ -41,11 +41,14 @@ void Tform1::buildControls() {
     maxedit = place(new QLineEdit("80", client), "maxedit", {344, 20, 33, 23});
     maxedit->setReadOnly(true);
     maxedit->setToolTip("Maximum Width of Drawing");
-    SpinButton1 = place(new SpinButton(client), "SpinButton1", {377, 20, 15, 21});
-    Label6 = place(new QLabel("Max Width", client), "Label6", {392, 24, 64, 15});
+    auto* SpinButton1 = place(new SpinButton(client), "SpinButton1", {377, 20, 15, 21});
+    connect(SpinButton1, &SpinButton::downClicked, this, &Tform1::SpinButton1DownClick);
+    connect(SpinButton1, &SpinButton::upClicked, this, &Tform1::SpinButton1UpClick);
+    place(new QLabel("Max Width", client), "Label6", {392, 24, 64, 15});
 
     characters_ = new CharacterLists(*this, client);
 
+    // Its size is the design's: FormResize keeps its distances to the client's edges.
     pscrollbox = place(new QScrollArea(client), "pscrollbox", {0, 44, 540, 329});
     pscrollbox->setToolTip("Click to position.  Right Click to Select Text for Copy/paste");
     pscrollbox->setFocusPolicy(Qt::NoFocus);
@@ -65,12 +68,6 @@ void Tform1::buildControls() {
     selection_ = std::make_unique<WindowSelection>(*this, cutbox);
     pscrollbox->setWidget(content);
 
-    // The drawing's context menu (its right button marks the selection box).
-    popup1 = new QMenu(this);
-    popup1->setObjectName("popup1");
-}
-
-void Tform1::buildMenu() {
     menu_.build(*this, *menuBar());
     connect(menu_.menu("Edit1"), &QMenu::aboutToShow, this, &Tform1::Edit1Click);
     tools_ = new ToolControls(this, menu_.menu("Tools1"), state_, [this] {
@@ -78,6 +75,11 @@ void Tform1::buildMenu() {
     });
     connect(tools_, &ToolControls::changed, this, &Tform1::showTool);
     tools_->showBrushCharacter(state_.brushChar);
+    QList<QAction*> toolActions;
+    for (const ToolEntry& tool : toolRegistry()) {
+        toolActions.push_back(tools_->action(tool.id));
+    }
+    menu_.buildDrawingMenu(*this, toolActions);
 }
 
 } // namespace quarnasc

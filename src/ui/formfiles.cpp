@@ -141,7 +141,7 @@ void Tform1::dropEvent(QDropEvent* event) {
         QByteArray::fromPercentEncoding(urls.constFirst().path(QUrl::FullyEncoded).toLatin1())));
 }
 
-void Tform1::setEncodingChoice(EncodingChoice choice) {
+void Tform1::chooseEncoding(EncodingChoice choice) {
     files_.setEncodingChoice(choice);
     facts_->followWhole();
 }

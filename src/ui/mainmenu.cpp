@@ -63,11 +63,11 @@ std::vector<MenuEntry> table() {
                 "Automatic saves Windows-1252 while every character fits it, else UTF-8",
                 ShowsTips),
         choice("Encoding1", "&Automatic", "EncodingAutomatic1",
-               [](Tform1& w) { w.setEncodingChoice(EncodingChoice::Automatic); }, nullptr),
+               [](Tform1& w) { w.chooseEncoding(EncodingChoice::Automatic); }, nullptr),
         choice("Encoding1", "&UTF-8", "EncodingUtf81",
-               [](Tform1& w) { w.setEncodingChoice(EncodingChoice::Utf8); }, nullptr),
+               [](Tform1& w) { w.chooseEncoding(EncodingChoice::Utf8); }, nullptr),
         choice("Encoding1", "&Windows-1252", "EncodingWindows12521",
-               [](Tform1& w) { w.setEncodingChoice(EncodingChoice::Windows1252); }, nullptr),
+               [](Tform1& w) { w.chooseEncoding(EncodingChoice::Windows1252); }, nullptr),
         separator("File1"),
         command("File1", "Save for &IRC...", "SaveForIrc1", [](Tform1& w) { w.exchange().SaveForIrc1Click(); }),
         command("File1", "Send &to IRC...", "SendToIrc1", [](Tform1& w) { w.exchange().SendToIrc1Click(); }),
@@ -227,6 +227,16 @@ void MainMenu::build(Tform1& window, QMenuBar& bar) {
 bool MainMenu::isChecked(const QString& name) const {
     const QAction* item = action(name);
     return item != nullptr && item->isChecked();
+}
+
+void MainMenu::buildDrawingMenu(QWidget& window, const QList<QAction*>& tools) {
+    drawingMenu_ = new QMenu(&window);
+    drawingMenu_->setObjectName("popup1");
+    for (const char* name : {"Cut1", "Copy1", "Paste1", "PasteBlock1", "SelectAll1"}) {
+        drawingMenu_->addAction(action(name));
+    }
+    drawingMenu_->addSeparator();
+    drawingMenu_->addActions(tools);
 }
 
 void MainMenu::enableSelectionCommands(bool enabled) const {

@@ -14,6 +14,7 @@
 class QAction;
 class QMenu;
 class QMenuBar;
+class QWidget;
 
 namespace quarnasc {
 
@@ -57,11 +58,16 @@ class MainMenu {
     bool isChecked(const QString& name) const;
     // Enables the items that need a selection, or disables them.
     void enableSelectionCommands(bool enabled) const;
+    // The drawing's context menu (popup1): Cut, Copy, Paste, Paste Block, Select All and the
+    // tools, the very actions of the menus, so that their state and shortcuts are the same.
+    void buildDrawingMenu(QWidget& window, const QList<QAction*>& tools);
+    QMenu* drawingMenu() const { return drawingMenu_; }
 
   private:
     QHash<QString, QAction*> actions_;
     QHash<QString, QMenu*> menus_;
     std::vector<QAction*> selectionCommands_;
+    QMenu* drawingMenu_ = nullptr;
 };
 
 } // namespace quarnasc

@@ -71,8 +71,6 @@ Tform1::Tform1(QWidget* parent)
     setCentralWidget(client);
 
     buildControls();
-    buildMenu();
-    fillDrawingMenu();
     statusLine_ = new StatusLine(*this, *statusBar(), state_);
     showTool();
     // Below this the toolbar's controls would overlap: "Junk Filter" runs into the width.
@@ -100,8 +98,6 @@ Tform1::Tform1(QWidget* parent)
     connect(pbox, &PaintBox::mousePressed, this, &Tform1::placechar);
     connect(pbox, &PaintBox::mouseMoved, this, &Tform1::pboxMouseMove);
     connect(pbox, &PaintBox::mouseReleased, this, &Tform1::pboxMouseUp);
-    connect(SpinButton1, &SpinButton::downClicked, this, &Tform1::SpinButton1DownClick);
-    connect(SpinButton1, &SpinButton::upClicked, this, &Tform1::SpinButton1UpClick);
 }
 
 Tform1::~Tform1() {
@@ -113,7 +109,6 @@ Tform1::~Tform1() {
 // The editor state starts as a new drawing; only the measured metrics are set here.
 void Tform1::FormCreate() {
     helpFile_ = findHelpFile(QCoreApplication::applicationDirPath());
-    recordAnchors();
 
     view_ = std::make_unique<DrawingView>(*pscrollbox, *pbox, state_);
     connect(view_.get(), &DrawingView::zoomed, this, [this](Zoom zoom) {

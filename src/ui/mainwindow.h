@@ -82,7 +82,8 @@ class Tform1 : public QMainWindow {
     FileCommands& files() { return files_; }
     // The bytes of a saved line that one IRC message carries; longer rows are marked.
     // What Save asks for, and the encoding it writes with it.
-    void setEncodingChoice(EncodingChoice choice);
+    // File > Encoding: what Save is asked to write.
+    void chooseEncoding(EncodingChoice choice);
     // The characters F1 to F12 type (Shift+F1 .. Shift+F12 or Edit > Favourite Characters
     // set them), and the characters chosen lately, newest first; both kept in the settings.
     const Favourites& favourites() const;
@@ -161,17 +162,8 @@ class Tform1 : public QMainWindow {
     void dropEvent(QDropEvent* event) override;
 
   private:
-    // Distances kept on resize, taken from the design layout at start-up. The outer width is
-    // the client width: the frame is the window manager's.
-    struct Anchors {
-        int scrollBoxHeightMargin = 0;
-        int scrollBoxWidthMargin = 0;
-    };
-
     void buildControls();
-    void buildMenu();
     void FormCreate();
-    void recordAnchors();
     // The tools (src/tools) reach the window through toolHost_, the menus' commands through
     // their own classes.
     friend class WindowToolHost;
@@ -186,7 +178,6 @@ class Tform1 : public QMainWindow {
     bool favouriteKey(const QKeyEvent& event);
     // The drawing's context menu: filled once, opened by drawingMenuKey (the Menu key,
     // Shift+F10; false for any other key) and Ctrl+right click, at a point on the screen.
-    void fillDrawingMenu();
     bool drawingMenuKey(const QKeyEvent& event);
     void showDrawingMenu(QPoint global);
     // Runs keydown, then keypressed for a key that keydown does not use; returns whether
@@ -219,16 +210,12 @@ class Tform1 : public QMainWindow {
 
     Document document_;
     EditorState& state_ = document_.state();
-    Anchors anchors_;
 
     std::unique_ptr<ColourBar> colourBar_; // swatches, current colours, switches
     CharacterLists* characters_ = nullptr;   // the character lists and the favourites
     QLineEdit* maxedit = nullptr;               // the drawing width, read-only
-    SpinButton* SpinButton1 = nullptr;          // arrows that narrow and widen the drawing
-    QLabel* Label6 = nullptr;                   // "Max Width", the caption of the width
     QScrollArea* pscrollbox = nullptr;          // the scroll box around the drawing
     PaintBox* pbox = nullptr;                   // the drawing surface
-    QMenu* popup1 = nullptr;                    // the drawing's context menu
     bool menuPress_ = false;                    // the right press that opened it
     MainMenu menu_; // the menu bar and its items by name
     PaletteChoice palette_choice_ = PaletteChoice::Classic;
@@ -236,7 +223,7 @@ class Tform1 : public QMainWindow {
     ToolControls* tools_ = nullptr;             // the tool bar and the Tools menu
     StatusLine* statusLine_ = nullptr;          // the status bar's fields
 
-    TAboutBox* AboutBox = nullptr;
+    TAboutBox* AboutBox = nullptr; // made at the first About, kept
     HelpViewer* helpViewer_ = nullptr;
     QString helpFile_;
     FileCommands files_;
