@@ -18,8 +18,8 @@
 #include "codetext/encoder.h"
 #include "picture/drawingpicture.h"
 #include "ui/filecommands.h"
-#include "ui/canvascommands.h"
 #include "ui/mainwindow.h"
+#include "ui/windowcommands.h"
 #include "ui/paintbox.h"
 
 #include <QApplication>
@@ -55,7 +55,7 @@ void key(QWidget* target, int code, const QString& text = {}) {
 struct Window {
     Window(int columns, int rows) {
         if (columns != DefaultColumns || rows != DefaultRows) {
-            form.canvasCommands().resizeCanvasTo(columns, rows, Anchor::TopLeft);
+            form.commands().canvas.resizeCanvasTo(columns, rows, Anchor::TopLeft);
         }
         form.show();
         settle();

@@ -3,8 +3,8 @@
 // then FILLS (default 100) whole-canvas fills of a 1,000 x 10,000 drawing through the Fill tool,
 // each a colour other than the one before, against the history's budget plus one step.
 #include "edit/editor.h"
-#include "ui/canvascommands.h"
 #include "ui/mainwindow.h"
+#include "ui/windowcommands.h"
 #include "ui/toolcontrols.h"
 
 #include "benchmemory.h"
@@ -26,7 +26,7 @@ namespace {
 // budget plus one step.
 void wholeCanvasFills(int fills) {
     Tform1 form;
-    form.canvasCommands().resizeCanvasTo(MaxCanvasColumns, MaxCanvasRows, Anchor::TopLeft);
+    form.commands().canvas.resizeCanvasTo(MaxCanvasColumns, MaxCanvasRows, Anchor::TopLeft);
     form.document().startHistory(true);
     form.tools().setTool(Tool::Fill);
     const long before = residentKiB();
@@ -55,7 +55,7 @@ void wholeCanvasFills(int fills) {
 // Rows inserted at the top of the largest canvas, each a step of the history.
 void rowsInserted(int count) {
     Tform1 form;
-    form.canvasCommands().resizeCanvasTo(MaxCanvasColumns, MaxCanvasRows, Anchor::TopLeft);
+    form.commands().canvas.resizeCanvasTo(MaxCanvasColumns, MaxCanvasRows, Anchor::TopLeft);
     form.document().startHistory(true);
     form.keypressed('x');
     form.state().curRow = 0;
@@ -63,7 +63,7 @@ void rowsInserted(int count) {
     const std::size_t bytesBefore = form.document().history().bytes();
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < count; ++i) {
-        form.canvasCommands().InsertRow1Click();
+        form.commands().canvas.InsertRow1Click();
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -8,8 +8,8 @@
 //          that writes every cell of it once through the grid writer and finishes the record.
 #include "benchtiming.h"
 #include "tools/gesture.h"
-#include "ui/canvascommands.h"
 #include "ui/mainwindow.h"
+#include "ui/windowcommands.h"
 #include "ui/paintbox.h"
 #include "ui/toolcontrols.h"
 
@@ -111,7 +111,7 @@ void benchBrush() {
 // through the grid writer.
 void benchWindowFill() {
     Tform1 form;
-    form.canvasCommands().resizeCanvasTo(MaxCanvasColumns, MaxCanvasRows, Anchor::TopLeft);
+    form.commands().canvas.resizeCanvasTo(MaxCanvasColumns, MaxCanvasRows, Anchor::TopLeft);
     form.show();
     settle();
     form.tools().setTool(Tool::Fill);

@@ -1,8 +1,11 @@
 // The commands that exchange art with other places: Save As, Save for IRC, Send to IRC, Export
-// PNG, and the new drawings from ANSI art and from the clipboard (unsaved, with no file name).
+// PNG, Copy, Paste and Paste Block, and the new drawings from ANSI art and from the clipboard
+// (unsaved, with no file name).
 #include "ui/exchangecommands.h"
 
+#include "clipboard/clipboard.h"
 #include "document/drawingfiles.h"
+#include "model/gridwriter.h"
 #include "irc/artrows.h"
 #include "ui/drawingview.h"
 #include "ui/ircsender.h"
@@ -138,7 +141,7 @@ void ExchangeCommands::PasteNew1Click() {
         return;
     }
     std::string art;
-    if (!form_.clipboard_.withText([&](std::string_view text) { art = text; })) {
+    if (!clipboard_.withText([&](std::string_view text) { art = text; })) {
         form_.focusDrawing();
         return;
     }
@@ -158,6 +161,54 @@ void ExchangeCommands::PasteNew1Click() {
     form_.facts_->followWhole();
     form_.updateTitle();
     form_.focusDrawing();
+}
+
+void ExchangeCommands::copy() {
+    form_.selection_->putDown();
+    if (const auto range = form_.selection_->range()) {
+        clipboard_.setText(copyCells(form_.state_, *range));
+    }
+}
+
+void ExchangeCommands::pasteAtSelection() {
+    // With a selection showing, the paste goes to its top-left cell.
+    form_.selection_->putDown();
+    if (const auto range = form_.selection_->range()) {
+        form_.state_.curCol = range->first;
+        form_.state_.curRow = range->top;
+    }
+}
+
+void ExchangeCommands::paste() {
+    form_.document_.breakTyping();
+    pasteAtSelection();
+    form_.apply("Paste", [this] {
+        ReadReport report;
+        Change change;
+        if (clipboard_.withText([&](std::string_view text) {
+                change = quarnasc::pastedata(form_.state_, text, &report);
+            })) {
+            form_.showReadReport(report);
+            return change;
+        }
+        return ChangeRecorder(form_.state_).finish();
+    });
+}
+
+void ExchangeCommands::PasteBlock1Click() {
+    pasteAtSelection();
+    ReadReport report;
+    bool pasted = false;
+    form_.apply("Paste Block", [&] {
+        Change change = ChangeRecorder(form_.state_).finish();
+        pasted = clipboard_.withText([&](std::string_view text) {
+            change = quarnasc::pasteBlock(form_.state_, text, &report);
+        });
+        return change;
+    });
+    if (pasted) {
+        form_.showReadReport(report);
+    }
 }
 
 } // namespace quarnasc

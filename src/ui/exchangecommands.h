@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/change.h"
+#include "ui/qtclipboard.h"
 
 #include <QString>
 
@@ -22,6 +23,11 @@ class ExchangeCommands {
     void ExportPng1Click();
     void ImportAnsi1Click();
     void PasteNew1Click();
+    // Edit > Copy: the selected cells as text; Paste lays the clipboard's text at the cursor, or
+    // at the selection's top-left cell; Paste Block lays it as a block.
+    void copy();
+    void paste();
+    void PasteBlock1Click();
     // Whether the window may close: no delivery under way, or the user lets it stop.
     bool mayStopSending() const;
 
@@ -32,7 +38,10 @@ class ExchangeCommands {
     // with a history of its own.
     void showNewDrawing(const std::function<Change()>& make);
 
+    void pasteAtSelection();
+
     Tform1& form_;
+    QtClipboard clipboard_;
     IrcSender* ircSender_ = nullptr; // made at the first Send to IRC
 };
 

@@ -2,8 +2,8 @@
 // each asking before unsaved changes are dropped, and the title that shows the file (Save As and
 // the other exchanges are in exchangecommands.cpp).
 #include "ui/mainwindow.h"
+#include "ui/windowcommands.h"
 #include "ui/drawingfacts.h"
-#include "ui/exchangecommands.h"
 #include "ui/windowselection.h"
 #include "ui/drawingview.h"
 #include "ui/statusline.h"
@@ -114,7 +114,7 @@ void Tform1::Exit1Click() {
 }
 
 void Tform1::closeEvent(QCloseEvent* event) {
-    if (exchange_->mayStopSending() &&
+    if (commands_->exchange.mayStopSending() &&
         files_.mayDiscard(state_, document_.isModified())) {
         event->accept();
         return;

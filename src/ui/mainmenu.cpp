@@ -1,11 +1,9 @@
 // The main menu's table and the bar built from it.
 #include "ui/mainmenu.h"
 
-#include "ui/canvascommands.h"
 #include "ui/drawingview.h"
-#include "ui/exchangecommands.h"
 #include "ui/mainwindow.h"
-#include "ui/selectioncommands.h"
+#include "ui/windowcommands.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -58,7 +56,7 @@ std::vector<MenuEntry> table() {
         command("File1", "&New", "New1", &Tform1::newclick, {QKeySequence::New}),
         command("File1", "&Open", "open1", &Tform1::open1Click, {QKeySequence::Open}),
         command("File1", "&Save", "Save1", &Tform1::Save1Click, {QKeySequence::Save}),
-        command("File1", "Save &As...", "SaveAs1", [](Tform1& w) { w.exchange().SaveAs1Click(); }, {ctrlShift(Qt::Key_S)}),
+        command("File1", "Save &As...", "SaveAs1", [](Tform1& w) { w.commands().exchange.SaveAs1Click(); }, {ctrlShift(Qt::Key_S)}),
         submenu("File1", "&Encoding", "Encoding1",
                 "Automatic saves Windows-1252 while every character fits it, else UTF-8",
                 ShowsTips),
@@ -69,10 +67,10 @@ std::vector<MenuEntry> table() {
         choice("Encoding1", "&Windows-1252", "EncodingWindows12521",
                [](Tform1& w) { w.chooseEncoding(EncodingChoice::Windows1252); }, nullptr),
         separator("File1"),
-        command("File1", "Save for &IRC...", "SaveForIrc1", [](Tform1& w) { w.exchange().SaveForIrc1Click(); }),
-        command("File1", "Send &to IRC...", "SendToIrc1", [](Tform1& w) { w.exchange().SendToIrc1Click(); }),
-        command("File1", "Export &PNG...", "ExportPng1", [](Tform1& w) { w.exchange().ExportPng1Click(); }),
-        command("File1", "I&mport ANSI...", "ImportAnsi1", [](Tform1& w) { w.exchange().ImportAnsi1Click(); }),
+        command("File1", "Save for &IRC...", "SaveForIrc1", [](Tform1& w) { w.commands().exchange.SaveForIrc1Click(); }),
+        command("File1", "Send &to IRC...", "SendToIrc1", [](Tform1& w) { w.commands().exchange.SendToIrc1Click(); }),
+        command("File1", "Export &PNG...", "ExportPng1", [](Tform1& w) { w.commands().exchange.ExportPng1Click(); }),
+        command("File1", "I&mport ANSI...", "ImportAnsi1", [](Tform1& w) { w.commands().exchange.ImportAnsi1Click(); }),
         {Kind::Switch, "File1", "IRC: Paint &Default Colours", "IrcExplicit1", {}, {},
          "Write the client's default colours as the current theme shows them and start every "
          "line with both colours, so that the art looks the same on dark and light client "
@@ -92,42 +90,42 @@ std::vector<MenuEntry> table() {
         command("Edit1", "History &Memory...", "HistoryMemory1", &Tform1::HistoryMemory1Click),
         separator("Edit1"),
         command("Edit1", "&Paste", "Paste1", &Tform1::pastedata, {ctrl(Qt::Key_V)}),
-        command("Edit1", "Cu&t", "Cut1", [](Tform1& w) { w.selectionCommands().Cut1Click(); }, {ctrl(Qt::Key_X)}, NeedsSelection),
+        command("Edit1", "Cu&t", "Cut1", [](Tform1& w) { w.commands().selection.Cut1Click(); }, {ctrl(Qt::Key_X)}, NeedsSelection),
         command("Edit1", "Copy", "Copy1", &Tform1::Copy1Click, {ctrl(Qt::Key_C)},
                 NeedsSelection),
-        command("Edit1", "Paste &Block", "PasteBlock1", &Tform1::PasteBlock1Click,
+        command("Edit1", "Paste &Block", "PasteBlock1", [](Tform1& w) { w.commands().exchange.PasteBlock1Click(); },
                 {ctrlShift(Qt::Key_V)}),
-        command("Edit1", "Paste as &New Drawing", "PasteNew1", [](Tform1& w) { w.exchange().PasteNew1Click(); },
+        command("Edit1", "Paste as &New Drawing", "PasteNew1", [](Tform1& w) { w.commands().exchange.PasteNew1Click(); },
                 {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V)}),
-        command("Edit1", "Select &All", "SelectAll1", [](Tform1& w) { w.selectionCommands().SelectAll1Click(); },
+        command("Edit1", "Select &All", "SelectAll1", [](Tform1& w) { w.commands().selection.SelectAll1Click(); },
                 {ctrl(Qt::Key_A)}),
         separator("Edit1"),
         command("Edit1", "Fa&vourite Characters...", "Favourites1", &Tform1::Favourites1Click),
         separator("Edit1"),
-        command("Edit1", "Copy as PN&G", "CopyAsPng1", [](Tform1& w) { w.selectionCommands().CopyAsPng1Click(); }, {},
+        command("Edit1", "Copy as PN&G", "CopyAsPng1", [](Tform1& w) { w.commands().selection.CopyAsPng1Click(); }, {},
                 NeedsSelection),
-        command("Edit1", "Flip &Horizontal", "FlipHorizontal1", [](Tform1& w) { w.selectionCommands().FlipHorizontal1Click(); },
+        command("Edit1", "Flip &Horizontal", "FlipHorizontal1", [](Tform1& w) { w.commands().selection.FlipHorizontal1Click(); },
                 {}, NeedsSelection),
-        command("Edit1", "Flip &Vertical", "FlipVertical1", [](Tform1& w) { w.selectionCommands().FlipVertical1Click(); }, {},
+        command("Edit1", "Flip &Vertical", "FlipVertical1", [](Tform1& w) { w.commands().selection.FlipVertical1Click(); }, {},
                 NeedsSelection),
-        command("Edit1", "R&otate 180\u00B0", "Rotate1801", [](Tform1& w) { w.selectionCommands().Rotate1801Click(); }, {},
+        command("Edit1", "R&otate 180\u00B0", "Rotate1801", [](Tform1& w) { w.commands().selection.Rotate1801Click(); }, {},
                 NeedsSelection),
-        command("Edit1", "Re&colour...", "Recolour1", [](Tform1& w) { w.selectionCommands().Recolour1Click(); }, {},
+        command("Edit1", "Re&colour...", "Recolour1", [](Tform1& w) { w.commands().selection.Recolour1Click(); }, {},
                 NeedsSelection),
-        command("Edit1", "F&ill Selection", "FillSelection1", [](Tform1& w) { w.selectionCommands().FillSelection1Click(); }, {},
+        command("Edit1", "F&ill Selection", "FillSelection1", [](Tform1& w) { w.commands().selection.FillSelection1Click(); }, {},
                 NeedsSelection),
 
         submenu("", "&Canvas", "Canvas1"),
-        command("Canvas1", "&Size...", "CanvasSize1", [](Tform1& w) { w.canvasCommands().CanvasSize1Click(); }),
+        command("Canvas1", "&Size...", "CanvasSize1", [](Tform1& w) { w.commands().canvas.CanvasSize1Click(); }),
         separator("Canvas1"),
-        command("Canvas1", "Insert &Row", "InsertRow1", [](Tform1& w) { w.canvasCommands().InsertRow1Click(); }),
-        command("Canvas1", "&Delete Row", "DeleteRow1", [](Tform1& w) { w.canvasCommands().DeleteRow1Click(); }),
-        command("Canvas1", "Insert &Column", "InsertColumn1", [](Tform1& w) { w.canvasCommands().InsertColumn1Click(); }),
-        command("Canvas1", "D&elete Column", "DeleteColumn1", [](Tform1& w) { w.canvasCommands().DeleteColumn1Click(); }),
+        command("Canvas1", "Insert &Row", "InsertRow1", [](Tform1& w) { w.commands().canvas.InsertRow1Click(); }),
+        command("Canvas1", "&Delete Row", "DeleteRow1", [](Tform1& w) { w.commands().canvas.DeleteRow1Click(); }),
+        command("Canvas1", "Insert &Column", "InsertColumn1", [](Tform1& w) { w.commands().canvas.InsertColumn1Click(); }),
+        command("Canvas1", "D&elete Column", "DeleteColumn1", [](Tform1& w) { w.commands().canvas.DeleteColumn1Click(); }),
         separator("Canvas1"),
         command("Canvas1", "Crop to Se&lection", "CropToSelection1",
-                [](Tform1& w) { w.canvasCommands().CropToSelection1Click(); }, {}, NeedsSelection),
-        command("Canvas1", "&Trim Blank Margins", "TrimMargins1", [](Tform1& w) { w.canvasCommands().TrimMargins1Click(); }),
+                [](Tform1& w) { w.commands().canvas.CropToSelection1Click(); }, {}, NeedsSelection),
+        command("Canvas1", "&Trim Blank Margins", "TrimMargins1", [](Tform1& w) { w.commands().canvas.TrimMargins1Click(); }),
 
         submenu("", "&Tools", "Tools1"),
 

@@ -1,6 +1,7 @@
 // The main window's start-up and its handlers: each translates a Qt event and calls the core,
 // then paints what the core's change record says.
 #include "ui/mainwindow.h"
+#include "ui/windowcommands.h"
 #include "ui/drawingfacts.h"
 #include "ui/windowselection.h"
 #include "ui/drawingview.h"
@@ -11,17 +12,14 @@
 #include "model/windows1252.h"
 #include "picture/drawingpicture.h"
 #include "ui/aboutbox.h"
-#include "ui/canvascommands.h"
 #include "ui/characterlists.h"
 #include "ui/colourbar.h"
-#include "ui/exchangecommands.h"
 #include "ui/colors.h"
 #include "ui/helpviewer.h"
 #include "ui/keys.h"
 #include "ui/paintbox.h"
 #include "ui/placement.h"
 #include "ui/programicon.h"
-#include "ui/selectioncommands.h"
 #include "ui/shape.h"
 #include "ui/spinbutton.h"
 #include "ui/statusline.h"
@@ -57,10 +55,7 @@ namespace {
 } // namespace
 
 Tform1::Tform1(QWidget* parent)
-    : QMainWindow(parent), files_(this),
-      selectionCommands_(std::make_unique<SelectionCommands>(*this)),
-      canvasCommands_(std::make_unique<CanvasCommands>(*this)),
-      exchange_(std::make_unique<ExchangeCommands>(*this)) {
+    : QMainWindow(parent), files_(this), commands_(std::make_unique<WindowCommands>(*this)) {
     setObjectName("form1");
     setWindowIcon(programPicture());
     setAcceptDrops(true);

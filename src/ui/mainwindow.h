@@ -21,7 +21,6 @@
 #include "ui/filecommands.h"
 #include "ui/formdesign.h"
 #include "ui/mainmenu.h"
-#include "ui/qtclipboard.h"
 #include "ui/rowlengths.h"
 #include "ui/scrollboxview.h"
 
@@ -58,6 +57,7 @@ class Shape;
 class SpinButton;
 class StatusLine;
 class TAboutBox;
+struct WindowCommands;
 class WindowSelection;
 class WindowToolHost;
 
@@ -132,7 +132,6 @@ class Tform1 : public QMainWindow {
     void newclick();
     void open1Click();
     void Save1Click();
-    void PasteBlock1Click();
     // How Default colours show: the window repaints in the theme.
     void setTheme(ClientTheme theme);
     // Which colours the sixteen numbers show as: the swatches, the drawing and exports follow.
@@ -141,14 +140,10 @@ class Tform1 : public QMainWindow {
     ToolControls& tools() { return *tools_; }
     // The selection box and the cells it marks.
     WindowSelection& selection() { return *selection_; }
-    // The Edit menu's commands on the selected cells.
-    SelectionCommands& selectionCommands() { return *selectionCommands_; }
-    // Save As, Save for IRC, Send to IRC, Export PNG, Import ANSI and Paste as New Drawing.
-    ExchangeCommands& exchange() { return *exchange_; }
     // The encoding Save picks, the rows' saved lengths and the IRC line budget.
     DrawingFacts& facts() { return *facts_; }
-    // The Canvas menu's commands.
-    CanvasCommands& canvasCommands() { return *canvasCommands_; }
+    // The menus' commands beyond the window's own handlers.
+    WindowCommands& commands() { return *commands_; }
     void Help1Click();
     void About1Click();
     void Exit1Click();
@@ -187,9 +182,6 @@ class Tform1 : public QMainWindow {
     // Puts the cursor and the current colours at the start, on screen too.
     void resetState();
     void showWidth();
-    Change pasteFromClipboard();
-    // Puts the cursor on the selection's top-left cell, where Paste and Paste Block lay text.
-    void pasteAtSelection();
     // Says in the status bar what a read could not keep as it was; clears it when nothing.
     void showReadReport(const ReadReport& report);
     // Opens through the document (run reads the file), then shows what the Open did and starts
@@ -227,10 +219,7 @@ class Tform1 : public QMainWindow {
     HelpViewer* helpViewer_ = nullptr;
     QString helpFile_;
     FileCommands files_;
-    std::unique_ptr<SelectionCommands> selectionCommands_;
-    std::unique_ptr<CanvasCommands> canvasCommands_;
-    std::unique_ptr<ExchangeCommands> exchange_;
-    QtClipboard clipboard_;
+    std::unique_ptr<WindowCommands> commands_;
 
     std::unique_ptr<DrawingView> view_;
     std::unique_ptr<DrawingFacts> facts_;

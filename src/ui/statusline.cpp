@@ -2,8 +2,8 @@
 #include "ui/statusline.h"
 
 #include "model/editorstate.h"
-#include "ui/canvascommands.h"
 #include "ui/mainwindow.h"
+#include "ui/windowcommands.h"
 #include "ui/spinbutton.h"
 
 #include <QHBoxLayout>
@@ -79,9 +79,9 @@ StatusLine::StatusLine(Tform1& window, QStatusBar& bar, const EditorState& state
     bar.addPermanentWidget(rowBytesLabel_);
     bar.addPermanentWidget(zoomLabel_);
     connect(SpinButton2, &SpinButton::downClicked, &window,
-            [&window] { window.canvasCommands().SpinButton2DownClick(); });
+            [&window] { window.commands().canvas.SpinButton2DownClick(); });
     connect(SpinButton2, &SpinButton::upClicked, &window,
-            [&window] { window.canvasCommands().SpinButton2UpClick(); });
+            [&window] { window.commands().canvas.SpinButton2UpClick(); });
 }
 
 void StatusLine::showTool(const QString& text) {

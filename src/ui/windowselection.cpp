@@ -7,9 +7,9 @@
 
 #include "ui/drawingview.h"
 #include "ui/mainwindow.h"
+#include "ui/windowcommands.h"
 #include "ui/drawingfacts.h"
 #include "ui/paintbox.h"
-#include "ui/selectioncommands.h"
 #include "ui/shape.h"
 #include "ui/toolhost.h"
 
@@ -136,7 +136,7 @@ bool WindowSelection::key(const QKeyEvent& event) {
     }
     if ((key == Qt::Key_Delete || key == Qt::Key_Backspace) &&
         event.modifiers() == Qt::NoModifier && range()) {
-        form_.selectionCommands_->run(
+        form_.commands_->selection.run(
             "Delete", [this](const CellRange& range) { return clearCells(form_.state_, range); });
         return true;
     }

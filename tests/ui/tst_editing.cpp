@@ -7,8 +7,8 @@
 #include "model/windows1252.h"
 #include "ui/drawingview.h"
 #include "ui/mainwindow.h"
+#include "ui/windowcommands.h"
 #include "ui/windowselection.h"
-#include "ui/selectioncommands.h"
 #include "ui/paintbox.h"
 #include "ui/shape.h"
 #include "ui/spinbutton.h"
@@ -659,7 +659,7 @@ class TestEditing : public QObject {
         QCOMPARE(form.selection().range(), (CellRange{6, 7, 0, 1}));
         // Copy as PNG puts the picture of the selected cells on the clipboard: "fg" over "no",
         // black on white.
-        form.selectionCommands().CopyAsPng1Click();
+        form.commands().selection.CopyAsPng1Click();
         const QImage picture =
             QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(picture.size(), QSize(2 * form.state().charWidth, 2 * form.state().lineHeight));

@@ -5,9 +5,9 @@
 #include "codetext/encodingtracker.h"
 #include "model/gridwriter.h"
 #include "ui/drawingview.h"
-#include "ui/canvascommands.h"
 #include "ui/drawingfacts.h"
 #include "ui/mainwindow.h"
+#include "ui/windowcommands.h"
 #include "ui/windowselection.h"
 #include "ui/paintbox.h"
 #include "ui/spinbutton.h"
@@ -56,7 +56,7 @@ void perform(Tform1& form, const QString& script) {
         } else if (step == "shorter") {
             QTest::mouseClick(child<SpinButton>(form, "SpinButton2")->downButton(), Qt::LeftButton);
         } else if (words[0] == "size") {
-            form.canvasCommands().resizeCanvasTo(words[1].toInt(), words[2].toInt(),
+            form.commands().canvas.resizeCanvasTo(words[1].toInt(), words[2].toInt(),
                                 static_cast<Anchor>(words[3].toInt()));
         } else if (words[0] == "swatch") {
             QTest::mouseClick(child(form, "Shape" + words[1]), Qt::LeftButton, {}, QPoint(5, 5));
@@ -92,7 +92,7 @@ struct Snapshot {
 // The surface of a new window that was given the drawing whole and the cursor placed.
 QImage freshPaint(const Snapshot& shot) {
     Tform1 fresh;
-    fresh.canvasCommands().resizeCanvasTo(shot.grid.columns(), shot.grid.rows(), Anchor::TopLeft);
+    fresh.commands().canvas.resizeCanvasTo(shot.grid.columns(), shot.grid.rows(), Anchor::TopLeft);
     ChangeRecorder record(fresh.state());
     for (int row = 0; row < shot.grid.rows(); ++row) {
         for (int col = 1; col <= shot.grid.columns(); ++col) {

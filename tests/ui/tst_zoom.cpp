@@ -6,8 +6,8 @@
 #include "picture/drawingpicture.h"
 #include "randomgrid.h"
 #include "ui/drawingview.h"
-#include "ui/canvascommands.h"
 #include "ui/mainwindow.h"
+#include "ui/windowcommands.h"
 #include "ui/windowselection.h"
 #include "ui/paintbox.h"
 #include "ui/placement.h"
@@ -115,7 +115,7 @@ class TestZoom : public QObject {
         form.resize(900, 800);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.canvasCommands().resizeCanvasTo(columns, rows, Anchor::TopLeft);
+        form.commands().canvas.resizeCanvasTo(columns, rows, Anchor::TopLeft);
         auto* box = child<QScrollArea>(form, "pscrollbox");
         box->verticalScrollBar()->setValue(200);
         child<QAction>(form, "FitToWindow1")->trigger();
@@ -219,7 +219,7 @@ class TestZoom : public QObject {
     // Shift+wheel scrolls sideways, a wheel step down moving right; the zoom stays.
     void shiftWheelScrollsAcross() {
         Tform1 form;
-        form.canvasCommands().resizeCanvasTo(300, 51, Anchor::TopLeft);
+        form.commands().canvas.resizeCanvasTo(300, 51, Anchor::TopLeft);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         auto* box = child<QScrollArea>(form, "pscrollbox");
