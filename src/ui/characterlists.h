@@ -37,7 +37,9 @@ class CharacterLists : public QObject {
     const std::vector<char32_t>& recent() const { return recent_; }
     // Oldest last, as recent() gives them.
     void setRecent(const std::vector<char32_t>& characters);
+    const Favourites& favourites() const { return favourites_; }
     Favourites& favourites() { return favourites_; }
+    void setFavourites(const Favourites& favourites) { favourites_ = favourites; }
     // Whether control is one of the lists or the switch, which take the keyboard on a click.
     bool isControl(const QObject* control) const;
     // The lists keep to the window's right edge and the extended one to its bottom.

@@ -37,22 +37,6 @@ void Tform1::chooseCharacter(char32_t character) {
     characters_->remember(character);
 }
 
-const Favourites& Tform1::favourites() const {
-    return characters_->favourites();
-}
-
-void Tform1::setFavourites(const Favourites& favourites) {
-    characters_->favourites() = favourites;
-}
-
-const std::vector<char32_t>& Tform1::recentCharacters() const {
-    return characters_->recent();
-}
-
-void Tform1::setRecentCharacters(const std::vector<char32_t>& characters) {
-    characters_->setRecent(characters);
-}
-
 bool Tform1::favouriteKey(const QKeyEvent& event) {
     const int key = event.key() - Qt::Key_F1;
     if (key < 0 || key >= FavouriteCount) {

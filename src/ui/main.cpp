@@ -1,6 +1,7 @@
 // quarnasc: the editor. An optional FILE argument is opened at start-up, as Open would. The
 // zoom and the window's size and place are kept between runs.
 #include "ui/filenames.h"
+#include "ui/characterlists.h"
 #include "ui/drawingview.h"
 #include "ui/mainwindow.h"
 #include "ui/drawingfacts.h"
@@ -44,9 +45,9 @@ int main(int argc, char** argv) {
     // The undo history's memory budget, in MiB (Edit > History Memory...).
     form1.document().setHistoryBudget(
         static_cast<std::size_t>(settings.value("history/budgetMiB", 512).toULongLong()) << 20);
-    form1.setFavourites(
+    form1.characters().setFavourites(
         quarnasc::favouritesFromText(settings.value("characters/favourites").toString()));
-    form1.setRecentCharacters(
+    form1.characters().setRecent(
         quarnasc::charactersFromText(settings.value("characters/recent").toString()));
     if (!parser.positionalArguments().isEmpty()) {
         form1.openFile(quarnasc::fileArgument(argc, argv));
@@ -60,9 +61,9 @@ int main(int argc, char** argv) {
                       form1.palette() == quarnasc::PaletteChoice::IrcClients ? "irc" : "classic");
     settings.setValue("irc/lineBudget", static_cast<unsigned>(form1.facts().lineBudget()));
     settings.setValue("history/budgetMiB", static_cast<qulonglong>(form1.document().history().budget() >> 20));
-    const quarnasc::Favourites& favourites = form1.favourites();
+    const quarnasc::Favourites& favourites = form1.characters().favourites();
     settings.setValue("characters/favourites",
                       quarnasc::charactersToText({favourites.begin(), favourites.end()}));
-    settings.setValue("characters/recent", quarnasc::charactersToText(form1.recentCharacters()));
+    settings.setValue("characters/recent", quarnasc::charactersToText(form1.characters().recent()));
     return status;
 }

@@ -84,12 +84,10 @@ class Tform1 : public QMainWindow {
     // What Save asks for, and the encoding it writes with it.
     // File > Encoding: what Save is asked to write.
     void chooseEncoding(EncodingChoice choice);
-    // The characters F1 to F12 type (Shift+F1 .. Shift+F12 or Edit > Favourite Characters
-    // set them), and the characters chosen lately, newest first; both kept in the settings.
-    const Favourites& favourites() const;
-    void setFavourites(const Favourites& favourites);
-    const std::vector<char32_t>& recentCharacters() const;
-    void setRecentCharacters(const std::vector<char32_t>& characters);
+    // The character lists: the characters F1 to F12 type (Shift+F1 .. Shift+F12 or Edit >
+    // Favourite Characters set them), and those chosen lately, newest first; both kept in the
+    // settings.
+    CharacterLists& characters() { return *characters_; }
     // Opens a named file as Open does, without the dialog (the start-up argument, a drop).
     void openFile(const QString& name);
 

@@ -6,6 +6,7 @@
 #include "keysequence.h"
 #include "model/windows1252.h"
 #include "ui/drawingview.h"
+#include "ui/characterlists.h"
 #include "ui/mainwindow.h"
 #include "ui/windowcommands.h"
 #include "ui/windowselection.h"
@@ -461,7 +462,7 @@ class TestEditing : public QObject {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(upperHalf).center());
         sendKey(surface, Qt::Key_F2, QString(), Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(form.favourites()[1], U'\u2580');
+        QCOMPARE(form.characters().favourites()[1], U'\u2580');
         sendKey(surface, Qt::Key_F2, QString());
         QCOMPARE(rowText(form, 0, 4), QString::fromUtf8("\u2591\u2588\u2580\u2580"));
 
@@ -488,8 +489,8 @@ class TestEditing : public QObject {
             dialog->accept();
         });
         child<QAction>(form, "Favourites1")->trigger();
-        QCOMPARE(form.favourites()[11], U'#');
-        QCOMPARE(form.favourites()[10], DefaultFavourites[10]);
+        QCOMPARE(form.characters().favourites()[11], U'#');
+        QCOMPARE(form.characters().favourites()[10], DefaultFavourites[10]);
         sendKey(surface, Qt::Key_F12, QString());
         QCOMPARE(form.state().Grid(6, 0).ch, U'#');
     }
