@@ -120,11 +120,6 @@ class Tform1 : public QMainWindow {
     void pboxMouseUp(Qt::MouseButton button, QPoint position);
     void cutboxMouseDown();
     void Edit1Click();
-    // Edit > Undo and Redo: a gesture under way is cancelled and a lifted selection put back
-    // first.
-    void Undo1Click();
-    void Redo1Click();
-    void HistoryMemory1Click();
     void Copy1Click();
     void pastedata();
     void newclick();
@@ -164,6 +159,7 @@ class Tform1 : public QMainWindow {
     friend class CanvasCommands;
     friend class ExchangeCommands;
     friend class DrawingFacts;
+    friend class HistoryCommands;
     friend class WindowSelection;
     // The tool and what a press does, and the cell under the pointer, in the status bar.
     void showTool();
@@ -193,8 +189,6 @@ class Tform1 : public QMainWindow {
     // scrolled into view. False when the document refused it (memory ran out).
     bool apply(const QString& name, const std::function<Change()>& edit, bool typing = false,
                bool placeCursor = true);
-    // Edit > Undo and Redo's texts, the title, and a word when old steps were let go.
-    void showHistory();
     void updateTitle();
     void focusDrawing();
 
@@ -209,7 +203,6 @@ class Tform1 : public QMainWindow {
     bool menuPress_ = false;                    // the right press that opened it
     MainMenu menu_; // the menu bar and its items by name
     PaletteChoice palette_choice_ = PaletteChoice::Classic;
-    int droppedShown_ = 0; // old steps let go, as last told
     ToolControls* tools_ = nullptr;             // the tool bar and the Tools menu
     StatusLine* statusLine_ = nullptr;          // the status bar's fields
 

@@ -4,16 +4,18 @@
 
 #include "ui/canvascommands.h"
 #include "ui/exchangecommands.h"
+#include "ui/historycommands.h"
 #include "ui/selectioncommands.h"
 
 namespace quarnasc {
 
 struct WindowCommands {
-    explicit WindowCommands(Tform1& form) : selection(form), canvas(form), exchange(form) {}
+    explicit WindowCommands(Tform1& form) : selection(form), canvas(form), exchange(form), history(form) {}
 
     SelectionCommands selection;
     CanvasCommands canvas;
     ExchangeCommands exchange;
+    HistoryCommands history;
 };
 
 } // namespace quarnasc

@@ -567,7 +567,7 @@ class TestEditing : public QObject {
         QCOMPARE(form.state().Grid(9, 5), BlankCell);
         QCOMPARE(form.document().history().count(), 1);
         QCOMPARE(QString::fromStdString(form.document().history().undoText()), QString("Line"));
-        form.Undo1Click();
+        form.commands().history.Undo1Click();
         QVERIFY(form.state().Grid == before);
         QTRY_VERIFY(
             child<QLabel>(form, "PointerLabel")->text().startsWith("Col 9, Row 6: ' ' U+0020"));
@@ -627,7 +627,7 @@ class TestEditing : public QObject {
         QCOMPARE(form.selection().range(), (CellRange{4, 5, 1, 2}));
         QCOMPARE(form.document().history().count(), 1);
         QCOMPARE(QString::fromStdString(form.document().history().undoText()), QString("Move"));
-        form.Undo1Click();
+        form.commands().history.Undo1Click();
         QCOMPARE(rowText(form, 1, 8), QString("ijklmnop"));
 
         // Ctrl+drag duplicates; an arrow moves it on; Escape puts everything back.

@@ -12,6 +12,7 @@
 #include "ui/drawingview.h"
 #include "ui/drawingfacts.h"
 #include "ui/mainwindow.h"
+#include "ui/windowcommands.h"
 #include "ui/windowselection.h"
 #include "ui/paintbox.h"
 #include "ui/shape.h"
@@ -769,7 +770,7 @@ class TestFiles : public QObject {
         h.form.show();
         h.trigger("New1");
         sendKeys(&h.form, "ab");
-        h.form.Undo1Click();
+        h.form.commands().history.Undo1Click();
         h.trigger("Exit1");
         QVERIFY(h.desk->asked.isEmpty());
         QVERIFY(!h.form.isVisible());

@@ -4,6 +4,7 @@
 #include "keysequence.h"
 #include "ui/drawingfacts.h"
 #include "ui/mainwindow.h"
+#include "ui/windowcommands.h"
 #include "windowtest.h"
 
 #include <QAction>
@@ -50,7 +51,7 @@ class TestRowLengths : public QObject {
         QCOMPARE(rowPart(label), QString("Row 4: %1 bytes").arg(saved->size()));
 
         form.facts().setLineBudget(IrcLineBudget);
-        form.Undo1Click();
+        form.commands().history.Undo1Click();
         QVERIFY(!form.facts().rowMarks().marked(3));
         QCOMPARE(rowPart(label), QString("Row 4: 0 bytes"));
     }

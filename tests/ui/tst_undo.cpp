@@ -196,13 +196,13 @@ class TestUndo : public QObject {
         QVERIFY(!child<QAction>(form, "Redo1")->isEnabled());
 
         for (int i = 0; i < steps; ++i) {
-            form.Undo1Click();
+            form.commands().history.Undo1Click();
         }
         expectState(form, before);
         QVERIFY(child<QAction>(form, "Redo1")->isEnabled());
 
         for (int i = 0; i < steps; ++i) {
-            form.Redo1Click();
+            form.commands().history.Redo1Click();
         }
         expectState(form, after);
     }
@@ -248,7 +248,7 @@ class TestUndo : public QObject {
         QTest::keyClick(surface, Qt::Key_Return);
         QCOMPARE(form.document().history().index() - start, 2); // Move, then Character
         while (form.document().history().index() > start) {
-            form.Undo1Click();
+            form.commands().history.Undo1Click();
         }
         QVERIFY(form.state().Grid == original);
         QCOMPARE(rowText(form, 0, 8), QString("abcdefgh"));
@@ -269,7 +269,7 @@ class TestUndo : public QObject {
             if (byDocument) {
                 QVERIFY(form.document().undo());
             } else {
-                form.Undo1Click();
+                form.commands().history.Undo1Click();
             }
             QVERIFY(form.document().floating() == nullptr);
             QCOMPARE(rowText(form, 0, 6), QString("      "));
@@ -313,10 +313,10 @@ class TestUndo : public QObject {
         } else if (setUp == "redo") {
             perform(form, action);
             while (form.document().history().canUndo()) {
-                form.Undo1Click();
+                form.commands().history.Undo1Click();
             }
             while (form.document().history().canRedo()) {
-                form.Redo1Click();
+                form.commands().history.Redo1Click();
             }
         } else {
             // The difference between the two drawings as one record, as another person's
@@ -365,7 +365,7 @@ class TestUndo : public QObject {
         sendKeys(&form, "ab");
         QVERIFY(form.document().isModified());
         QVERIFY(form.isWindowModified());
-        form.Undo1Click();
+        form.commands().history.Undo1Click();
         QVERIFY(!form.document().isModified());
         QVERIFY(!form.isWindowModified());
     }
