@@ -16,11 +16,12 @@
 #include "benchtiming.h"
 #include "codetext/drawingreader.h"
 #include "codetext/encoder.h"
+#include "document/canvas.h"
 #include "picture/drawingpicture.h"
 #include "ui/filecommands.h"
 #include "ui/mainwindow.h"
-#include "ui/windowcommands.h"
 #include "ui/paintbox.h"
+#include "ui/windowcommands.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -2,10 +2,12 @@
 // and width changes, with the resident memory before and after and the bytes the records hold;
 // then FILLS (default 100) whole-canvas fills of a 1,000 x 10,000 drawing through the Fill tool,
 // each a colour other than the one before, against the history's budget plus one step.
+#include "document/canvas.h"
 #include "edit/editor.h"
+#include "model/tooloptions.h"
 #include "ui/mainwindow.h"
-#include "ui/windowcommands.h"
 #include "ui/toolcontrols.h"
+#include "ui/windowcommands.h"
 
 #include "benchmemory.h"
 
@@ -45,9 +47,12 @@ void wholeCanvasFills(int fills) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("fills: %d of 1000 x 10000 in %.1f s; history %d steps, %.1f MiB (budget %.0f "
                 "MiB, largest step %.1f MiB): %s\n",
-                fills, seconds, form.document().history().count(), form.document().history().bytes() / 1048576.0,
+                fills, seconds, form.document().history().count(),
+                form.document().history().bytes() / 1048576.0,
                 form.document().history().budget() / 1048576.0, largest / 1048576.0,
-                form.document().history().bytes() <= form.document().history().budget() + largest ? "within" : "OVER");
+                form.document().history().bytes() <= form.document().history().budget() + largest
+                    ? "within"
+                    : "OVER");
     std::printf("fills: resident memory %.1f MiB before, %.1f MiB after, peak %.1f MiB\n",
                 before / 1024.0, residentKiB() / 1024.0, statusKiB("VmHWM:") / 1024.0);
 }
@@ -108,8 +113,9 @@ int main(int argc, char** argv) {
     const long after = residentKiB();
 
     std::printf("history: %d steps\n", form.document().history().count());
-    std::printf("records: %.2f MiB (%.0f bytes a step)\n", form.document().history().bytes() / 1048576.0,
-                static_cast<double>(form.document().history().bytes()) / form.document().history().count());
+    std::printf(
+        "records: %.2f MiB (%.0f bytes a step)\n", form.document().history().bytes() / 1048576.0,
+        static_cast<double>(form.document().history().bytes()) / form.document().history().count());
     std::printf("resident memory: %.1f MiB before, %.1f MiB after (+%.1f MiB)\n", before / 1024.0,
                 after / 1024.0, (after - before) / 1024.0);
     return 0;

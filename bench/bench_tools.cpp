@@ -7,11 +7,14 @@
 //          written through the masks and recorded, the record finished), against a plain loop
 //          that writes every cell of it once through the grid writer and finishes the record.
 #include "benchtiming.h"
+#include "document/canvas.h"
+#include "model/gridwriter.h"
+#include "model/tooloptions.h"
 #include "tools/gesture.h"
 #include "ui/mainwindow.h"
-#include "ui/windowcommands.h"
 #include "ui/paintbox.h"
 #include "ui/toolcontrols.h"
+#include "ui/windowcommands.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -316,8 +316,8 @@ void Screen::selectGraphics() {
             bgDirect_.reset();
         } else if (p == 38 || p == 48) {
             const bool foreground = p == 38;
-            std::optional<std::uint8_t> direct = directColour(i, foreground ? brightFg_ : brightBg_,
-                                                              foreground ? fg_ : bg_);
+            std::optional<std::uint8_t> direct =
+                directColour(i, foreground ? brightFg_ : brightBg_, foreground ? fg_ : bg_);
             (foreground ? fgDirect_ : bgDirect_) = direct;
         } else {
             ++report_.sequencesSkipped;
@@ -330,7 +330,9 @@ std::optional<std::uint8_t> Screen::directColour(std::size_t& i, bool& brightBas
     const auto number = [this](std::size_t at) {
         return at < parameters_.size() ? std::optional<int>(parameters_[at]) : std::nullopt;
     };
-    const auto level = [](int value) { return static_cast<std::uint8_t>(std::clamp(value, 0, 255)); };
+    const auto level = [](int value) {
+        return static_cast<std::uint8_t>(std::clamp(value, 0, 255));
+    };
     const std::optional<int> kind = number(i + 1);
     if (kind == 5) {
         const std::optional<int> index = number(i + 2);

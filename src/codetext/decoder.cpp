@@ -65,8 +65,8 @@ std::uint8_t LineDecoder::hexColour() {
     }
     count(report_, &ReadReport::coloursMapped);
     return nearestColour(Rgb{static_cast<std::uint8_t>(value >> 16),
-                                    static_cast<std::uint8_t>(value >> 8),
-                                    static_cast<std::uint8_t>(value)});
+                             static_cast<std::uint8_t>(value >> 8),
+                             static_cast<std::uint8_t>(value)});
 }
 
 void LineDecoder::feedCharacter(char32_t c) {

@@ -38,7 +38,8 @@ const std::array<Lab, PaletteSize>& candidates() {
     static const std::array<Lab, PaletteSize> table = [] {
         std::array<Lab, PaletteSize> labs{};
         for (int colour = 0; colour < PaletteSize; ++colour) {
-            labs[static_cast<std::size_t>(colour)] = oklab(IrcClientColors[static_cast<std::size_t>(colour)]);
+            labs[static_cast<std::size_t>(colour)] =
+                oklab(IrcClientColors[static_cast<std::size_t>(colour)]);
         }
         return labs;
     }();
@@ -82,8 +83,9 @@ std::uint8_t basicColour(std::uint8_t colour) {
     static const std::array<std::uint8_t, PaletteSize> basic = [] {
         std::array<std::uint8_t, PaletteSize> table{};
         for (int c = 0; c < PaletteSize; ++c) {
-            table[static_cast<std::size_t>(c)] =
-                c < BasicColorCount ? static_cast<std::uint8_t>(c) : nearestBasicColour(ircColourValue(c));
+            table[static_cast<std::size_t>(c)] = c < BasicColorCount
+                                                     ? static_cast<std::uint8_t>(c)
+                                                     : nearestBasicColour(ircColourValue(c));
         }
         return table;
     }();

@@ -32,7 +32,8 @@ std::string ReadReport::leftOut() const {
 std::string ReadReport::summary() const {
     std::vector<std::string> parts;
     if (coloursMapped > 0) {
-        parts.push_back(counted(coloursMapped, "hex colour", "hex colours", " mapped to the palette"));
+        parts.push_back(
+            counted(coloursMapped, "hex colour", "hex colours", " mapped to the palette"));
     }
     if (reverseCodes > 0) {
         parts.push_back(counted(reverseCodes, "reverse code", "reverse codes", ""));

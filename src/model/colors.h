@@ -84,8 +84,8 @@ inline constexpr ColorTable withExtendedColors(const SixteenColors& sixteen) {
     for (std::size_t i = 0; i < ExtendedColors.size(); ++i) {
         const std::uint32_t rgb = ExtendedColors[i];
         table.rgb[BasicColorCount + i] = {static_cast<std::uint8_t>(rgb >> 16),
-                                     static_cast<std::uint8_t>(rgb >> 8),
-                                     static_cast<std::uint8_t>(rgb)};
+                                          static_cast<std::uint8_t>(rgb >> 8),
+                                          static_cast<std::uint8_t>(rgb)};
     }
     return table;
 }

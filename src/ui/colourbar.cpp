@@ -5,6 +5,7 @@
 #include "ui/clicklabel.h"
 #include "ui/colors.h"
 #include "ui/extendedcolours.h"
+#include "ui/formdesign.h"
 #include "ui/mainwindow.h"
 #include "ui/shape.h"
 

@@ -13,8 +13,8 @@
 
 namespace quarnasc {
 
-DrawingFacts::DrawingFacts(const EditorState& state, const FileCommands& files,
-                           StatusLine& status, MainMenu& menu, PaintBox& surface)
+DrawingFacts::DrawingFacts(const EditorState& state, const FileCommands& files, StatusLine& status,
+                           MainMenu& menu, PaintBox& surface)
     : state_(state), files_(files), status_(status), menu_(menu), surface_(surface),
       rowMarks_(new RowMarks(surface.parentWidget())) {
     rowMarks_->setObjectName("RowMarks");
@@ -64,9 +64,10 @@ void DrawingFacts::showEncoding() {
         text += " (automatic)";
     }
     status_.showEncoding(text);
-    menu_.action(choice == EncodingChoice::Automatic ? "EncodingAutomatic1"
-                 : choice == EncodingChoice::Utf8    ? "EncodingUtf81"
-                                                     : "EncodingWindows12521")
+    menu_
+        .action(choice == EncodingChoice::Automatic ? "EncodingAutomatic1"
+                : choice == EncodingChoice::Utf8    ? "EncodingUtf81"
+                                                    : "EncodingWindows12521")
         ->setChecked(true);
 }
 

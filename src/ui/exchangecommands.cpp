@@ -5,12 +5,12 @@
 
 #include "clipboard/clipboard.h"
 #include "document/drawingfiles.h"
-#include "model/gridwriter.h"
 #include "irc/artrows.h"
+#include "model/gridwriter.h"
+#include "ui/drawingfacts.h"
 #include "ui/drawingview.h"
 #include "ui/ircsender.h"
 #include "ui/mainwindow.h"
-#include "ui/drawingfacts.h"
 #include "ui/rowlengths.h"
 #include "ui/windowselection.h"
 
@@ -36,14 +36,15 @@ void ExchangeCommands::SaveAs1Click() {
 
 // Text for IRC limited to the sixteen colours says how many cells it wrote in another colour.
 void ExchangeCommands::showColoursLimited(const QString& done) {
-    const std::size_t limited = form_.menu_.isChecked("IrcBasicColours1")
-                                    ? cellsBeyondBasicColours(form_.state_.Grid, form_.state_.maxWidth)
-                                    : 0;
+    const std::size_t limited =
+        form_.menu_.isChecked("IrcBasicColours1")
+            ? cellsBeyondBasicColours(form_.state_.Grid, form_.state_.maxWidth)
+            : 0;
     if (limited > 0) {
         form_.statusBar()->showMessage(QString("%1 with %2 %3 in the nearest of the 16 colours")
-                                     .arg(done)
-                                     .arg(limited)
-                                     .arg(limited == 1 ? "cell" : "cells"));
+                                           .arg(done)
+                                           .arg(limited)
+                                           .arg(limited == 1 ? "cell" : "cells"));
     }
 }
 
@@ -51,7 +52,9 @@ void ExchangeCommands::SaveForIrc1Click() {
     form_.selection_->putDown();
     std::vector<std::size_t> longRows;
     const bool saved = form_.files_.saveForIrc(
-        form_.state_, {form_.menu_.isChecked("IrcExplicit1"), form_.menu_.isChecked("IrcBasicColours1")}, form_.facts_->lineBudget(), longRows);
+        form_.state_,
+        {form_.menu_.isChecked("IrcExplicit1"), form_.menu_.isChecked("IrcBasicColours1")},
+        form_.facts_->lineBudget(), longRows);
     if (saved) {
         showColoursLimited("Saved for IRC");
     }
@@ -76,10 +79,11 @@ void ExchangeCommands::SendToIrc1Click() {
         ircSender_ = new IrcSender(&form_);
         QObject::connect(ircSender_, &IrcSender::told, &form_,
                          [this](const QString& text) { form_.statusBar()->showMessage(text); });
-        QObject::connect(ircSender_, &IrcSender::budgetKnown, &form_, [this](std::size_t budget) { form_.facts_->setLineBudget(budget); });
+        QObject::connect(ircSender_, &IrcSender::budgetKnown, &form_,
+                         [this](std::size_t budget) { form_.facts_->setLineBudget(budget); });
     }
-    ircSender_->send(
-        artRows(form_.state_.Grid, form_.state_.maxWidth, form_.state_.theme, form_.menu_.isChecked("IrcBasicColours1")));
+    ircSender_->send(artRows(form_.state_.Grid, form_.state_.maxWidth, form_.state_.theme,
+                             form_.menu_.isChecked("IrcBasicColours1")));
     showColoursLimited("Sending");
     form_.focusDrawing();
 }
@@ -121,7 +125,7 @@ void ExchangeCommands::ImportAnsi1Click() {
     form_.statusBar()->showMessage(said);
     if (art.report.rowsCut > 0 || art.report.widthCut) {
         form_.files_.showWarning(QString("%1: imported in part; left out: %2.")
-                               .arg(name, QString::fromStdString(art.report.summary())));
+                                     .arg(name, QString::fromStdString(art.report.summary())));
     }
     form_.facts_->followWhole();
     form_.updateTitle();
@@ -153,10 +157,10 @@ void ExchangeCommands::PasteNew1Click() {
     form_.showReadReport(read.report);
     if (read.report.leftTextOut()) {
         form_.files_.showWarning(QString("The clipboard's art is larger than a drawing holds (%1 "
-                                   "columns, %2 rows); left out: %3.")
-                               .arg(MaxCanvasColumns)
-                               .arg(MaxCanvasRows)
-                               .arg(QString::fromStdString(read.report.leftOut())));
+                                         "columns, %2 rows); left out: %3.")
+                                     .arg(MaxCanvasColumns)
+                                     .arg(MaxCanvasRows)
+                                     .arg(QString::fromStdString(read.report.leftOut())));
     }
     form_.facts_->followWhole();
     form_.updateTitle();

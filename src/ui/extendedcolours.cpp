@@ -30,14 +30,16 @@ ExtendedColours::ExtendedColours(QWidget* parent) : QFrame(parent, Qt::Popup) {
         swatch->setObjectName(QString("Colour%1").arg(colour));
         swatch->setGeometry(Margin + (index % Columns) * SwatchWidth, Margin + row * SwatchHeight,
                             SwatchWidth, SwatchHeight);
-        swatch->setToolTip(colourLabel(colour) + ": Click for Forground, Right Click for Background");
-        connect(swatch, &quarnasc::Shape::mousePressed, this, [this, colour](Qt::MouseButton button) {
-            if (button != Qt::LeftButton && button != Qt::RightButton) {
-                return;
-            }
-            close();
-            emit chosen(colour, button);
-        });
+        swatch->setToolTip(colourLabel(colour) +
+                           ": Click for Forground, Right Click for Background");
+        connect(swatch, &quarnasc::Shape::mousePressed, this,
+                [this, colour](Qt::MouseButton button) {
+                    if (button != Qt::LeftButton && button != Qt::RightButton) {
+                        return;
+                    }
+                    close();
+                    emit chosen(colour, button);
+                });
         swatches_[i] = swatch;
     }
     const int rows = (88 - BasicColorCount) / Columns + 1;
@@ -53,8 +55,10 @@ void ExtendedColours::setColours(const ColorTable& table) {
 void ExtendedColours::popUpAt(QPoint global) {
     if (const QScreen* screen = QGuiApplication::screenAt(global)) {
         const QRect area = screen->availableGeometry();
-        global.setX(std::clamp(global.x(), area.left(), std::max(area.left(), area.right() - width())));
-        global.setY(std::clamp(global.y(), area.top(), std::max(area.top(), area.bottom() - height())));
+        global.setX(
+            std::clamp(global.x(), area.left(), std::max(area.left(), area.right() - width())));
+        global.setY(
+            std::clamp(global.y(), area.top(), std::max(area.top(), area.bottom() - height())));
     }
     move(global);
     show();

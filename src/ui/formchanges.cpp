@@ -3,13 +3,14 @@
 // picks, the row lengths and their marks up to date; the history's changes show in Edit > Undo
 // and Redo (historycommands.cpp) and in the title. The window's commands make their changes
 // through apply().
-#include "ui/mainwindow.h"
-#include "ui/windowcommands.h"
+#include "render/renderer.h"
 #include "ui/drawingfacts.h"
-#include "ui/windowselection.h"
-#include "ui/toolhost.h"
 #include "ui/drawingview.h"
+#include "ui/mainwindow.h"
 #include "ui/statusline.h"
+#include "ui/toolhost.h"
+#include "ui/windowcommands.h"
+#include "ui/windowselection.h"
 
 #include "ui/paintbox.h"
 

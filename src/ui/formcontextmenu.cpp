@@ -1,8 +1,8 @@
 // The drawing's context menu: Cut, Copy, Paste, Paste Block, Select All and the tools. The right
 // button itself marks the selection box, so the menu opens with the Menu key, Shift+F10 and
 // Ctrl+right click.
-#include "ui/mainwindow.h"
 #include "ui/drawingview.h"
+#include "ui/mainwindow.h"
 
 #include "ui/paintbox.h"
 #include "ui/toolcontrols.h"

@@ -1,8 +1,10 @@
 // The main window's controls: every widget with its design name, place, caption and hint; the
 // menu bar comes from its table (mainmenu.cpp).
+#include "tools/registry.h"
+#include "ui/formdesign.h"
 #include "ui/mainwindow.h"
-#include "ui/windowselection.h"
 #include "ui/toolcontrols.h"
+#include "ui/windowselection.h"
 
 #include "picture/drawingpicture.h"
 #include "ui/characterlists.h"

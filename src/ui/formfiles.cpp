@@ -1,12 +1,14 @@
 // The main window's file commands: New, Open (also of a named or dropped file), Save and Exit,
 // each asking before unsaved changes are dropped, and the title that shows the file (Save As and
 // the other exchanges are in exchangecommands.cpp).
-#include "ui/mainwindow.h"
-#include "ui/windowcommands.h"
+#include "render/renderer.h"
 #include "ui/drawingfacts.h"
-#include "ui/windowselection.h"
 #include "ui/drawingview.h"
+#include "ui/formdesign.h"
+#include "ui/mainwindow.h"
 #include "ui/statusline.h"
+#include "ui/windowcommands.h"
+#include "ui/windowselection.h"
 
 #include "irc/artrows.h"
 #include "ui/ircsender.h"
@@ -114,8 +116,7 @@ void Tform1::Exit1Click() {
 }
 
 void Tform1::closeEvent(QCloseEvent* event) {
-    if (commands_->exchange.mayStopSending() &&
-        files_.mayDiscard(state_, document_.isModified())) {
+    if (commands_->exchange.mayStopSending() && files_.mayDiscard(state_, document_.isModified())) {
         event->accept();
         return;
     }

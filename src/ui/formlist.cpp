@@ -1,5 +1,6 @@
 // The window's side of the character lists: a choice types the character and makes it the tools'
 // one, F1 to F12 type the favourites, Ctrl+Shift with them set them.
+#include "edit/editor.h"
 #include "ui/mainwindow.h"
 
 #include "picture/drawingpicture.h"

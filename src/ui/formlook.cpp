@@ -1,4 +1,5 @@
 // How the drawing looks: the client theme that Default colours show in, and the palette.
+#include "render/renderer.h"
 #include "ui/mainwindow.h"
 
 #include "ui/colourbar.h"

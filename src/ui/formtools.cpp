@@ -3,10 +3,12 @@
 // menu) and Ctrl with the left (a pick, where the tool has no use for it); the right button's
 // box is the window's in every tool. The tool's name and ink, and the cell under the pointer, in
 // the status bar.
+#include "edit/editor.h"
+#include "tools/registry.h"
+#include "ui/colourbar.h"
+#include "ui/drawingview.h"
 #include "ui/mainwindow.h"
 #include "ui/windowselection.h"
-#include "ui/drawingview.h"
-#include "ui/colourbar.h"
 
 #include <utility>
 
@@ -67,7 +69,6 @@ void Tform1::pboxMouseUp(Qt::MouseButton button, QPoint position) {
     // The right button's box replaces any selection.
     selection_->boxFromRelease(position);
 }
-
 
 void Tform1::showTool() {
     const Tool tool = tools_->tool();

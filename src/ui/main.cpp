@@ -1,10 +1,10 @@
 // quarnasc: the editor. An optional FILE argument is opened at start-up, as Open would. The
 // zoom and the window's size and place are kept between runs.
-#include "ui/filenames.h"
 #include "ui/characterlists.h"
-#include "ui/drawingview.h"
-#include "ui/mainwindow.h"
 #include "ui/drawingfacts.h"
+#include "ui/drawingview.h"
+#include "ui/filenames.h"
+#include "ui/mainwindow.h"
 #include "ui/senddialog.h"
 
 #include <QApplication>
@@ -60,7 +60,8 @@ int main(int argc, char** argv) {
     settings.setValue("view/palette",
                       form1.palette() == quarnasc::PaletteChoice::IrcClients ? "irc" : "classic");
     settings.setValue("irc/lineBudget", static_cast<unsigned>(form1.facts().lineBudget()));
-    settings.setValue("history/budgetMiB", static_cast<qulonglong>(form1.document().history().budget() >> 20));
+    settings.setValue("history/budgetMiB",
+                      static_cast<qulonglong>(form1.document().history().budget() >> 20));
     const quarnasc::Favourites& favourites = form1.characters().favourites();
     settings.setValue("characters/favourites",
                       quarnasc::charactersToText({favourites.begin(), favourites.end()}));

@@ -56,101 +56,144 @@ std::vector<MenuEntry> table() {
         command("File1", "&New", "New1", &Tform1::newclick, {QKeySequence::New}),
         command("File1", "&Open", "open1", &Tform1::open1Click, {QKeySequence::Open}),
         command("File1", "&Save", "Save1", &Tform1::Save1Click, {QKeySequence::Save}),
-        command("File1", "Save &As...", "SaveAs1", [](Tform1& w) { w.commands().exchange.SaveAs1Click(); }, {ctrlShift(Qt::Key_S)}),
+        command("File1", "Save &As...", "SaveAs1",
+                [](Tform1& w) { w.commands().exchange.SaveAs1Click(); }, {ctrlShift(Qt::Key_S)}),
         submenu("File1", "&Encoding", "Encoding1",
                 "Automatic saves Windows-1252 while every character fits it, else UTF-8",
                 ShowsTips),
-        choice("Encoding1", "&Automatic", "EncodingAutomatic1",
-               [](Tform1& w) { w.chooseEncoding(EncodingChoice::Automatic); }, nullptr),
-        choice("Encoding1", "&UTF-8", "EncodingUtf81",
-               [](Tform1& w) { w.chooseEncoding(EncodingChoice::Utf8); }, nullptr),
-        choice("Encoding1", "&Windows-1252", "EncodingWindows12521",
-               [](Tform1& w) { w.chooseEncoding(EncodingChoice::Windows1252); }, nullptr),
+        choice(
+            "Encoding1", "&Automatic", "EncodingAutomatic1",
+            [](Tform1& w) { w.chooseEncoding(EncodingChoice::Automatic); }, nullptr),
+        choice(
+            "Encoding1", "&UTF-8", "EncodingUtf81",
+            [](Tform1& w) { w.chooseEncoding(EncodingChoice::Utf8); }, nullptr),
+        choice(
+            "Encoding1", "&Windows-1252", "EncodingWindows12521",
+            [](Tform1& w) { w.chooseEncoding(EncodingChoice::Windows1252); }, nullptr),
         separator("File1"),
-        command("File1", "Save for &IRC...", "SaveForIrc1", [](Tform1& w) { w.commands().exchange.SaveForIrc1Click(); }),
-        command("File1", "Send &to IRC...", "SendToIrc1", [](Tform1& w) { w.commands().exchange.SendToIrc1Click(); }),
-        command("File1", "Export &PNG...", "ExportPng1", [](Tform1& w) { w.commands().exchange.ExportPng1Click(); }),
-        command("File1", "I&mport ANSI...", "ImportAnsi1", [](Tform1& w) { w.commands().exchange.ImportAnsi1Click(); }),
-        {Kind::Switch, "File1", "IRC: Paint &Default Colours", "IrcExplicit1", {}, {},
+        command("File1", "Save for &IRC...", "SaveForIrc1",
+                [](Tform1& w) { w.commands().exchange.SaveForIrc1Click(); }),
+        command("File1", "Send &to IRC...", "SendToIrc1",
+                [](Tform1& w) { w.commands().exchange.SendToIrc1Click(); }),
+        command("File1", "Export &PNG...", "ExportPng1",
+                [](Tform1& w) { w.commands().exchange.ExportPng1Click(); }),
+        command("File1", "I&mport ANSI...", "ImportAnsi1",
+                [](Tform1& w) { w.commands().exchange.ImportAnsi1Click(); }),
+        {Kind::Switch,
+         "File1",
+         "IRC: Paint &Default Colours",
+         "IrcExplicit1",
+         {},
+         {},
          "Write the client's default colours as the current theme shows them and start every "
          "line with both colours, so that the art looks the same on dark and light client "
          "themes",
          StartsChecked},
-        {Kind::Switch, "File1", "IRC: &Limit to 16 Colours", "IrcBasicColours1", {}, {},
+        {Kind::Switch,
+         "File1",
+         "IRC: &Limit to 16 Colours",
+         "IrcBasicColours1",
+         {},
+         {},
          "Write the colours 16-98 as the nearest of the 16 that every client shows (for "
          "HexChat and older clients); the drawing and its own file keep them"},
         separator("File1"),
         command("File1", "E&xit", "Exit1", &Tform1::Exit1Click, {ctrl(Qt::Key_Q)}),
 
         submenu("", "&Edit", "Edit1"),
-        command("Edit1", "&Undo", "Undo1", [](Tform1& w) { w.commands().history.Undo1Click(); }, {QKeySequence::Undo},
-                StartsDisabled),
-        command("Edit1", "&Redo", "Redo1", [](Tform1& w) { w.commands().history.Redo1Click(); },
-                {ctrlShift(Qt::Key_Z), ctrl(Qt::Key_Y)}, StartsDisabled),
-        command("Edit1", "History &Memory...", "HistoryMemory1", [](Tform1& w) { w.commands().history.HistoryMemory1Click(); }),
+        command(
+            "Edit1", "&Undo", "Undo1", [](Tform1& w) { w.commands().history.Undo1Click(); },
+            {QKeySequence::Undo}, StartsDisabled),
+        command(
+            "Edit1", "&Redo", "Redo1", [](Tform1& w) { w.commands().history.Redo1Click(); },
+            {ctrlShift(Qt::Key_Z), ctrl(Qt::Key_Y)}, StartsDisabled),
+        command("Edit1", "History &Memory...", "HistoryMemory1",
+                [](Tform1& w) { w.commands().history.HistoryMemory1Click(); }),
         separator("Edit1"),
         command("Edit1", "&Paste", "Paste1", &Tform1::pastedata, {ctrl(Qt::Key_V)}),
-        command("Edit1", "Cu&t", "Cut1", [](Tform1& w) { w.commands().selection.Cut1Click(); }, {ctrl(Qt::Key_X)}, NeedsSelection),
-        command("Edit1", "Copy", "Copy1", &Tform1::Copy1Click, {ctrl(Qt::Key_C)},
-                NeedsSelection),
-        command("Edit1", "Paste &Block", "PasteBlock1", [](Tform1& w) { w.commands().exchange.PasteBlock1Click(); },
+        command(
+            "Edit1", "Cu&t", "Cut1", [](Tform1& w) { w.commands().selection.Cut1Click(); },
+            {ctrl(Qt::Key_X)}, NeedsSelection),
+        command("Edit1", "Copy", "Copy1", &Tform1::Copy1Click, {ctrl(Qt::Key_C)}, NeedsSelection),
+        command("Edit1", "Paste &Block", "PasteBlock1",
+                [](Tform1& w) { w.commands().exchange.PasteBlock1Click(); },
                 {ctrlShift(Qt::Key_V)}),
-        command("Edit1", "Paste as &New Drawing", "PasteNew1", [](Tform1& w) { w.commands().exchange.PasteNew1Click(); },
+        command("Edit1", "Paste as &New Drawing", "PasteNew1",
+                [](Tform1& w) { w.commands().exchange.PasteNew1Click(); },
                 {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V)}),
-        command("Edit1", "Select &All", "SelectAll1", [](Tform1& w) { w.commands().selection.SelectAll1Click(); },
-                {ctrl(Qt::Key_A)}),
+        command("Edit1", "Select &All", "SelectAll1",
+                [](Tform1& w) { w.commands().selection.SelectAll1Click(); }, {ctrl(Qt::Key_A)}),
         separator("Edit1"),
         command("Edit1", "Fa&vourite Characters...", "Favourites1", &Tform1::Favourites1Click),
         separator("Edit1"),
-        command("Edit1", "Copy as PN&G", "CopyAsPng1", [](Tform1& w) { w.commands().selection.CopyAsPng1Click(); }, {},
-                NeedsSelection),
-        command("Edit1", "Flip &Horizontal", "FlipHorizontal1", [](Tform1& w) { w.commands().selection.FlipHorizontal1Click(); },
-                {}, NeedsSelection),
-        command("Edit1", "Flip &Vertical", "FlipVertical1", [](Tform1& w) { w.commands().selection.FlipVertical1Click(); }, {},
-                NeedsSelection),
-        command("Edit1", "R&otate 180\u00B0", "Rotate1801", [](Tform1& w) { w.commands().selection.Rotate1801Click(); }, {},
-                NeedsSelection),
-        command("Edit1", "Re&colour...", "Recolour1", [](Tform1& w) { w.commands().selection.Recolour1Click(); }, {},
-                NeedsSelection),
-        command("Edit1", "F&ill Selection", "FillSelection1", [](Tform1& w) { w.commands().selection.FillSelection1Click(); }, {},
-                NeedsSelection),
+        command(
+            "Edit1", "Copy as PN&G", "CopyAsPng1",
+            [](Tform1& w) { w.commands().selection.CopyAsPng1Click(); }, {}, NeedsSelection),
+        command(
+            "Edit1", "Flip &Horizontal", "FlipHorizontal1",
+            [](Tform1& w) { w.commands().selection.FlipHorizontal1Click(); }, {}, NeedsSelection),
+        command(
+            "Edit1", "Flip &Vertical", "FlipVertical1",
+            [](Tform1& w) { w.commands().selection.FlipVertical1Click(); }, {}, NeedsSelection),
+        command(
+            "Edit1", "R&otate 180\u00B0", "Rotate1801",
+            [](Tform1& w) { w.commands().selection.Rotate1801Click(); }, {}, NeedsSelection),
+        command(
+            "Edit1", "Re&colour...", "Recolour1",
+            [](Tform1& w) { w.commands().selection.Recolour1Click(); }, {}, NeedsSelection),
+        command(
+            "Edit1", "F&ill Selection", "FillSelection1",
+            [](Tform1& w) { w.commands().selection.FillSelection1Click(); }, {}, NeedsSelection),
 
         submenu("", "&Canvas", "Canvas1"),
-        command("Canvas1", "&Size...", "CanvasSize1", [](Tform1& w) { w.commands().canvas.CanvasSize1Click(); }),
+        command("Canvas1", "&Size...", "CanvasSize1",
+                [](Tform1& w) { w.commands().canvas.CanvasSize1Click(); }),
         separator("Canvas1"),
-        command("Canvas1", "Insert &Row", "InsertRow1", [](Tform1& w) { w.commands().canvas.InsertRow1Click(); }),
-        command("Canvas1", "&Delete Row", "DeleteRow1", [](Tform1& w) { w.commands().canvas.DeleteRow1Click(); }),
-        command("Canvas1", "Insert &Column", "InsertColumn1", [](Tform1& w) { w.commands().canvas.InsertColumn1Click(); }),
-        command("Canvas1", "D&elete Column", "DeleteColumn1", [](Tform1& w) { w.commands().canvas.DeleteColumn1Click(); }),
+        command("Canvas1", "Insert &Row", "InsertRow1",
+                [](Tform1& w) { w.commands().canvas.InsertRow1Click(); }),
+        command("Canvas1", "&Delete Row", "DeleteRow1",
+                [](Tform1& w) { w.commands().canvas.DeleteRow1Click(); }),
+        command("Canvas1", "Insert &Column", "InsertColumn1",
+                [](Tform1& w) { w.commands().canvas.InsertColumn1Click(); }),
+        command("Canvas1", "D&elete Column", "DeleteColumn1",
+                [](Tform1& w) { w.commands().canvas.DeleteColumn1Click(); }),
         separator("Canvas1"),
-        command("Canvas1", "Crop to Se&lection", "CropToSelection1",
-                [](Tform1& w) { w.commands().canvas.CropToSelection1Click(); }, {}, NeedsSelection),
-        command("Canvas1", "&Trim Blank Margins", "TrimMargins1", [](Tform1& w) { w.commands().canvas.TrimMargins1Click(); }),
+        command(
+            "Canvas1", "Crop to Se&lection", "CropToSelection1",
+            [](Tform1& w) { w.commands().canvas.CropToSelection1Click(); }, {}, NeedsSelection),
+        command("Canvas1", "&Trim Blank Margins", "TrimMargins1",
+                [](Tform1& w) { w.commands().canvas.TrimMargins1Click(); }),
 
         submenu("", "&Tools", "Tools1"),
 
         submenu("", "&View", "View1"),
         command("View1", "Zoom &In", "ZoomIn1", [](Tform1& w) { w.view().zoomIn(); },
                 {ctrl(Qt::Key_Plus), ctrl(Qt::Key_Equal)}),
-        command("View1", "Zoom &Out", "ZoomOut1", [](Tform1& w) { w.view().zoomOut(); }, {ctrl(Qt::Key_Minus)}),
-        command("View1", "&Actual Size", "ActualSize1", [](Tform1& w) { w.view().actualSize(); }, {ctrl(Qt::Key_0)}),
-        command("View1", "&Fit to Window", "FitToWindow1", [](Tform1& w) { w.view().fitToWindow(); },
-                {ctrlShift(Qt::Key_J)}),
+        command("View1", "Zoom &Out", "ZoomOut1", [](Tform1& w) { w.view().zoomOut(); },
+                {ctrl(Qt::Key_Minus)}),
+        command("View1", "&Actual Size", "ActualSize1", [](Tform1& w) { w.view().actualSize(); },
+                {ctrl(Qt::Key_0)}),
+        command("View1", "&Fit to Window", "FitToWindow1",
+                [](Tform1& w) { w.view().fitToWindow(); }, {ctrlShift(Qt::Key_J)}),
         separator("View1"),
-        command("View1", "&Extended Colours...", "ExtendedColours1",
-                &Tform1::ExtendedColours1Click, {ctrl(Qt::Key_K)}),
+        command("View1", "&Extended Colours...", "ExtendedColours1", &Tform1::ExtendedColours1Click,
+                {ctrl(Qt::Key_K)}),
         submenu("View1", "Client &Theme", "ClientTheme1"),
-        choice("ClientTheme1", "&Light", "ThemeLight1",
-               [](Tform1& w) { w.setTheme(ClientTheme::Light); }, themeTip, StartsChecked),
-        choice("ClientTheme1", "&Dark", "ThemeDark1",
-               [](Tform1& w) { w.setTheme(ClientTheme::Dark); }, themeTip),
+        choice(
+            "ClientTheme1", "&Light", "ThemeLight1",
+            [](Tform1& w) { w.setTheme(ClientTheme::Light); }, themeTip, StartsChecked),
+        choice(
+            "ClientTheme1", "&Dark", "ThemeDark1", [](Tform1& w) { w.setTheme(ClientTheme::Dark); },
+            themeTip),
         submenu("View1", "&Palette", "Palette1", nullptr, ShowsTips),
-        choice("Palette1", "&Classic", "PaletteClassic1",
-               [](Tform1& w) { w.setPalette(PaletteChoice::Classic); },
-               "The editor's own sixteen colours", StartsChecked),
-        choice("Palette1", "&IRC Clients", "PaletteIrc1",
-               [](Tform1& w) { w.setPalette(PaletteChoice::IrcClients); },
-               "The sixteen colours as IRC clients show them"),
+        choice(
+            "Palette1", "&Classic", "PaletteClassic1",
+            [](Tform1& w) { w.setPalette(PaletteChoice::Classic); },
+            "The editor's own sixteen colours", StartsChecked),
+        choice(
+            "Palette1", "&IRC Clients", "PaletteIrc1",
+            [](Tform1& w) { w.setPalette(PaletteChoice::IrcClients); },
+            "The sixteen colours as IRC clients show them"),
 
         // Help and About are commands of the menu bar itself, with no menu below them.
         command("", "&Help", "Help1", &Tform1::Help1Click),
@@ -178,8 +221,8 @@ void MainMenu::build(Tform1& window, QMenuBar& bar) {
             continue;
         }
         if (entry.kind == MenuEntry::Kind::Menu) {
-            QMenu* menu = parent != nullptr ? parent->addMenu(entry.caption)
-                                            : bar.addMenu(entry.caption);
+            QMenu* menu =
+                parent != nullptr ? parent->addMenu(entry.caption) : bar.addMenu(entry.caption);
             menu->setObjectName(entry.name);
             if (parent == nullptr) {
                 menu->menuAction()->setObjectName(QString(entry.name) + "Action");
@@ -210,7 +253,8 @@ void MainMenu::build(Tform1& window, QMenuBar& bar) {
         }
         if (entry.run) {
             const std::function<void(Tform1&)>& run = entry.run;
-            QObject::connect(action, &QAction::triggered, &window, [&window, &run] { run(window); });
+            QObject::connect(action, &QAction::triggered, &window,
+                             [&window, &run] { run(window); });
         }
         if ((entry.flags & (StartsDisabled | NeedsSelection)) != 0) {
             action->setEnabled(false);

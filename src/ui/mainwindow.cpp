@@ -1,11 +1,14 @@
 // The main window's start-up and its handlers: each translates a Qt event and calls the core,
 // then paints what the core's change record says.
 #include "ui/mainwindow.h"
-#include "ui/windowcommands.h"
+#include "edit/editor.h"
+#include "render/renderer.h"
 #include "ui/drawingfacts.h"
-#include "ui/windowselection.h"
 #include "ui/drawingview.h"
+#include "ui/formdesign.h"
 #include "ui/toolcontrols.h"
+#include "ui/windowcommands.h"
+#include "ui/windowselection.h"
 
 #include "model/gridwriter.h"
 #include "model/unicode.h"
@@ -13,8 +16,8 @@
 #include "picture/drawingpicture.h"
 #include "ui/aboutbox.h"
 #include "ui/characterlists.h"
-#include "ui/colourbar.h"
 #include "ui/colors.h"
+#include "ui/colourbar.h"
 #include "ui/helpviewer.h"
 #include "ui/keys.h"
 #include "ui/paintbox.h"

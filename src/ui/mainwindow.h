@@ -1,65 +1,43 @@
 // The main window Tform1: the hub that owns the widgets and turns their events into calls of
-// the document and the chosen tool. Controls and menu are built in formcontrols.cpp, the layout
-// on resize lives in formlayout.cpp, the window's file commands and encoding in formfiles.cpp
-// (dialogs and I/O in filecommands.cpp), Copy and Paste in formclipboard.cpp, the zoom in
-// formzoom.cpp, the window as the document's follower (and Undo, Redo) in formchanges.cpp, the
-// pointer handed to the tools in formtools.cpp.
+// the document and the chosen tool. Its handlers are spread by concern: controls in
+// formcontrols.cpp (the menu bar from the table in mainmenu.cpp), the layout on resize in
+// formlayout.cpp, New, Open, Save and Exit in formfiles.cpp, the Edit menu's opening and
+// Copy/Paste in formclipboard.cpp, the theme and palette in formlook.cpp, the window as the
+// document's follower in formchanges.cpp, the pointer on the drawing in formtools.cpp, the
+// character lists' choices in formlist.cpp. The other menu commands live in their own classes
+// (windowcommands.h), the bars, the view and the selection in theirs.
 #pragma once
 
-#include "clipboard/clipboard.h"
-#include "codetext/encoder.h"
-#include "codetext/encodingtracker.h"
-#include "document/canvas.h"
 #include "document/document.h"
-#include "edit/editor.h"
 #include "model/editorstate.h"
-#include "render/renderer.h"
-#include "tools/gesture.h"
-#include "tools/selection.h"
-#include "tools/tool.h"
-#include "ui/favourites.h"
 #include "ui/filecommands.h"
-#include "ui/formdesign.h"
 #include "ui/mainmenu.h"
-#include "ui/rowlengths.h"
-#include "ui/scrollboxview.h"
 
 #include <QMainWindow>
 
-#include <array>
 #include <functional>
 #include <memory>
-#include <optional>
 
-class QAction;
 class QKeyEvent;
-class QCheckBox;
-class QLabel;
 class QLineEdit;
-class QListWidget;
-class QMenu;
 class QScrollArea;
-class QTimer;
 
 namespace quarnasc {
 
-class CanvasCommands;
 class CharacterLists;
 class ColourBar;
 class DrawingFacts;
 class DrawingView;
-class ExchangeCommands;
-class ToolControls;
+class Editor;
 class HelpViewer;
 class PaintBox;
-class SelectionCommands;
-class Shape;
-class SpinButton;
 class StatusLine;
 class TAboutBox;
-struct WindowCommands;
+class ToolControls;
 class WindowSelection;
 class WindowToolHost;
+struct ReadReport;
+struct WindowCommands;
 
 class Tform1 : public QMainWindow {
     Q_OBJECT
@@ -80,8 +58,6 @@ class Tform1 : public QMainWindow {
     // The dialogs, error box and file access of Open and Save, the file's name, and the
     // encoding Save is asked for.
     FileCommands& files() { return files_; }
-    // The bytes of a saved line that one IRC message carries; longer rows are marked.
-    // What Save asks for, and the encoding it writes with it.
     // File > Encoding: what Save is asked to write.
     void chooseEncoding(EncodingChoice choice);
     // The character lists: the characters F1 to F12 type (Shift+F1 .. Shift+F12 or Edit >
@@ -195,13 +171,13 @@ class Tform1 : public QMainWindow {
     Document document_;
     EditorState& state_ = document_.state();
 
-    std::unique_ptr<ColourBar> colourBar_; // swatches, current colours, switches
-    CharacterLists* characters_ = nullptr;   // the character lists and the favourites
+    std::unique_ptr<ColourBar> colourBar_;      // swatches, current colours, switches
+    CharacterLists* characters_ = nullptr;      // the character lists and the favourites
     QLineEdit* maxedit = nullptr;               // the drawing width, read-only
     QScrollArea* pscrollbox = nullptr;          // the scroll box around the drawing
     PaintBox* pbox = nullptr;                   // the drawing surface
     bool menuPress_ = false;                    // the right press that opened it
-    MainMenu menu_; // the menu bar and its items by name
+    MainMenu menu_;                             // the menu bar and its items by name
     PaletteChoice palette_choice_ = PaletteChoice::Classic;
     ToolControls* tools_ = nullptr;             // the tool bar and the Tools menu
     StatusLine* statusLine_ = nullptr;          // the status bar's fields

@@ -5,11 +5,12 @@
 #include "clipboard/clipboard.h"
 #include "model/gridwriter.h"
 #include "picture/drawingpicture.h"
+#include "tools/gesture.h"
 #include "tools/selection.h"
 #include "ui/mainwindow.h"
-#include "ui/windowselection.h"
 #include "ui/recolourdialog.h"
 #include "ui/toolcontrols.h"
+#include "ui/windowselection.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -46,29 +47,29 @@ void SelectionCommands::Cut1Click() {
 
 void SelectionCommands::FlipHorizontal1Click() {
     run("Flip Horizontal",
-                     [this](const CellRange& range) { return flipHorizontal(form_.state(), range); });
+        [this](const CellRange& range) { return flipHorizontal(form_.state(), range); });
 }
 
 void SelectionCommands::FlipVertical1Click() {
     run("Flip Vertical",
-                     [this](const CellRange& range) { return flipVertical(form_.state(), range); });
+        [this](const CellRange& range) { return flipVertical(form_.state(), range); });
 }
 
 void SelectionCommands::Rotate1801Click() {
     run("Rotate 180\u00B0",
-                     [this](const CellRange& range) { return rotateHalfTurn(form_.state(), range); });
+        [this](const CellRange& range) { return rotateHalfTurn(form_.state(), range); });
 }
 
 void SelectionCommands::FillSelection1Click() {
     run("Fill Selection", [this](const CellRange& range) {
-        return fillCells(form_.state(), range, currentInk(form_.state()), form_.tools().options().masks);
+        return fillCells(form_.state(), range, currentInk(form_.state()),
+                         form_.tools().options().masks);
     });
 }
 
 void SelectionCommands::recolourSelection(std::uint8_t from, std::uint8_t to, ColourPart part) {
-    run("Recolour", [&](const CellRange& range) {
-        return recolour(form_.state(), range, from, to, part);
-    });
+    run("Recolour",
+        [&](const CellRange& range) { return recolour(form_.state(), range, from, to, part); });
 }
 
 void SelectionCommands::Recolour1Click() {

@@ -3,8 +3,8 @@
 
 #include "model/editorstate.h"
 #include "ui/mainwindow.h"
-#include "ui/windowcommands.h"
 #include "ui/spinbutton.h"
+#include "ui/windowcommands.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

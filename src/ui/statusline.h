@@ -39,15 +39,15 @@ class StatusLine : public QObject {
     void writePointerLabel();
 
     const EditorState& state_;
-    QLabel* zoomLabel_ = nullptr;     // the zoom
-    QLabel* toolLabel_ = nullptr;     // the tool and what a press does
-    QLabel* pointerLabel_ = nullptr;  // the cell under the pointer
-    QTimer* pointerTimer_ = nullptr;  // a pending update of it
-    QElapsedTimer pointerShown_;      // since its last update
-    CellPoint pointerCell_{0, -1};    // the cell it is to show
-    QLabel* rowBytesLabel_ = nullptr; // the cursor row's saved length, in bytes
-    QLabel* encodingLabel_ = nullptr; // the encoding that Save writes
-    QLineEdit* heightedit = nullptr;  // the drawing's rows, read-only
+    QLabel* zoomLabel_ = nullptr;      // the zoom
+    QLabel* toolLabel_ = nullptr;      // the tool and what a press does
+    QLabel* pointerLabel_ = nullptr;   // the cell under the pointer
+    QTimer* pointerTimer_ = nullptr;   // a pending update of it
+    QElapsedTimer pointerShown_;       // since its last update
+    CellPoint pointerCell_{0, -1};     // the cell it is to show
+    QLabel* rowBytesLabel_ = nullptr;  // the cursor row's saved length, in bytes
+    QLabel* encodingLabel_ = nullptr;  // the encoding that Save writes
+    QLineEdit* heightedit = nullptr;   // the drawing's rows, read-only
     SpinButton* SpinButton2 = nullptr; // arrows that take rows away and add them
 };
 

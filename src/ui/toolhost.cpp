@@ -1,13 +1,17 @@
 // The tools' requests, carried out by the window.
 #include "ui/toolhost.h"
 
-#include "ui/mainwindow.h"
-#include "ui/drawingfacts.h"
-#include "ui/windowselection.h"
-#include "ui/drawingview.h"
+#include "render/renderer.h"
+#include "tools/gesture.h"
+#include "tools/registry.h"
+#include "tools/selection.h"
 #include "ui/colourbar.h"
+#include "ui/drawingfacts.h"
+#include "ui/drawingview.h"
+#include "ui/mainwindow.h"
 #include "ui/paintbox.h"
 #include "ui/toolcontrols.h"
+#include "ui/windowselection.h"
 
 namespace quarnasc {
 

@@ -10,7 +10,8 @@
 namespace quarnasc {
 
 struct WindowCommands {
-    explicit WindowCommands(Tform1& form) : selection(form), canvas(form), exchange(form), history(form) {}
+    explicit WindowCommands(Tform1& form)
+        : selection(form), canvas(form), exchange(form), history(form) {}
 
     SelectionCommands selection;
     CanvasCommands canvas;

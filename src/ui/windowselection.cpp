@@ -5,13 +5,16 @@
 // back.
 #include "ui/windowselection.h"
 
+#include "clipboard/clipboard.h"
+#include "render/renderer.h"
+#include "tools/selection.h"
+#include "ui/drawingfacts.h"
 #include "ui/drawingview.h"
 #include "ui/mainwindow.h"
-#include "ui/windowcommands.h"
-#include "ui/drawingfacts.h"
 #include "ui/paintbox.h"
 #include "ui/shape.h"
 #include "ui/toolhost.h"
+#include "ui/windowcommands.h"
 
 #include <QKeyEvent>
 
@@ -30,13 +33,12 @@ void WindowSelection::letPointerThrough(bool through) {
     cutbox->setAttribute(Qt::WA_TransparentForMouseEvents, through);
 }
 
-
 void WindowSelection::show() {
     const Zoom z = form_.pbox->zoom();
-    const QRect cells(box_.left, box_.top, std::max(0, box_.width),
-                      std::max(0, box_.height));
-    cutbox->setGeometry(cells.isEmpty() ? QRect(form_.pbox->pos() + z.toScreen(cells.topLeft()), QSize())
-                                        : z.toScreen(cells).translated(form_.pbox->pos()));
+    const QRect cells(box_.left, box_.top, std::max(0, box_.width), std::max(0, box_.height));
+    cutbox->setGeometry(cells.isEmpty()
+                            ? QRect(form_.pbox->pos() + z.toScreen(cells.topLeft()), QSize())
+                            : z.toScreen(cells).translated(form_.pbox->pos()));
     cutbox->setVisible(box_.shown);
     form_.menu_.enableSelectionCommands(box_.shown);
 }
@@ -103,8 +105,8 @@ bool WindowSelection::key(const QKeyEvent& event) {
         if (arrow) {
             const CellRange placed = lifted->placed();
             const CellRange& from = lifted->liftedFrom();
-            form_.toolHost_->paintPlaces(
-                form_.document_.moveFloating(placed.first - from.first + dx, placed.top - from.top + dy));
+            form_.toolHost_->paintPlaces(form_.document_.moveFloating(
+                placed.first - from.first + dx, placed.top - from.top + dy));
             mark(form_.document_.floating()->placed());
             return true;
         }
@@ -142,6 +144,5 @@ bool WindowSelection::key(const QKeyEvent& event) {
     }
     return false;
 }
-
 
 } // namespace quarnasc

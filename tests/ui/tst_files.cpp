@@ -12,6 +12,7 @@
 #include "ui/drawingview.h"
 #include "ui/drawingfacts.h"
 #include "ui/mainwindow.h"
+#include "picture/zoom.h"
 #include "ui/windowcommands.h"
 #include "ui/windowselection.h"
 #include "ui/paintbox.h"
