@@ -29,7 +29,11 @@ enum class Mirror { Off, LeftRight, TopBottom, Both };
 
 // Run is the click that recolours a run of a row (the editor's placechar); Eyedropper only
 // reads, and Select marks cells; the others draw.
-enum class Tool { Run, Brush, Line, Rectangle, Ellipse, Fill, Eyedropper, Erase, Select };
+enum class Tool {
+#define QUARNASC_TOOL(name, ...) name,
+#include "model/toollist.h"
+#undef QUARNASC_TOOL
+};
 
 // The switches of the tool bar that say how a tool draws.
 struct ToolOptions {
