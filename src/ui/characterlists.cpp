@@ -65,12 +65,6 @@ void setUpCharacterGrid(QListWidget* list) {
     list->setFont(font);
 }
 
-template <typename Widget> Widget* place(Widget* widget, const char* name, const QRect& geometry) {
-    widget->setObjectName(name);
-    widget->setGeometry(geometry);
-    return widget;
-}
-
 } // namespace
 
 QString characterTip(char32_t character) {

@@ -20,12 +20,6 @@ constexpr int SwatchLeft = 8;
 constexpr int SwatchWidth = 36;
 constexpr int SwatchHeight = 17;
 
-template <typename Widget> Widget* place(Widget* widget, const char* name, const QRect& geometry) {
-    widget->setObjectName(name);
-    widget->setGeometry(geometry);
-    return widget;
-}
-
 QColor switchColor(std::uint8_t flag) {
     return flag != 0 ? SwitchOn : SwitchOff;
 }

@@ -24,15 +24,6 @@
 #include <QScrollArea>
 
 namespace quarnasc {
-namespace {
-
-template <typename Widget> Widget* place(Widget* widget, const char* name, const QRect& geometry) {
-    widget->setObjectName(name);
-    widget->setGeometry(geometry);
-    return widget;
-}
-
-} // namespace
 
 void Tform1::buildControls() {
     QWidget* client = centralWidget();

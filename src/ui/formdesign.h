@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QRect>
 
 namespace quarnasc {
 
@@ -31,6 +32,13 @@ inline constexpr int ExtendedListCellHeight = 22;
 // The colour of a switch that is on, and of one that is off.
 inline const QColor SwitchOn{255, 0, 0};
 inline const QColor SwitchOff{255, 255, 255};
+
+// Gives widget its design name and puts it at its design place.
+template <typename Widget> Widget* place(Widget* widget, const char* name, const QRect& geometry) {
+    widget->setObjectName(name);
+    widget->setGeometry(geometry);
+    return widget;
+}
 
 // The font of the window's labels and controls.
 inline QFont windowFont() {
