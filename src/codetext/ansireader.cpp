@@ -5,7 +5,6 @@
 #include "codetext/cp437.h"
 #include "codetext/ircpalette.h"
 #include "model/gridwriter.h"
-#include "model/unicode.h"
 
 #include <algorithm>
 #include <optional>
@@ -15,56 +14,15 @@ namespace quarnasc {
 namespace {
 
 constexpr std::uint8_t Escape = 0x1B;
-constexpr std::uint8_t EndOfArt = 0x1A;
 constexpr std::uint8_t Return = 0x0D;
 constexpr std::uint8_t NewLine = 0x0A;
 constexpr std::uint8_t Tab = 0x09;
 constexpr int TabWidth = 8;
-constexpr std::size_t SauceSize = 128;
-constexpr std::size_t CommentLineSize = 64;
 constexpr int LargestNumber = 1000000;
 constexpr std::size_t MostParameters = 16;
 // The colours of a cleared screen: light grey (ANSI 7) on black (ANSI 0).
 constexpr int PlainForeground = 7;
 constexpr int PlainBackground = 0;
-
-int littleEndian16(std::string_view bytes, std::size_t at) {
-    return static_cast<std::uint8_t>(bytes[at]) | (static_cast<std::uint8_t>(bytes[at + 1]) << 8);
-}
-
-// A text field of the record: code page 437, padded with spaces (or ended by a zero byte).
-std::string sauceField(std::string_view record, std::size_t at, std::size_t size) {
-    std::string text;
-    for (std::size_t i = at; i < at + size; ++i) {
-        const auto byte = static_cast<std::uint8_t>(record[i]);
-        if (byte == 0) {
-            break;
-        }
-        appendUtf8(text, cp437Character(byte));
-    }
-    while (!text.empty() && text.back() == ' ') {
-        text.pop_back();
-    }
-    return text;
-}
-
-// Where the art's bytes end: at the first 0x1A, else where the SAUCE record (and the comment
-// block before it) begins.
-std::size_t artEnd(std::string_view bytes, const SauceRecord& sauce, int commentLines) {
-    const std::size_t stop = bytes.find(static_cast<char>(EndOfArt));
-    if (stop != std::string_view::npos) {
-        return stop;
-    }
-    if (!sauce.present) {
-        return bytes.size();
-    }
-    std::size_t end = bytes.size() - SauceSize;
-    const std::size_t comments = 5 + CommentLineSize * static_cast<std::size_t>(commentLines);
-    if (commentLines > 0 && end >= comments && bytes.substr(end - comments, 5) == "COMNT") {
-        end -= comments;
-    }
-    return end;
-}
 
 class Screen {
   public:
@@ -466,44 +424,6 @@ std::string AnsiReport::summary() const {
     return text;
 }
 
-std::string SauceRecord::description() const {
-    std::string text = title.empty() ? std::string("untitled") : '"' + title + '"';
-    if (!author.empty()) {
-        text += " by " + author;
-    }
-    if (!group.empty()) {
-        text += (author.empty() ? " by " : " of ") + group;
-    }
-    if (width > 0) {
-        text += ", " + std::to_string(width) + " columns";
-    }
-    if (iceColours) {
-        text += ", iCE colours";
-    }
-    return text;
-}
-
-SauceRecord readSauce(std::string_view bytes) {
-    SauceRecord sauce;
-    if (bytes.size() < SauceSize) {
-        return sauce;
-    }
-    const std::string_view record = bytes.substr(bytes.size() - SauceSize);
-    if (record.substr(0, 5) != "SAUCE") {
-        return sauce;
-    }
-    sauce.present = true;
-    sauce.title = sauceField(record, 7, 35);
-    sauce.author = sauceField(record, 42, 20);
-    sauce.group = sauceField(record, 62, 20);
-    constexpr std::uint8_t CharacterData = 1;
-    if (static_cast<std::uint8_t>(record[94]) == CharacterData) {
-        sauce.width = littleEndian16(record, 96);
-    }
-    sauce.iceColours = (static_cast<std::uint8_t>(record[105]) & 1) != 0;
-    return sauce;
-}
-
 AnsiDrawing readAnsi(std::string_view bytes, const AnsiOptions& options) {
     AnsiDrawing drawing;
     drawing.sauce = readSauce(bytes);
@@ -513,12 +433,9 @@ AnsiDrawing readAnsi(std::string_view bytes, const AnsiOptions& options) {
         drawing.report.widthCut = true;
     }
     drawing.width = std::max(1, width);
-    const int commentLines = drawing.sauce.present
-                                 ? static_cast<std::uint8_t>(bytes[bytes.size() - SauceSize + 104])
-                                 : 0;
     Screen screen(drawing.width, options.iceColours.value_or(drawing.sauce.iceColours),
                   drawing.report);
-    screen.feed(bytes.substr(0, artEnd(bytes, drawing.sauce, commentLines)));
+    screen.feed(bytes.substr(0, artEnd(bytes, drawing.sauce)));
     drawing.grid = screen.grid();
     return drawing;
 }

@@ -2,6 +2,7 @@
 // movement, and the SAUCE record at the end, into a drawing that IRC can show.
 #pragma once
 
+#include "codetext/sauce.h"
 #include "model/cell.h"
 
 #include <optional>
@@ -9,19 +10,6 @@
 #include <string_view>
 
 namespace quarnasc {
-
-// The SAUCE record at the end of a file: who made the art, and how it is to be shown.
-struct SauceRecord {
-    bool present = false;
-    std::string title;
-    std::string author;
-    std::string group;
-    int width = 0;           // character columns (TInfo1); 0 when not given
-    bool iceColours = false; // blink means a bright background (TFlags bit 0)
-
-    // "\"Title\" by Author of Group, 100 columns, iCE colours"; the parts not given left out.
-    std::string description() const;
-};
 
 // The most bytes of ANSI art read: far more than any piece holds.
 inline constexpr std::size_t MaxAnsiBytes = 64u * 1024 * 1024;
@@ -54,9 +42,6 @@ struct AnsiDrawing {
 // white, then their bright forms.
 inline constexpr std::uint8_t AnsiToIrc[16] = {1,  5, 3, 7, 2,  6,  10, 15,
                                                14, 4, 9, 8, 12, 13, 11, 0};
-
-// The SAUCE record of a file's bytes, if it has one.
-SauceRecord readSauce(std::string_view bytes);
 
 // The drawing the art paints on a terminal as wide as the drawing, from a cleared screen (light
 // grey spaces on black) down to the last row it writes. Text wraps at the width; 0x1A ends the
