@@ -134,7 +134,6 @@ class Tform1 : public QMainWindow {
     friend class SelectionCommands;
     friend class CanvasCommands;
     friend class ExchangeCommands;
-    friend class DrawingFacts;
     friend class HistoryCommands;
     friend class WindowSelection;
     // The tool and what a press does, and the cell under the pointer, in the status bar.
@@ -171,16 +170,17 @@ class Tform1 : public QMainWindow {
     Document document_;
     EditorState& state_ = document_.state();
 
-    std::unique_ptr<ColourBar> colourBar_;      // swatches, current colours, switches
-    CharacterLists* characters_ = nullptr;      // the character lists and the favourites
-    QLineEdit* maxedit = nullptr;               // the drawing width, read-only
-    QScrollArea* pscrollbox = nullptr;          // the scroll box around the drawing
-    PaintBox* pbox = nullptr;                   // the drawing surface
-    bool menuPress_ = false;                    // the right press that opened it
-    MainMenu menu_;                             // the menu bar and its items by name
+    std::unique_ptr<ColourBar> colourBar_; // swatches, current colours, switches
+    CharacterLists* characters_ = nullptr; // the character lists and the favourites
+    QLineEdit* maxedit = nullptr;          // the drawing width, read-only
+    QScrollArea* pscrollbox = nullptr;     // the scroll box around the drawing
+    PaintBox* pbox = nullptr;              // the drawing surface
+    MainMenu menu_;                        // the menu bar and its items by name
+    // A Ctrl+right press opened the drawing's menu: its release is the menu's.
+    bool menuPress_ = false;
     PaletteChoice palette_choice_ = PaletteChoice::Classic;
-    ToolControls* tools_ = nullptr;             // the tool bar and the Tools menu
-    StatusLine* statusLine_ = nullptr;          // the status bar's fields
+    ToolControls* tools_ = nullptr;    // the tool bar and the Tools menu
+    StatusLine* statusLine_ = nullptr; // the status bar's fields
 
     TAboutBox* AboutBox = nullptr; // made at the first About, kept
     HelpViewer* helpViewer_ = nullptr;
