@@ -5,6 +5,7 @@
 #include "codetext/cp437.h"
 #include "codetext/ircpalette.h"
 #include "model/gridwriter.h"
+#include "model/unicode.h"
 
 #include <algorithm>
 #include <optional>
@@ -17,6 +18,7 @@ constexpr std::uint8_t Escape = 0x1B;
 constexpr std::uint8_t Return = 0x0D;
 constexpr std::uint8_t NewLine = 0x0A;
 constexpr std::uint8_t Tab = 0x09;
+constexpr std::uint8_t Bell = 0x07;
 constexpr int TabWidth = 8;
 constexpr int LargestNumber = 1000000;
 constexpr std::size_t MostParameters = 16;
@@ -26,14 +28,14 @@ constexpr int PlainBackground = 0;
 
 class Screen {
   public:
-    Screen(int width, bool iceColours, AnsiReport& report)
-        : width_(width), ice_(iceColours), report_(report) {}
+    Screen(int width, bool iceColours, AnsiCharacters characters, AnsiReport& report)
+        : width_(width), ice_(iceColours), characters_(characters), report_(report) {}
 
     void feed(std::string_view bytes);
     Grid grid() const;
 
   private:
-    enum class State { Text, AfterEscape, Sequence };
+    enum class State { Text, AfterEscape, Sequence, OperatingSystem, OperatingSystemEscape };
 
     void byte(std::uint8_t b);
     void sequence(char final);
@@ -54,6 +56,8 @@ class Screen {
 
     int width_;
     bool ice_;
+    AnsiCharacters characters_;
+    Utf8Decoder utf8_;
     AnsiReport& report_;
     std::vector<std::vector<Cell>> rows_;
     int lastRow_ = -1;
@@ -99,11 +103,25 @@ void Screen::byte(std::uint8_t b) {
     switch (state_) {
     case State::Text:
         break;
+    case State::OperatingSystem:
+        // A terminal's title and the like, up to BEL or ESC \: skipped whole.
+        if (b == Bell) {
+            state_ = State::Text;
+        } else if (b == Escape) {
+            state_ = State::OperatingSystemEscape;
+        }
+        return;
+    case State::OperatingSystemEscape:
+        state_ = b == '\\' ? State::Text : State::OperatingSystem;
+        return;
     case State::AfterEscape:
         if (b == '[') {
             state_ = State::Sequence;
             parameters_.assign(1, 0);
             privateSequence_ = false;
+        } else if (b == ']') {
+            ++report_.sequencesSkipped;
+            state_ = State::OperatingSystem;
         } else {
             // Not a control sequence: the escape and the byte after it are skipped.
             ++report_.sequencesSkipped;
@@ -151,7 +169,15 @@ void Screen::byte(std::uint8_t b) {
         moveTo((x_ / TabWidth + 1) * TabWidth, y_);
         return;
     default:
-        put(cp437Character(b));
+        // ISO-8859-1 has controls at 0x80-0x9F, which no cell holds: those stay code page 437's.
+        if (b < 0x80 || characters_ == AnsiCharacters::Cp437 ||
+            (characters_ == AnsiCharacters::Latin1 && b < 0xA0)) {
+            put(cp437Character(b));
+        } else if (characters_ == AnsiCharacters::Latin1) {
+            put(b == 0xAD ? char32_t{0x2D} : char32_t{b}); // a soft hyphen shows as a hyphen
+        } else {
+            utf8_.feed(b, [this](char32_t c) { put(c); });
+        }
     }
 }
 
@@ -185,6 +211,18 @@ void Screen::sequence(char final) {
     case 's':
         savedX_ = x_;
         savedY_ = y_;
+        return;
+    case 't':
+        // An ANSI editor's 24-bit colour: 0 (background) or 1 (foreground), then R, G and B.
+        if (parameters_.size() == 4 && parameters_[0] <= 1) {
+            const auto level = [this](std::size_t i) {
+                return static_cast<std::uint8_t>(std::min(parameters_[i], 255));
+            };
+            const std::uint8_t colour = nearestColour(Rgb{level(1), level(2), level(3)});
+            (parameters_[0] == 1 ? fgDirect_ : bgDirect_) = colour;
+        } else {
+            ++report_.sequencesSkipped;
+        }
         return;
     case 'u':
         moveTo(savedX_, savedY_);
@@ -424,6 +462,21 @@ std::string AnsiReport::summary() const {
     return text;
 }
 
+AnsiCharacters ansiCharacters(std::string_view art, const SauceRecord& sauce) {
+    // The Amiga's fonts, as SAUCE names them.
+    for (const char* amiga : {"Amiga", "Topaz", "P0T-NOoDLE", "MicroKnight", "mO'sOul"}) {
+        if (sauce.font.rfind(amiga, 0) == 0) {
+            return AnsiCharacters::Latin1;
+        }
+    }
+    if (!sauce.font.empty()) {
+        return AnsiCharacters::Cp437;
+    }
+    Utf8Check check;
+    check.feed(art);
+    return check.valid() && check.sawNonAscii() ? AnsiCharacters::Utf8 : AnsiCharacters::Cp437;
+}
+
 AnsiDrawing readAnsi(std::string_view bytes, const AnsiOptions& options) {
     AnsiDrawing drawing;
     drawing.sauce = readSauce(bytes);
@@ -433,9 +486,11 @@ AnsiDrawing readAnsi(std::string_view bytes, const AnsiOptions& options) {
         drawing.report.widthCut = true;
     }
     drawing.width = std::max(1, width);
+    const std::string_view art = bytes.substr(0, artEnd(bytes, drawing.sauce));
+    drawing.characters = ansiCharacters(art, drawing.sauce);
     Screen screen(drawing.width, options.iceColours.value_or(drawing.sauce.iceColours),
-                  drawing.report);
-    screen.feed(bytes.substr(0, artEnd(bytes, drawing.sauce)));
+                  drawing.characters, drawing.report);
+    screen.feed(art);
     drawing.grid = screen.grid();
     return drawing;
 }

@@ -31,12 +31,22 @@ struct AnsiReport {
     std::string summary() const;
 };
 
+// What the bytes of the art stand for: code page 437 (the PC's), ISO-8859-1 (the Amiga's fonts)
+// or UTF-8 (what terminal tools write).
+enum class AnsiCharacters { Cp437, Latin1, Utf8 };
+
 struct AnsiDrawing {
     Grid grid;
     int width = 80; // the drawing's width: SAUCE's, the option's or 80
     SauceRecord sauce;
+    AnsiCharacters characters = AnsiCharacters::Cp437;
     AnsiReport report;
 };
+
+// The characters of art (the bytes before SAUCE): ISO-8859-1 when SAUCE names an Amiga font, code
+// page 437 when it names another; with no font named, UTF-8 when the art is valid UTF-8 holding
+// something beyond ASCII, else code page 437.
+AnsiCharacters ansiCharacters(std::string_view art, const SauceRecord& sauce);
 
 // The 16 ANSI colours as IRC numbers them: black, red, green, yellow, blue, magenta, cyan and
 // white, then their bright forms.

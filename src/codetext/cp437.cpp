@@ -3,6 +3,7 @@
 #include "codetext/cp437.h"
 
 #include <array>
+#include <unordered_map>
 
 namespace quarnasc {
 namespace {
@@ -37,6 +38,23 @@ constexpr std::array<char16_t, 256> Cp437 = {{
 
 char32_t cp437Character(std::uint8_t byte) {
     return Cp437[byte];
+}
+
+std::optional<std::uint8_t> cp437Byte(char32_t character) {
+    static const std::unordered_map<char32_t, std::uint8_t> bytes = [] {
+        std::unordered_map<char32_t, std::uint8_t> table;
+        // Byte 0 reads as a space too; a space is written as 0x20.
+        for (int byte = 1; byte <= 255; ++byte) {
+            const bool control = byte == 0x09 || byte == 0x0A || byte == 0x0D || byte == 0x1A ||
+                                 byte == 0x1B;
+            if (!control) {
+                table[Cp437[static_cast<std::size_t>(byte)]] = static_cast<std::uint8_t>(byte);
+            }
+        }
+        return table;
+    }();
+    const auto found = bytes.find(character);
+    return found != bytes.end() ? std::optional<std::uint8_t>(found->second) : std::nullopt;
 }
 
 } // namespace quarnasc

@@ -71,6 +71,7 @@ SauceRecord readSauce(std::string_view bytes) {
     }
     sauce.iceColours = (static_cast<std::uint8_t>(record[105]) & 1) != 0;
     sauce.commentLines = static_cast<std::uint8_t>(record[104]);
+    sauce.font = sauceField(record, 106, 22);
     return sauce;
 }
 

@@ -16,6 +16,7 @@ struct SauceRecord {
     int width = 0;           // character columns (TInfo1); 0 when not given
     bool iceColours = false; // blink means a bright background (TFlags bit 0)
     int commentLines = 0;    // 64-byte lines of the comment block before the record
+    std::string font;        // TInfoS: "IBM VGA", "Amiga Topaz 1", ...; empty when not given
 
     // "\"Title\" by Author of Group, 100 columns, iCE colours"; the parts not given left out.
     std::string description() const;

@@ -3,3 +3,4 @@ quarnasc_add_test(tst_decoder tst_decoder.cpp quarnasc_codetext quarnasc_testsup
 quarnasc_add_test(tst_lines tst_lines.cpp quarnasc_codetext quarnasc_testsupport)
 quarnasc_add_test(tst_drawingio tst_drawingio.cpp quarnasc_codetext quarnasc_testsupport)
 quarnasc_add_test(tst_ansireader tst_ansireader.cpp quarnasc_codetext quarnasc_testsupport)
+quarnasc_add_test(tst_ansiwriter tst_ansiwriter.cpp quarnasc_codetext quarnasc_testsupport)

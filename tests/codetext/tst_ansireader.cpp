@@ -131,6 +131,19 @@ class TestAnsiReader : public QObject {
             << Places{{{1, 0}, plain('a')}, {{2, 0}, plain('b')}, {{3, 0}, plain('c')},
                       {{4, 0}, plain('B')}, {{5, 0}, plain('d')}, {{6, 0}, plain('e')}}
             << 1 << 5;
+        // Regression: a terminal title's OSC string landed in the art as "0;t" and a bullet.
+        QTest::newRow("OSC strings are skipped whole, to BEL or ESC \\")
+            << QByteArray("\x1b]0;title\x07"
+                          "a\x1b]2;x\x1b\\b")
+            << Places{{{1, 0}, plain('a')}, {{2, 0}, plain('b')}, {{3, 0}, plain(' ')}} << 1 << 2;
+        QTest::newRow("an ANSI editor's 24-bit colour, ESC[1;R;G;Bt and ESC[0;R;G;Bt")
+            << QByteArray("\x1b[1;71;0;0t\x1b[0;0;116;116tx")
+            << Places{{{1, 0}, coloured('x', 16, 34)}} << 1 << 0;
+        // Regression: each UTF-8 block character came in as three code page 437 characters.
+        QTest::newRow("UTF-8 art without SAUCE is read as UTF-8")
+            << QByteArray("\xe2\x96\x80\xe2\x96\x84!")
+            << Places{{{1, 0}, plain(U'\u2580')}, {{2, 0}, plain(U'\u2584')}, {{3, 0}, plain('!')}}
+            << 1 << 0;
         QTest::newRow("a sequence broken by a byte that ends none")
             << QByteArray("\x1b[3\x01x") << Places{{{1, 0}, plain(U'\u263A')}, {{2, 0}, plain('x')}}
             << 1 << 1;
@@ -155,6 +168,30 @@ class TestAnsiReader : public QObject {
                 QVERIFY(drawing.grid(col, row).ch >= 0x20);
             }
         }
+    }
+
+    // SAUCE's font says what the bytes above 0x7F are: ISO-8859-1 for the Amiga's fonts.
+    void fontsChooseTheCharacters_data() {
+        QTest::addColumn<QByteArray>("font");
+        QTest::addColumn<QByteArray>("art");
+        QTest::addColumn<int>("character");
+        QTest::newRow("IBM VGA: code page 437") << QByteArray("IBM VGA") << QByteArray("\xe9")
+                                               << 0x0398;
+        QTest::newRow("Amiga Topaz: ISO-8859-1") << QByteArray("Amiga Topaz 1")
+                                                 << QByteArray("\xe9") << 0x00E9;
+        QTest::newRow("IBM VGA: valid UTF-8 stays code page 437")
+            << QByteArray("IBM VGA") << QByteArray("\xc3\xa9") << 0x251C;
+    }
+
+    void fontsChooseTheCharacters() {
+        QFETCH(QByteArray, font);
+        QFETCH(QByteArray, art);
+        QFETCH(int, character);
+        std::string record = sauce(80, 0);
+        record.replace(106, static_cast<std::size_t>(font.size()), font.toStdString());
+        const AnsiDrawing drawing = readAnsi(art.toStdString() + "\x1a" + record);
+        QCOMPARE(drawing.sauce.font, font.toStdString());
+        QCOMPARE(static_cast<int>(drawing.grid(1, 0).ch), character);
     }
 
     void sauceRecords_data() {
