@@ -4,3 +4,4 @@ quarnasc_add_test(tst_lines tst_lines.cpp quarnasc_codetext quarnasc_testsupport
 quarnasc_add_test(tst_drawingio tst_drawingio.cpp quarnasc_codetext quarnasc_testsupport)
 quarnasc_add_test(tst_ansireader tst_ansireader.cpp quarnasc_codetext quarnasc_testsupport)
 quarnasc_add_test(tst_ansiwriter tst_ansiwriter.cpp quarnasc_codetext quarnasc_testsupport)
+quarnasc_add_test(tst_htmlwriter tst_htmlwriter.cpp quarnasc_codetext quarnasc_testsupport)
