@@ -239,6 +239,47 @@ class TestConvert : public QObject {
     // SAUCE), a cursor-forward run, an absolute position, a line that wraps at SAUCE's width of
     // 100, CP437 blocks and boxes, and a 0x1A before the record; the IRC text opens to the cells
     // the art paints.
+    // A drawing exported as ANSI art imports as the same text; one with a character code page
+    // 437 lacks needs --utf8; html writes a page of the art; neither replaces a device.
+    void ansiOutAndHtmlWriteTheArt() {
+        const std::string text = "\x03"
+                                 "4,2\xe2\x96\x88\xe2\x96\x88\x03"
+                                 "15,1  \x03"
+                                 "3,1x\r\n";
+        const QString drawing = writeFile("exported.txt", text);
+        const QString ans = files.filePath("exported.ans");
+        const Run written = convert({"ansi-out", drawing, ans, "--title", "Harbour"});
+        QCOMPARE(written.exitCode, 0);
+        const Run imported = convert({"import", ans});
+        QCOMPARE(imported.exitCode, 0);
+        QVERIFY2(imported.err.contains("\"Harbour\", 80 columns"), imported.err.constData());
+        // The art's row is a terminal's: silver on black after the text.
+        const QJsonArray row = dumpedRows(convert({"dump", "-"}, imported.out).out)[0].toArray();
+        QCOMPARE(row[0].toArray(), (QJsonArray{0x2588, 4, 2, 0, 0}));
+        QCOMPARE(row[2].toArray(), (QJsonArray{32, 15, 1, 0, 0}));
+        QCOMPARE(row[4].toArray(), (QJsonArray{'x', 3, 1, 0, 0}));
+        QCOMPARE(row[79].toArray(), (QJsonArray{32, 15, 1, 0, 0}));
+
+        const QString blocks = writeFile("blocks.txt", "\xe2\x96\x89\r\n");
+        const Run refused = convert({"ansi-out", blocks, ans});
+        QCOMPARE(refused.exitCode, 2);
+        QVERIFY2(refused.err.contains("code page 437 has no byte for U+2589; use --utf8"),
+                 refused.err.constData());
+        QCOMPARE(convert({"ansi-out", "--utf8", blocks, ans}).exitCode, 0);
+        const Run wideArt = convert({"import", ans});
+        const QJsonArray wide = dumpedRows(convert({"dump", "-"}, wideArt.out).out)[0].toArray();
+        QCOMPARE(wide[0].toArray(), (QJsonArray{0x2589, 15, 1, 0, 0}));
+
+        const Run page = convert({"html", drawing, "-", "--theme", "dark"});
+        QCOMPARE(page.exitCode, 0);
+        QVERIFY(page.out.contains("<title>exported.txt</title>"));
+        QVERIFY(page.out.contains("<span style=\"color: #ff0000; background: #000080\">"
+                                  "\xe2\x96\x88\xe2\x96\x88</span>"));
+        const Run full = convert({"html", drawing, "/dev/full"});
+        QCOMPARE(full.exitCode, 1);
+        QVERIFY(full.err.contains("/dev/full: not a regular file"));
+    }
+
     void importWritesAnsiArtAsIrcText() {
         const std::string art = "\x1b[1;31m\xdb\xdb\x1b[0m\x1b[3C\x1b[5;44m\xb0\x1b[0m"
                                 "\x1b[2;95H\xc9\xcd\xbb\r\n" +
