@@ -96,8 +96,8 @@ std::string sgr(const Look& before, const Look& after) {
 // A cell that a cursor move leaves as it shows: a space on Default or on a cleared screen.
 bool skippable(const Cell& cell) {
     return cell.ch == Space && cell.underline == 0 &&
-           (cell.bg == DefaultColor || (cell.bg == ClearedBackground &&
-                                        cell.fg == ClearedForeground && cell.bold == 0));
+           (cell.bg == DefaultColor ||
+            (cell.bg == ClearedBackground && cell.fg == ClearedForeground && cell.bold == 0));
 }
 
 void appendField(std::string& record, const std::string& utf8, std::size_t size) {
@@ -120,8 +120,8 @@ void appendLittleEndian(std::string& out, std::uint32_t value, int bytes) {
     }
 }
 
-std::string sauceRecord(const AnsiWriteOptions& options, std::size_t artBytes, int width,
-                        int rows, bool ice) {
+std::string sauceRecord(const AnsiWriteOptions& options, std::size_t artBytes, int width, int rows,
+                        bool ice) {
     std::string record = "SAUCE00";
     appendField(record, options.title, 35);
     appendField(record, options.author, 20);
@@ -184,8 +184,8 @@ std::string writeAnsi(const Grid& grid, int width, const AnsiWriteOptions& optio
                 continue;
             }
             if (skipped > 0) {
-                out += std::string{Escape, '['} + (skipped > 1 ? std::to_string(skipped) : "") +
-                       'C';
+                out +=
+                    std::string{Escape, '['} + (skipped > 1 ? std::to_string(skipped) : "") + 'C';
                 skipped = 0;
             }
             const Look next = lookOf(cell);

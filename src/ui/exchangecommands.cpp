@@ -132,6 +132,18 @@ void ExchangeCommands::ImportAnsi1Click() {
     form_.focusDrawing();
 }
 
+void ExchangeCommands::ExportAnsi1Click() {
+    form_.selection_->putDown();
+    form_.files_.exportAnsi(form_.state_);
+    form_.focusDrawing();
+}
+
+void ExchangeCommands::ExportHtml1Click() {
+    form_.selection_->putDown();
+    form_.files_.exportWebPage(form_.state_);
+    form_.focusDrawing();
+}
+
 void ExchangeCommands::ExportPng1Click() {
     form_.files_.exportPicture(form_.state_, form_.view_->zoom().magnification());
     form_.focusDrawing();

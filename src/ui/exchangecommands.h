@@ -21,6 +21,8 @@ class ExchangeCommands {
     void SaveForIrc1Click();
     void SendToIrc1Click();
     void ExportPng1Click();
+    void ExportAnsi1Click();
+    void ExportHtml1Click();
     void ImportAnsi1Click();
     void PasteNew1Click();
     // Edit > Copy: the selected cells as text; Paste lays the clipboard's text at the cursor, or

@@ -2,6 +2,9 @@
 // before unsaved changes are dropped.
 #include "ui/filecommands.h"
 
+#include "codetext/htmlwriter.h"
+#include "ui/ansiexportdialog.h"
+
 #include "codetext/ansireader.h"
 
 #include "codetext/encoder.h"
@@ -163,6 +166,30 @@ QString DesktopFiles::choosePictureFile(QWidget* parent) {
         return {};
     }
     return dialog.selectedFiles().constFirst();
+}
+
+QString DesktopFiles::chooseExportFile(QWidget* parent, const QString& title, const QString& filter,
+                                       const QString& suffix, const QString& proposed) {
+    QFileDialog dialog(parent, title, proposed);
+    dialog.setObjectName("ExportDialog1");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(suffix);
+    dialog.setNameFilters({filter, "All files (*)"});
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+bool DesktopFiles::askAnsiExport(QWidget* parent, AnsiWriteOptions& options,
+                                 std::optional<char32_t> lacking) {
+    AnsiExportDialog dialog(parent, options, lacking);
+    if (dialog.exec() != QDialog::Accepted) {
+        return false;
+    }
+    options = dialog.options();
+    return true;
 }
 
 std::unique_ptr<QIODevice> DesktopFiles::fileToRead(const QString& name) {
@@ -394,6 +421,47 @@ bool FileCommands::exportPicture(const EditorState& state, int scale) {
         return false;
     }
     return writeFile(name, [&](const WriteLine& writeLine) { return writeLine(png); });
+}
+
+QString FileCommands::proposedExportName(const QString& suffix) const {
+    const QFileInfo drawing(drawingFile_.isEmpty() ? rememberedFileName_ : drawingFile_);
+    if (drawing.fileName().isEmpty()) {
+        return "untitled." + suffix;
+    }
+    return drawing.dir().filePath(drawing.completeBaseName() + "." + suffix);
+}
+
+bool FileCommands::exportAnsi(const EditorState& state) {
+    AnsiWriteOptions options;
+    options.title = QFileInfo(displayName()).completeBaseName().toStdString();
+    if (!environment_->askAnsiExport(window_, options, cp437Lacks(state.Grid, state.maxWidth))) {
+        return false;
+    }
+    const QString name = environment_->chooseExportFile(
+        window_, "Export ANSI Art", "ANSI art (*.ans)", "ans", proposedExportName("ans"));
+    if (name.isEmpty()) {
+        return false;
+    }
+    const std::string art = writeAnsi(state.Grid, state.maxWidth, options);
+    return writeFile(name, [&](const WriteLine& writeLine) {
+        return writeLine(QByteArray(art.data(), static_cast<qsizetype>(art.size())));
+    });
+}
+
+bool FileCommands::exportWebPage(const EditorState& state) {
+    const QString name = environment_->chooseExportFile(
+        window_, "Export Web Page", "Web pages (*.html *.htm)", "html", proposedExportName("html"));
+    if (name.isEmpty()) {
+        return false;
+    }
+    HtmlOptions options;
+    options.theme = state.theme;
+    options.colours = state.colors;
+    options.title = displayName().toStdString();
+    const std::string page = writeHtml(state.Grid, state.maxWidth, options);
+    return writeFile(name, [&](const WriteLine& writeLine) {
+        return writeLine(QByteArray(page.data(), static_cast<qsizetype>(page.size())));
+    });
 }
 
 bool FileCommands::writeTo(const QString& name, const EditorState& state, EncodeOptions options,

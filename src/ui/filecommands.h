@@ -3,6 +3,7 @@
 // through QSaveFile, and the error box.
 #pragma once
 
+#include "codetext/ansiwriter.h"
 #include "codetext/encoder.h"
 #include "codetext/readreport.h"
 #include "codetext/textencoding.h"
@@ -43,6 +44,14 @@ class FileEnvironment {
     virtual QString choosePictureFile(QWidget* parent) = 0;
     // The name of ANSI art to import; empty when cancelled.
     virtual QString chooseAnsiFile(QWidget* parent) = 0;
+    // The name of a file to export to, in a dialog titled title showing filter (suffix is added
+    // to a name without one), starting at proposed; empty when cancelled.
+    virtual QString chooseExportFile(QWidget* parent, const QString& title, const QString& filter,
+                                     const QString& suffix, const QString& proposed) = 0;
+    // SAUCE's fields and the character set for ANSI art; lacking is a character code page 437
+    // has no byte for (UTF-8 is then the only choice). False when cancelled.
+    virtual bool askAnsiExport(QWidget* parent, AnsiWriteOptions& options,
+                               std::optional<char32_t> lacking) = 0;
     virtual void showError(QWidget* parent, const QString& message) = 0;
     // Tells of something the user must know that is not a failure (a file opened in part).
     virtual void showWarning(QWidget* parent, const QString& message) = 0;
@@ -65,6 +74,10 @@ class DesktopFiles : public FileEnvironment {
     QString chooseIrcFile(QWidget* parent, const QString& proposed) override;
     QString choosePictureFile(QWidget* parent) override;
     QString chooseAnsiFile(QWidget* parent) override;
+    QString chooseExportFile(QWidget* parent, const QString& title, const QString& filter,
+                             const QString& suffix, const QString& proposed) override;
+    bool askAnsiExport(QWidget* parent, AnsiWriteOptions& options,
+                       std::optional<char32_t> lacking) override;
     void showError(QWidget* parent, const QString& message) override;
     void showWarning(QWidget* parent, const QString& message) override;
     Answer askToSaveChanges(QWidget* parent, const QString& name) override;
@@ -132,6 +145,10 @@ class FileCommands {
                     std::vector<std::size_t>& longRows);
     // Asks for a name and writes the drawing there as a PNG picture, each pixel scale x scale.
     bool exportPicture(const EditorState& state, int scale);
+    // Asks for SAUCE's fields and a name, and writes the drawing there as ANSI art.
+    bool exportAnsi(const EditorState& state);
+    // Asks for a name and writes the drawing there as a web page.
+    bool exportWebPage(const EditorState& state);
     // Tells the user in the warning box.
     void showWarning(const QString& message);
     // Whether the command that would drop unsaved changes may go on: asks to save them when
@@ -142,6 +159,9 @@ class FileCommands {
     std::optional<std::string> readAnsiFile(QString& name);
 
   private:
+    // NAME.suffix beside the drawing's file (or the last one named); untitled.suffix for a
+    // drawing with no name.
+    QString proposedExportName(const QString& suffix) const;
     // Writes in the encoding that Save uses, whatever options.encoding says.
     // Each line written (without its line end) is shown to written, when given.
     bool writeTo(const QString& name, const EditorState& state, EncodeOptions options = {},

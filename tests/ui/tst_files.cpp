@@ -11,6 +11,7 @@
 #include "ui/filenames.h"
 #include "ui/drawingview.h"
 #include "ui/drawingfacts.h"
+#include "codetext/ansireader.h"
 #include "ui/mainwindow.h"
 #include "picture/zoom.h"
 #include "ui/windowcommands.h"
@@ -63,6 +64,17 @@ struct Desk : DesktopFiles {
         return saveName;
     }
     QString choosePictureFile(QWidget*) override { return pictureName; }
+    QString chooseExportFile(QWidget*, const QString&, const QString&, const QString&,
+                             const QString& proposed) override {
+        offered << proposed;
+        return saveName;
+    }
+    // The export dialog's answer: its fields as they come, UTF-8 when it is the only choice.
+    bool askAnsiExport(QWidget*, AnsiWriteOptions& options,
+                       std::optional<char32_t> lacking) override {
+        options.utf8 = lacking.has_value();
+        return true;
+    }
     QString chooseAnsiFile(QWidget*) override { return ansiName; }
     void showError(QWidget*, const QString& message) override { errors << message; }
     void showWarning(QWidget*, const QString& message) override { warnings << message; }
@@ -971,6 +983,42 @@ class TestFiles : public QObject {
         h.trigger("ExportPng1");
         QCOMPARE(h.errors.size(), 2);
         QVERIFY(h.errors.last().contains("not a regular file"));
+    }
+
+    // File > Export > ANSI Art writes art that Import ANSI reads back; a character code page
+    // 437 lacks makes it UTF-8. Export > Web Page writes the page in the window's theme. Both
+    // propose the drawing's name beside its file.
+    void exportAnsiAndWebPage() {
+        Harness h;
+        h.form.chooseColourNumber(4, Qt::LeftButton);
+        h.form.chooseColourNumber(2, Qt::RightButton);
+        sendKeys(&h.form, "ab");
+        h.saveName = dir.filePath("harbour.txt");
+        h.trigger("Save1");
+        const QString ans = dir.filePath("harbour.ans");
+        h.saveName = ans;
+        h.trigger("ExportAnsi1");
+        QCOMPARE(h.offered.last(), ans);
+        QVERIFY(h.errors.isEmpty());
+        const QByteArray art = readAll(ans);
+        QVERIFY2(art.startsWith("\x1b[0;1;31;44mab\r\n\x1a"), art.toHex(' ').constData());
+        QCOMPARE(readSauce(art.toStdString()).title, std::string("harbour"));
+
+        h.form.chooseCharacter(U'\u2589');
+        h.trigger("ExportAnsi1");
+        QCOMPARE(readAnsi(readAll(ans).toStdString()).grid(3, 0).ch, U'\u2589');
+
+        h.form.setTheme(ClientTheme::Dark);
+        h.saveName = dir.filePath("harbour.html");
+        h.trigger("ExportHtml1");
+        QCOMPARE(h.offered.last(), dir.filePath("harbour.html"));
+        const QByteArray page = readAll(h.saveName);
+        QVERIFY(page.contains("<title>harbour.txt</title>"));
+        QVERIFY(page.contains("body { margin: 0; background: #000000; }"));
+        QVERIFY(page.contains("<span style=\"color: #ff0000; background: #000080\">ab\u2589</span>"));
+        for (const char* name : {"harbour.txt", "harbour.ans", "harbour.html"}) {
+            QFile::remove(dir.filePath(name));
+        }
     }
 
     // A file given by name, as on the command line or by a drop, opens as Open opens it.
