@@ -1,11 +1,15 @@
 // quarnasc-convert from the outside: dump, encode, ansi, and its errors.
 #include "bytes.h"
+#include "cellwrites.h"
 #include "clientview.h"
+#include "codetext/ansireader.h"
+#include "codetext/encoder.h"
 #include "model/editorstate.h"
 #include "randomgrid.h"
 #include "sauce.h"
 
 #include <QImage>
+#include <QStandardPaths>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,6 +20,10 @@
 
 #include "convertexecutable.h"
 #include <sys/stat.h>
+
+#include <algorithm>
+#include <array>
+#include <random>
 
 using namespace quarnasc;
 
@@ -278,6 +286,84 @@ class TestConvert : public QObject {
         const Run full = convert({"html", drawing, "/dev/full"});
         QCOMPARE(full.exitCode, 1);
         QVERIFY(full.err.contains("/dev/full: not a regular file"));
+    }
+
+    // Debian's ansilove, an independent renderer of ANSI art, shows the cells of an exported
+    // drawing in the colours our own png shows them: each cell's visible colour (a full block's
+    // foreground, a space's background) maps to the same IRC number through each renderer's
+    // palette.
+    void ansiloveShowsTheExportedColours_data() {
+        QTest::addColumn<unsigned>("seed");
+        QTest::newRow("blocks and spaces, 16 colours") << 1u;
+        QTest::newRow("another drawing") << 2u;
+    }
+
+    void ansiloveShowsTheExportedColours() {
+        QFETCH(unsigned, seed);
+        const QString ansilove = QStandardPaths::findExecutable("ansilove");
+        QVERIFY2(!ansilove.isEmpty(), "ansilove is not installed (scripts/setup.sh installs it)");
+        std::mt19937 rng(seed);
+        std::uniform_int_distribution<int> colour(0, BasicColorCount - 1);
+        std::uniform_int_distribution<int> coin(0, 1);
+        constexpr int Rows = 12;
+        Grid grid(DefaultColumns, Rows);
+        for (int row = 0; row < Rows; ++row) {
+            for (int col = 1; col <= DefaultColumns; ++col) {
+                place(grid, col, row,
+                      Cell{coin(rng) != 0 ? char32_t{0x2588} : Space,
+                           static_cast<std::uint8_t>(colour(rng)),
+                           static_cast<std::uint8_t>(colour(rng)), 0, 0});
+            }
+        }
+        EncodeOptions options;
+        options.encoding = TextEncoding::Utf8;
+        const QString drawing = writeFile("shown.txt", writeDrawing(grid, DefaultColumns, options));
+        const QString ans = files.filePath("shown.ans");
+        const QString theirs = files.filePath("shown-ansilove.png");
+        const QString ours = files.filePath("shown-ours.png");
+        QCOMPARE(convert({"ansi-out", drawing, ans}).exitCode, 0);
+        QCOMPARE(convert({"png", drawing, ours}).exitCode, 0);
+        QProcess render;
+        render.start(ansilove, {"-S", "-o", theirs, ans});
+        QVERIFY(render.waitForFinished(30000) && render.exitCode() == 0);
+        QImage theirPicture;
+        QImage ourPicture;
+        QVERIFY(theirPicture.load(theirs));
+        QVERIFY(ourPicture.load(ours));
+        // The VGA colours ansilove paints, by ANSI number; ours are the classic palette's.
+        constexpr std::array<QRgb, 16> Vga = {
+            0x000000, 0xAA0000, 0x00AA00, 0xAA5500, 0x0000AA, 0xAA00AA, 0x00AAAA, 0xAAAAAA,
+            0x555555, 0xFF5555, 0x55FF55, 0xFFFF55, 0x5555FF, 0xFF55FF, 0x55FFFF, 0xFFFFFF};
+        const auto theirNumber = [&](QRgb pixel) {
+            const auto found = std::find(Vga.begin(), Vga.end(), pixel & 0xFFFFFF);
+            return found == Vga.end() ? -1 : int{AnsiToIrc[found - Vga.begin()]};
+        };
+        const auto ourNumber = [&](QRgb pixel) {
+            for (int number = 0; number < BasicColorCount; ++number) {
+                const Rgb rgb = PaletteColors[static_cast<std::size_t>(number)];
+                if (qRgb(rgb.red, rgb.green, rgb.blue) == (pixel | 0xFF000000)) {
+                    return number;
+                }
+            }
+            return -1;
+        };
+        QCOMPARE(theirPicture.width(), DefaultColumns * 8);
+        const int ourWidth = ourPicture.width() / DefaultColumns;
+        const int ourHeight = ourPicture.height() / DefaultRows;
+        for (int row = 0; row < Rows; ++row) {
+            for (int col = 1; col <= DefaultColumns; ++col) {
+                const int them = theirNumber(theirPicture.pixel((col - 1) * 8 + 4, row * 16 + 8));
+                const int us = ourNumber(
+                    ourPicture.pixel((col - 1) * ourWidth + ourWidth / 2, row * ourHeight + 8));
+                if (them != us || us < 0) {
+                    QFAIL(qPrintable(QString("cell %1,%2: ansilove shows colour %3, png %4")
+                                         .arg(col)
+                                         .arg(row)
+                                         .arg(them)
+                                         .arg(us)));
+                }
+            }
+        }
     }
 
     void importWritesAnsiArtAsIrcText() {
