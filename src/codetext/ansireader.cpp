@@ -33,6 +33,10 @@ class Screen {
 
     void feed(std::string_view bytes);
     Grid grid() const;
+    // The cursor goes to the next row as soon as the last column is written (as some viewers
+    // do), rather than when the next character comes (as terminals do).
+    void wrapAtOnce() { immediateWrap_ = true; }
+    int rowsWritten() const { return lastRow_ + 1; }
 
   private:
     enum class State { Text, AfterEscape, Sequence, OperatingSystem, OperatingSystemEscape };
@@ -66,6 +70,7 @@ class Screen {
     int y_ = 0;
     // The cursor stands past the last column: the next character goes to the next line.
     bool pendingWrap_ = false;
+    bool immediateWrap_ = false;
     int savedX_ = 0;
     int savedY_ = 0;
 
@@ -417,7 +422,11 @@ void Screen::put(char32_t ch) {
         (*cells)[static_cast<std::size_t>(x_)] = cellOf(ch);
     }
     if (x_ == width_ - 1) {
-        pendingWrap_ = true;
+        if (immediateWrap_) {
+            moveTo(0, y_ + 1);
+        } else {
+            pendingWrap_ = true;
+        }
     } else {
         ++x_;
     }
@@ -488,10 +497,24 @@ AnsiDrawing readAnsi(std::string_view bytes, const AnsiOptions& options) {
     drawing.width = std::max(1, width);
     const std::string_view art = bytes.substr(0, artEnd(bytes, drawing.sauce));
     drawing.characters = ansiCharacters(art, drawing.sauce);
-    Screen screen(drawing.width, options.iceColours.value_or(drawing.sauce.iceColours),
-                  drawing.characters, drawing.report);
+    const bool ice = options.iceColours.value_or(drawing.sauce.iceColours);
+    const bool widthCut = drawing.report.widthCut;
+    Screen screen(drawing.width, ice, drawing.characters, drawing.report);
     screen.feed(art);
     drawing.grid = screen.grid();
+    if (drawing.sauce.rows > 0 && screen.rowsWritten() != drawing.sauce.rows) {
+        // SAUCE's count of rows tells which convention the art was made for: a full row
+        // followed by CR LF leaves an empty row where the viewer wraps at once.
+        AnsiReport report;
+        report.widthCut = widthCut;
+        Screen atOnce(drawing.width, ice, drawing.characters, report);
+        atOnce.wrapAtOnce();
+        atOnce.feed(art);
+        if (atOnce.rowsWritten() == drawing.sauce.rows) {
+            drawing.report = report;
+            drawing.grid = atOnce.grid();
+        }
+    }
     return drawing;
 }
 

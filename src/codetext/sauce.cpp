@@ -68,6 +68,7 @@ SauceRecord readSauce(std::string_view bytes) {
     constexpr std::uint8_t CharacterData = 1;
     if (static_cast<std::uint8_t>(record[94]) == CharacterData) {
         sauce.width = littleEndian16(record, 96);
+        sauce.rows = littleEndian16(record, 98);
     }
     sauce.iceColours = (static_cast<std::uint8_t>(record[105]) & 1) != 0;
     sauce.commentLines = static_cast<std::uint8_t>(record[104]);

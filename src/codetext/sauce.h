@@ -14,6 +14,7 @@ struct SauceRecord {
     std::string author;
     std::string group;
     int width = 0;           // character columns (TInfo1); 0 when not given
+    int rows = 0;            // character rows (TInfo2); 0 when not given
     bool iceColours = false; // blink means a bright background (TFlags bit 0)
     int commentLines = 0;    // 64-byte lines of the comment block before the record
     std::string font;        // TInfoS: "IBM VGA", "Amiga Topaz 1", ...; empty when not given

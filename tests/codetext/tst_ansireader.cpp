@@ -170,6 +170,31 @@ class TestAnsiReader : public QObject {
         }
     }
 
+    // Regression: an art-pack screen whose viewer wraps as soon as the last column is written
+    // came out a row short. SAUCE's count of rows picks the convention that gives it.
+    void sauceRowsChooseTheWrap_data() {
+        QTest::addColumn<int>("sauceRows");
+        QTest::addColumn<int>("zRow");
+        QTest::newRow("no count: a terminal's pending wrap") << 0 << 1;
+        QTest::newRow("2 rows: the pending wrap gives them") << 2 << 1;
+        QTest::newRow("3 rows: the wrap at once gives them") << 3 << 2;
+        QTest::newRow("5 rows: neither does; the terminal's") << 5 << 1;
+    }
+
+    void sauceRowsChooseTheWrap() {
+        QFETCH(int, sauceRows);
+        QFETCH(int, zRow);
+        std::string record = sauce(80, 0);
+        record[98] = static_cast<char>(sauceRows);
+        std::string art(80, '=');
+        art += "\r\nz\x1a";
+        art += record;
+        const AnsiDrawing drawing = readAnsi(art);
+        QCOMPARE(drawing.sauce.rows, sauceRows);
+        QCOMPARE(drawing.grid(1, zRow).ch, U'z');
+        QCOMPARE(drawing.grid.rows(), zRow + 1);
+    }
+
     // SAUCE's font says what the bytes above 0x7F are: ISO-8859-1 for the Amiga's fonts.
     void fontsChooseTheCharacters_data() {
         QTest::addColumn<QByteArray>("font");
