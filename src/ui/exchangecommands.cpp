@@ -14,6 +14,7 @@
 #include "ui/rowlengths.h"
 #include "ui/windowselection.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QStatusBar>
 
@@ -130,6 +131,26 @@ void ExchangeCommands::ImportAnsi1Click() {
     form_.facts_->followWhole();
     form_.updateTitle();
     form_.focusDrawing();
+}
+
+bool ExchangeCommands::recover(const QString& copy, const QString& drawingFile) {
+    QFile file(copy);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    TextRead read;
+    showNewDrawing([&] {
+        TextChunkSource source(std::string_view(bytes.constData(), bytes.size()));
+        return openDrawing(form_.state_, source, read);
+    });
+    form_.files_.adoptFile(drawingFile);
+    form_.facts_->followWhole();
+    form_.updateTitle();
+    form_.statusBar()->showMessage(
+        QString("Recovered %1 as autosave kept it: not saved yet").arg(form_.files_.displayName()));
+    form_.focusDrawing();
+    return true;
 }
 
 void ExchangeCommands::ExportAnsi1Click() {

@@ -30,6 +30,10 @@ class ExchangeCommands {
     void copy();
     void paste();
     void PasteBlock1Click();
+    // Opens the copy autosave kept of a drawing that was not saved, as unsaved work named after
+    // drawingFile (the file it was opened from or saved to; empty for a new drawing). False when
+    // the copy cannot be read.
+    bool recover(const QString& copy, const QString& drawingFile);
     // Whether the window may close: no delivery under way, or the user lets it stop.
     bool mayStopSending() const;
 

@@ -123,6 +123,13 @@ class FileCommands {
         drawingFile_.clear();
         encodingChoice_ = EncodingChoice::Automatic;
     }
+    // The drawing belongs to name again (a recovered copy of it): Save writes there.
+    void adoptFile(const QString& name) {
+        drawingFile_ = name;
+        if (!name.isEmpty()) {
+            rememberedFileName_ = name;
+        }
+    }
     // What the last Open could not keep as it was.
     const ReadReport& readReport() const { return readReport_; }
 

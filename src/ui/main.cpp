@@ -1,14 +1,21 @@
-// quarnasc: the editor. An optional FILE argument is opened at start-up, as Open would. The
-// zoom and the window's size and place are kept between runs.
+// quarnasc: the editor. An optional FILE argument is opened at start-up, as Open would, unless a
+// drawing autosave kept is recovered instead. The zoom and the window's size and place are kept
+// between runs.
+#include "ui/autosave.h"
 #include "ui/characterlists.h"
 #include "ui/drawingfacts.h"
 #include "ui/drawingview.h"
 #include "ui/filenames.h"
 #include "ui/mainwindow.h"
 #include "ui/senddialog.h"
+#include "ui/windowcommands.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 
@@ -49,10 +56,45 @@ int main(int argc, char** argv) {
         quarnasc::favouritesFromText(settings.value("characters/favourites").toString()));
     form1.characters().setRecent(
         quarnasc::charactersFromText(settings.value("characters/recent").toString()));
-    if (!parser.positionalArguments().isEmpty()) {
+    quarnasc::Autosave autosave(form1.document(), form1.files(),
+                                quarnasc::Autosave::defaultFolder(), &form1);
+    autosave.setInterval(settings.value("autosave/seconds", 30).toInt());
+    // What editors that did not close left unsaved: the first one recovered takes this window,
+    // the others wait for a later start.
+    bool recovered = false;
+    for (const auto& copy : quarnasc::Autosave::leftBehind(quarnasc::Autosave::defaultFolder())) {
+        if (recovered) {
+            break;
+        }
+        QMessageBox ask(QMessageBox::Warning, "Recover Drawing",
+                        QString("QuarnAsc closed without saving %1. Autosave kept a copy of it "
+                                "from %2.")
+                            .arg(copy.drawingFile.isEmpty()
+                                     ? QString("a new drawing")
+                                     : QFileInfo(copy.drawingFile).fileName())
+                            .arg(QLocale().toString(copy.written, QLocale::ShortFormat)),
+                        QMessageBox::NoButton, &form1);
+        ask.setObjectName("RecoverBox");
+        QPushButton* recover = ask.addButton("&Recover", QMessageBox::AcceptRole);
+        QPushButton* discard = ask.addButton("&Discard", QMessageBox::DestructiveRole);
+        ask.addButton("&Later", QMessageBox::RejectRole);
+        ask.setDefaultButton(recover);
+        ask.exec();
+        if (ask.clickedButton() == recover &&
+            form1.commands().exchange.recover(copy.copy, copy.drawingFile)) {
+            recovered = true;
+            quarnasc::Autosave::remove(copy);
+        } else if (ask.clickedButton() == discard) {
+            quarnasc::Autosave::remove(copy);
+        }
+    }
+    if (!recovered && !parser.positionalArguments().isEmpty()) {
         form1.openFile(quarnasc::fileArgument(argc, argv));
     }
     const int status = QApplication::exec();
+    // A clean exit: the drawing was saved or its changes were let go.
+    autosave.discard();
+    settings.setValue("autosave/seconds", autosave.interval());
     settings.setValue("window/geometry", form1.saveGeometry());
     settings.setValue("view/zoom", form1.view().zoom().percent());
     settings.setValue("view/theme",

@@ -12,6 +12,7 @@
 #include "ui/drawingview.h"
 #include "ui/drawingfacts.h"
 #include "codetext/ansireader.h"
+#include "ui/autosave.h"
 #include "ui/mainwindow.h"
 #include "picture/zoom.h"
 #include "ui/windowcommands.h"
@@ -1019,6 +1020,48 @@ class TestFiles : public QObject {
         for (const char* name : {"harbour.txt", "harbour.ans", "harbour.html"}) {
             QFile::remove(dir.filePath(name));
         }
+    }
+
+    // Autosave keeps a copy of unsaved changes and the name of their file; Save takes it away.
+    // A copy left by an editor no longer running is found, and recovers as unsaved work named
+    // after its file.
+    void autosaveKeepsAndRecovers() {
+        QTemporaryDir state;
+        const QString folder = state.filePath("recovery");
+        {
+            Harness h;
+            Autosave autosave(h.form.document(), h.form.files(), folder, &h.form);
+            h.saveName = dir.filePath("kept.txt");
+            h.trigger("Save1");
+            sendKeys(&h.form, "ab");
+            autosave.writeNow();
+            QCOMPARE(readAll(autosave.copyPath()), QByteArray("ab\r\n"));
+            QCOMPARE(readAll(autosave.namePath()), dir.filePath("kept.txt").toUtf8());
+            // This editor runs: its copy is nobody's to recover.
+            QVERIFY(Autosave::leftBehind(folder).empty());
+            h.trigger("Save1");
+            QVERIFY(!QFile::exists(autosave.copyPath()));
+            sendKeys(&h.form, "c");
+            autosave.writeNow();
+            QCOMPARE(readAll(autosave.copyPath()), QByteArray("abc\r\n"));
+            // As a killed editor leaves it: under a process number that runs nothing.
+            QVERIFY(QFile::rename(autosave.copyPath(), folder + "/recovery-999999999.txt"));
+            QVERIFY(QFile::rename(autosave.namePath(), folder + "/recovery-999999999.name"));
+        }
+        const auto left = Autosave::leftBehind(folder);
+        QCOMPARE(left.size(), std::size_t{1});
+        QCOMPARE(left.front().drawingFile, dir.filePath("kept.txt"));
+        Harness h;
+        QVERIFY(h.form.commands().exchange.recover(left.front().copy, left.front().drawingFile));
+        QCOMPARE(rowText(h.form, 0, 3), QString("abc"));
+        QVERIFY(h.form.document().isModified());
+        QCOMPARE(h.form.files().drawingFile(), dir.filePath("kept.txt"));
+        QVERIFY(h.form.windowTitle().startsWith("kept.txt[*]"));
+        h.trigger("Save1");
+        QCOMPARE(readAll(dir.filePath("kept.txt")), QByteArray("abc\r\n"));
+        Autosave::remove(left.front());
+        QVERIFY(Autosave::leftBehind(folder).empty());
+        QFile::remove(dir.filePath("kept.txt"));
     }
 
     // A file given by name, as on the command line or by a drop, opens as Open opens it.

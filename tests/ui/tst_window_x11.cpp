@@ -113,6 +113,8 @@ class RunningEditor {
     explicit RunningEditor(const QStringList& args = {}, const QString& config = {}) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_CONFIG_HOME", config.isEmpty() ? config_.path() : config);
+        // Autosave's copies stay beside the settings, never in the user's state folder.
+        environment.insert("XDG_STATE_HOME", config.isEmpty() ? config_.path() : config);
         process_.setProcessEnvironment(environment);
         process_.start(QStringLiteral(EDITOR_EXECUTABLE), args);
         QScreen* screen = QGuiApplication::primaryScreen();
@@ -798,6 +800,32 @@ class TestWindowX11 : public QObject {
         const auto pixel = [screen](QPoint at) { return screen->grabWindow(0).toImage().pixel(at); };
         QTRY_COMPARE_WITH_TIMEOUT(pixel(drawing.centre({1, 0})), qRgb(0xa5, 0x00, 0xff), 10000);
         QCOMPARE(pixel(drawing.centre({3, 0})), qRgb(0xb5, 0x00, 0x00));
+    }
+
+    // Autosave: an editor killed mid-drawing offers its unsaved work at the next start; Recover
+    // brings it back named after its file, and Save writes it there.
+    void aKilledEditorsDrawingIsRecovered() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("kept.txt");
+        QFile(path).open(QIODevice::WriteOnly);
+        QDir().mkpath(dir.filePath("QuarnAsc"));
+        writeAll(dir.filePath("QuarnAsc/QuarnAsc.conf"), "[autosave]\nseconds=1\n");
+        const QDir copies(dir.filePath("quarnasc/recovery"));
+        {
+            RunningEditor editor({path}, dir.path());
+            QVERIFY(editor.origin.has_value());
+            editor.activate();
+            type("kept");
+            QTRY_VERIFY_WITH_TIMEOUT(!copies.entryList({"recovery-*.txt"}).isEmpty(), 10000);
+        } // killed, as a crash would end it
+        RunningEditor again({path}, dir.path());
+        QTRY_VERIFY_WITH_TIMEOUT(windowShown("^Recover Drawing$"), 10000);
+        keys({"Return"});
+        QTRY_VERIFY_WITH_TIMEOUT(!windowShown("^Recover Drawing$"), 10000);
+        QVERIFY(copies.entryList({"recovery-*.txt"}).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(windowShown("^kept.txt\\* - Quarn"), 10000);
+        keys({"ctrl+s"});
+        QTRY_COMPARE_WITH_TIMEOUT(contents(path), QByteArray("kept\r\n"), 10000);
     }
 
     // F1 and F4 type their favourites; View > Palette > IRC Clients recolours the swatch and
