@@ -88,7 +88,8 @@ class Grid {
     // The cells to write: copied first when another grid shares them.
     Cell* own() {
         if (cells_.use_count() > 1) {
-            std::shared_ptr<Cell[]> mine = blankCells(size());
+            // Left unset: every cell is copied over at once.
+            std::shared_ptr<Cell[]> mine = std::make_shared_for_overwrite<Cell[]>(size());
             std::memcpy(mine.get(), cells_.get(), size() * sizeof(Cell));
             cells_ = std::move(mine);
             capacity_ = size();

@@ -2,10 +2,12 @@
 #include "ui/autosave.h"
 
 #include "codetext/encoder.h"
+#include "model/change.h"
 #include "ui/filecommands.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -36,8 +38,14 @@ bool running(qint64 pid) {
 Autosave::Autosave(Document& document, const FileCommands& files, QString folder, QWidget* window)
     : document_(document), files_(files), folder_(std::move(folder)) {
     window->installEventFilter(this);
-    follower_ = document_.follow([this](const Change&, Origin) { changed_ = true; });
-    connect(&timer_, &QTimer::timeout, this, &Autosave::tick);
+    follower_ = document_.follow([this](const Change& change, Origin) {
+        changed_ = true;
+        markStale(change);
+    });
+    connect(&timer_, &QTimer::timeout, this, &Autosave::keep);
+    slice_.setSingleShot(true);
+    connect(&slice_, &QTimer::timeout, this, &Autosave::encodeSlice);
+    width_ = -1; // every row stale at the first copy
     setInterval(interval_);
 }
 
@@ -73,7 +81,22 @@ QString Autosave::namePath() const {
         QString("%1%2.name").arg(CopyPrefix).arg(QCoreApplication::applicationPid()));
 }
 
-void Autosave::tick() {
+void Autosave::markStale(const Change& change) {
+    const EditorState& state = document_.state();
+    if (change.wholeDrawing || change.widthBefore != change.widthAfter ||
+        change.sizeBefore != change.sizeAfter || width_ != state.maxWidth ||
+        static_cast<int>(lines_.size()) != state.rows()) {
+        width_ = state.maxWidth;
+        lines_.assign(static_cast<std::size_t>(state.rows()), nullptr);
+        stale_.assign(static_cast<std::size_t>(state.rows()), true);
+        return;
+    }
+    for (const CellChange& cell : change.cells) {
+        stale_[static_cast<std::size_t>(cell.row)] = true;
+    }
+}
+
+void Autosave::keep() {
     if (!document_.isModified()) {
         // Saved, or its changes undone: nothing to recover.
         changed_ = false;
@@ -82,34 +105,84 @@ void Autosave::tick() {
         }
         return;
     }
-    if (!changed_ || (writing_.valid() &&
-                      writing_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)) {
+    if (!changed_ || encoding_ ||
+        (writing_.valid() &&
+         writing_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)) {
         return;
     }
     changed_ = false;
-    // The copy shares the drawing's cells: taking it costs nothing, and the worker encodes it
-    // while editing goes on.
+    encoding_ = true;
+    encodeSlice();
+}
+
+void Autosave::encodeSlice() {
+    if (!encoding_) {
+        return;
+    }
     const EditorState& state = document_.state();
-    Grid grid = state.Grid;
-    const int width = state.maxWidth;
+    if (width_ != state.maxWidth || static_cast<int>(lines_.size()) != state.rows()) {
+        width_ = state.maxWidth;
+        lines_.assign(static_cast<std::size_t>(state.rows()), nullptr);
+        stale_.assign(static_cast<std::size_t>(state.rows()), true);
+    }
+    EncodeOptions options;
+    options.encoding = TextEncoding::Utf8;
+    QElapsedTimer spent;
+    spent.start();
+    constexpr int SliceMilliseconds = 4;
+    for (std::size_t row = 0; row < stale_.size(); ++row) {
+        if (!stale_[row]) {
+            continue;
+        }
+        if (spent.elapsed() >= SliceMilliseconds) {
+            slice_.start(0); // the rest after the events waiting
+            return;
+        }
+        lines_[row] = std::make_shared<const std::optional<std::string>>(
+            encoderow(state.Grid, width_, static_cast<int>(row), 1, width_, options));
+        stale_[row] = false;
+    }
+    encoding_ = false;
+    // The lines are shared with the worker, which only joins them: a row made again later gets
+    // a line of its own.
+    std::vector<std::shared_ptr<const std::optional<std::string>>> lines = lines_;
     const QString copy = copyPath();
     const QByteArray name = files_.drawingFile().toUtf8();
     const QString namePathText = namePath();
     QDir().mkpath(folder_);
     copied_ = true;
-    writing_ =
-        std::async(std::launch::async, [grid = std::move(grid), width, copy, name, namePathText] {
-            EncodeOptions options;
-            options.encoding = TextEncoding::Utf8;
-            const std::string text = writeDrawing(grid, width, options);
-            writeWhole(namePathText, name);
-            writeWhole(copy, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
-        });
+    writing_ = std::async(std::launch::async, [lines = std::move(lines), copy, name, namePathText] {
+        // As Save joins them: blank rows above the last line as empty lines, none below it.
+        QByteArray text;
+        int blankRowsAbove = 0;
+        for (const auto& line : lines) {
+            if (!line->has_value()) {
+                ++blankRowsAbove;
+                continue;
+            }
+            for (; blankRowsAbove > 0; --blankRowsAbove) {
+                text += "\r\n";
+            }
+            const std::string& bytes = **line;
+            if (text.isEmpty() && bytes.starts_with("\xEF\xBB\xBF")) {
+                text += "\xEF\xBB\xBF"; // a first cell's U+FEFF reads back after a mark
+            }
+            text.append(bytes.data(), static_cast<qsizetype>(bytes.size()));
+            text += "\r\n";
+        }
+        writeWhole(namePathText, name);
+        writeWhole(copy, text);
+    });
 }
 
 void Autosave::writeNow() {
+    waitForWrite();
     changed_ = changed_ || document_.isModified();
-    tick();
+    keep();
+    while (encoding_) {
+        encodeSlice();
+    }
+    slice_.stop();
     waitForWrite();
 }
 

@@ -1,9 +1,10 @@
 // Autosave: while the drawing has changes not saved, a copy of it is written to the user's state
 // folder every so many seconds (the setting autosave/seconds, 30 by default, 0 for none): the
-// drawing as Save writes it (in UTF-8) and, beside it, the name of its file. The copy is written
-// on a worker thread from a copy of the grid that shares its cells, so typing never waits for
-// it; it goes when the drawing is saved (or its changes undone) and at a clean exit. Copies that
-// editors no longer running left behind are what a start offers to recover.
+// drawing as Save writes it (in UTF-8) and, beside it, the name of its file. Typing never waits
+// for it: each row's line is kept and made again only when a change touched the row, in short
+// slices between events, and a worker thread writes the lines. The copy goes when the drawing is
+// saved (or its changes undone) and at a clean exit. Copies that editors no longer running left
+// behind are what a start offers to recover.
 #pragma once
 
 #include "document/document.h"
@@ -15,6 +16,9 @@
 #include <QWidget>
 
 #include <future>
+#include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace quarnasc {
@@ -37,8 +41,11 @@ class Autosave : public QObject {
     // This editor's copy of the drawing, and the file beside it that names the drawing's file.
     QString copyPath() const;
     QString namePath() const;
-    // Writes the copy now if the drawing has changes the copy lacks (the timer's work); waits
-    // for the write, for tests.
+    // The timer's work: starts writing the copy when the drawing has changes the copy lacks (and
+    // no write is under way), or removes the copy when there are no changes to keep. Returns
+    // at once.
+    void keep();
+    // Writes the copy now if the drawing has changes, and waits for the write (for tests).
     void writeNow();
     // Removes this editor's copy (a clean exit).
     void discard();
@@ -61,7 +68,10 @@ class Autosave : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void tick();
+    // Makes the lines of stale rows for a few milliseconds, then again later; when none is
+    // stale, hands the lines to the worker.
+    void encodeSlice();
+    void markStale(const Change& change);
     void waitForWrite();
 
     Document& document_;
@@ -70,8 +80,14 @@ class Autosave : public QObject {
     QTimer timer_;
     int interval_ = 30;
     int follower_ = -1;
-    bool changed_ = false; // since the last copy
-    bool copied_ = false;  // a copy of this editor's is on the disk
+    bool changed_ = false;  // since the last copy
+    bool copied_ = false;   // a copy of this editor's is on the disk
+    bool encoding_ = false; // slices under way towards a copy
+    QTimer slice_;
+    // Each row's line as Save writes it (none for a blank row), and which are out of date.
+    std::vector<std::shared_ptr<const std::optional<std::string>>> lines_;
+    std::vector<bool> stale_;
+    int width_ = 0;
     std::future<void> writing_;
 };
 
