@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev fonts-dejavu-core
     xvfb xauth xclip xdotool openbox x11-utils
     ngircd inspircd openssl
-    ansilove
+    ansilove chromium
 )
 
 missing=()

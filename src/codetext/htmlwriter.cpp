@@ -57,8 +57,11 @@ std::string writeHtml(const Grid& grid, int width, const HtmlOptions& options) {
     appendEscaped(out, options.title);
     out += "</title>\n<style>\nbody { margin: 0; background: " + hex(paper) +
            "; }\npre { margin: 0; padding: 8px; font-family: \"DejaVu Sans Mono\", monospace; "
-           "font-size: 13px; line-height: 15px; color: " +
-           hex(ink) + "; background: " + hex(paper) +
+           "font-size: " +
+           std::to_string(options.fontPixels) +
+           "px; line-height: " + std::to_string(options.cellHeight) + "px; letter-spacing: calc(" +
+           std::to_string(options.cellWidth) + "px - 1ch); color: " + hex(ink) +
+           "; background: " + hex(paper) +
            "; }\n.b { font-weight: bold; }\n.u { text-decoration: underline; }\n"
            "</style>\n</head>\n<body>\n<pre>";
     for (int row = 0; row < grid.rows(); ++row) {

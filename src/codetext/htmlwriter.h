@@ -13,6 +13,11 @@ struct HtmlOptions {
     ClientTheme theme = ClientTheme::Light; // how Default colours show
     ColorTable colours = PaletteColors;     // the numbers' colours
     std::string title = "untitled";         // the page's title (UTF-8)
+    // The window's font size and cell, in pixels: every character takes exactly a cell, as in
+    // the window, whatever advance the browser's font has.
+    int fontPixels = 13;
+    int cellWidth = 8;
+    int cellHeight = 15;
 };
 
 // Columns 1..width of every row of grid, in a <pre> of the window's font and cell size: each

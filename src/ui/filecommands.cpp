@@ -458,6 +458,8 @@ bool FileCommands::exportWebPage(const EditorState& state) {
     options.theme = state.theme;
     options.colours = state.colors;
     options.title = displayName().toStdString();
+    options.cellWidth = state.charWidth;
+    options.cellHeight = state.lineHeight;
     const std::string page = writeHtml(state.Grid, state.maxWidth, options);
     return writeFile(name, [&](const WriteLine& writeLine) {
         return writeLine(QByteArray(page.data(), static_cast<qsizetype>(page.size())));

@@ -10,6 +10,8 @@
 
 #include <QImage>
 #include <QStandardPaths>
+#include <QColor>
+#include <QUrl>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -361,6 +363,75 @@ class TestConvert : public QObject {
                                          .arg(row)
                                          .arg(them)
                                          .arg(us)));
+                }
+            }
+        }
+    }
+
+    // The web page in headless Chromium (Debian's) shows each cell in the colour our png shows
+    // it, at the same place, within a small tolerance.
+    void aWebPageInChromiumLooksLikeThePng_data() {
+        QTest::addColumn<QString>("theme");
+        QTest::newRow("light") << "light";
+        QTest::newRow("dark") << "dark";
+    }
+
+    void aWebPageInChromiumLooksLikeThePng() {
+        QFETCH(QString, theme);
+        const QString chromium = QStandardPaths::findExecutable("chromium");
+        QVERIFY2(!chromium.isEmpty(), "chromium is not installed (scripts/setup.sh installs it)");
+        std::mt19937 rng(5);
+        std::uniform_int_distribution<int> colour(0, BasicColorCount);
+        std::uniform_int_distribution<int> coin(0, 1);
+        constexpr int Rows = 10;
+        Grid grid(DefaultColumns, Rows);
+        const auto number = [&] {
+            const int c = colour(rng);
+            return static_cast<std::uint8_t>(c == BasicColorCount ? DefaultColor : c);
+        };
+        for (int row = 0; row < Rows; ++row) {
+            for (int col = 1; col <= DefaultColumns; ++col) {
+                place(grid, col, row,
+                      Cell{coin(rng) != 0 ? char32_t{0x2588} : Space, number(), number(), 0, 0});
+            }
+        }
+        EncodeOptions options;
+        options.encoding = TextEncoding::Utf8;
+        const QString drawing = writeFile("page.txt", writeDrawing(grid, DefaultColumns, options));
+        const QString page = files.filePath("page.html");
+        const QString shot = files.filePath("page-chromium.png");
+        const QString ours = files.filePath("page-ours.png");
+        QCOMPARE(convert({"html", drawing, page, "--theme", theme}).exitCode, 0);
+        QCOMPARE(convert({"png", drawing, ours, "--theme", theme}).exitCode, 0);
+        QProcess browser;
+        browser.start(chromium, {"--headless=new", "--no-sandbox", "--disable-gpu",
+                                 "--hide-scrollbars", "--force-device-scale-factor=1",
+                                 "--user-data-dir=" + files.filePath("chromium"),
+                                 "--window-size=700,400", "--screenshot=" + shot,
+                                 QUrl::fromLocalFile(page).toString()});
+        QVERIFY(browser.waitForFinished(60000));
+        QImage theirs;
+        QImage mine;
+        QVERIFY2(theirs.load(shot), browser.readAllStandardError().constData());
+        QVERIFY(mine.load(ours));
+        const int cellWidth = mine.width() / DefaultColumns;
+        const int cellHeight = mine.height() / DefaultRows;
+        constexpr int Padding = 8; // the page's padding around the art
+        const auto near = [](QRgb a, QRgb b) {
+            return std::abs(qRed(a) - qRed(b)) <= 8 && std::abs(qGreen(a) - qGreen(b)) <= 8 &&
+                   std::abs(qBlue(a) - qBlue(b)) <= 8;
+        };
+        for (int row = 0; row < Rows; ++row) {
+            for (int col = 1; col <= DefaultColumns; ++col) {
+                const QPoint centre((col - 1) * cellWidth + cellWidth / 2,
+                                    row * cellHeight + cellHeight / 2);
+                const QRgb expected = mine.pixel(centre);
+                const QRgb shown = theirs.pixel(centre + QPoint(Padding, Padding));
+                if (!near(expected, shown)) {
+                    QFAIL(qPrintable(QString("cell %1,%2: the png has %3, Chromium shows %4")
+                                         .arg(col)
+                                         .arg(row)
+                                         .arg(QColor(expected).name(), QColor(shown).name())));
                 }
             }
         }
