@@ -31,14 +31,7 @@ std::vector<double> keystrokes(Tform1& form, int count) {
     std::vector<double> times;
     for (int i = 0; i < count; ++i) {
         const auto start = Clock::now();
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
-        QApplication::sendEvent(target, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, "x");
-        QApplication::sendEvent(target, &release);
-        if (i % 60 == 59) {
-            QKeyEvent home(QEvent::KeyPress, Qt::Key_Home, Qt::NoModifier);
-            QApplication::sendEvent(target, &home);
-        }
+        typeAnX(target, i);
         settle();
         times.push_back(seconds(Clock::now() - start));
     }

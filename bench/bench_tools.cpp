@@ -44,15 +44,7 @@ double keystroke(Tform1& form) {
         const auto start = Clock::now();
         constexpr int Keys = 200;
         for (int i = 0; i < Keys; ++i) {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
-            QApplication::sendEvent(target, &press);
-            QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, "x");
-            QApplication::sendEvent(target, &release);
-            // Back to the start of the row now and then, so that the cursor stays in view.
-            if (i % 60 == 59) {
-                QKeyEvent home(QEvent::KeyPress, Qt::Key_Home, Qt::NoModifier);
-                QApplication::sendEvent(target, &home);
-            }
+            typeAnX(target, i);
             settle();
         }
         rounds.push_back(seconds(Clock::now() - start) / Keys);

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
 
 #include <algorithm>
 #include <chrono>
@@ -25,6 +27,19 @@ inline double median(std::vector<double> times) {
 inline void report(const char* what, double product, double baseline, const char* goal) {
     std::printf("%-46s product %10.2f us   baseline %10.2f us   ratio %5.2f (goal %s)\n", what,
                 product * 1e6, baseline * 1e6, product / baseline, goal);
+}
+
+// The i-th of a run of typed x's to target through its key handler, with Home every 60 so that
+// the cursor stays in view.
+inline void typeAnX(QWidget* target, int i) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, "x");
+    QApplication::sendEvent(target, &release);
+    if (i % 60 == 59) {
+        QKeyEvent home(QEvent::KeyPress, Qt::Key_Home, Qt::NoModifier);
+        QApplication::sendEvent(target, &home);
+    }
 }
 
 // Delivers what the window has pending, paint events included.

@@ -74,18 +74,26 @@ int writeOut(const std::string& bytes) {
 
 // Reads path as the editor opens it and writes what show makes of the drawing; what the drawing
 // could not hold as it was goes to standard error.
-int showDrawing(const std::string& path, std::string (*show)(const Grid&, const TextRead&)) {
+// The drawing of path as the editor opens it, what it could not hold said on standard error;
+// none when it cannot be read (said too).
+std::optional<Grid> readReporting(const std::string& path, TextRead& read) {
     std::string error;
-    TextRead read;
-    const auto grid = readDrawingFile(path, read, error);
+    auto grid = readDrawingFile(path, read, error);
     if (!grid) {
-        return fail(ExitIoError, error);
+        fail(ExitIoError, error);
+        return std::nullopt;
     }
     if (!read.report.empty()) {
         std::fprintf(stderr, "quarnasc-convert: %s: %s\n", printable(path).c_str(),
                      read.report.summary().c_str());
     }
-    return writeOut(show(*grid, read));
+    return grid;
+}
+
+int showDrawing(const std::string& path, std::string (*show)(const Grid&, const TextRead&)) {
+    TextRead read;
+    const auto grid = readReporting(path, read);
+    return grid ? writeOut(show(*grid, read)) : ExitIoError;
 }
 
 // Writes bytes to out ("-": standard output) whole or not at all: into a new file beside it that
@@ -135,15 +143,10 @@ int writeExport(const std::string& out, const std::string& bytes) {
 int exportDrawing(
     const std::string& path, const std::string& out,
     const std::function<std::optional<std::string>(const Grid&, std::string& refusal)>& make) {
-    std::string error;
     TextRead read;
-    const auto grid = readDrawingFile(path, read, error);
+    const auto grid = readReporting(path, read);
     if (!grid) {
-        return fail(ExitIoError, error);
-    }
-    if (!read.report.empty()) {
-        std::fprintf(stderr, "quarnasc-convert: %s: %s\n", printable(path).c_str(),
-                     read.report.summary().c_str());
+        return ExitIoError;
     }
     std::string refusal;
     const std::optional<std::string> bytes = make(*grid, refusal);

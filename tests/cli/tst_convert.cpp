@@ -64,6 +64,29 @@ QByteArray drawingJson(const Grid& grid, int width) {
     return QJsonDocument(QJsonObject{{"width", width}, {"rows", rows}}).toJson();
 }
 
+// Rows of full blocks and spaces in random colours (with Default now and then when asked):
+// each cell shows one colour, a block's foreground or a space's background; as a file's text.
+std::string randomBlockArt(unsigned seed, int rows, bool withDefault) {
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<int> colour(0,
+                                              withDefault ? BasicColorCount : BasicColorCount - 1);
+    std::uniform_int_distribution<int> coin(0, 1);
+    const auto number = [&] {
+        const int c = colour(rng);
+        return static_cast<std::uint8_t>(c == BasicColorCount ? DefaultColor : c);
+    };
+    Grid grid(DefaultColumns, rows);
+    for (int row = 0; row < rows; ++row) {
+        for (int col = 1; col <= DefaultColumns; ++col) {
+            place(grid, col, row,
+                  Cell{coin(rng) != 0 ? char32_t{0x2588} : Space, number(), number(), 0, 0});
+        }
+    }
+    EncodeOptions options;
+    options.encoding = TextEncoding::Utf8;
+    return writeDrawing(grid, DefaultColumns, options);
+}
+
 QJsonArray dumpedRows(const QByteArray& json) {
     const QJsonObject root = QJsonDocument::fromJson(json).object();
     return root.value("rows").toArray();
@@ -304,22 +327,8 @@ class TestConvert : public QObject {
         QFETCH(unsigned, seed);
         const QString ansilove = QStandardPaths::findExecutable("ansilove");
         QVERIFY2(!ansilove.isEmpty(), "ansilove is not installed (scripts/setup.sh installs it)");
-        std::mt19937 rng(seed);
-        std::uniform_int_distribution<int> colour(0, BasicColorCount - 1);
-        std::uniform_int_distribution<int> coin(0, 1);
         constexpr int Rows = 12;
-        Grid grid(DefaultColumns, Rows);
-        for (int row = 0; row < Rows; ++row) {
-            for (int col = 1; col <= DefaultColumns; ++col) {
-                place(grid, col, row,
-                      Cell{coin(rng) != 0 ? char32_t{0x2588} : Space,
-                           static_cast<std::uint8_t>(colour(rng)),
-                           static_cast<std::uint8_t>(colour(rng)), 0, 0});
-            }
-        }
-        EncodeOptions options;
-        options.encoding = TextEncoding::Utf8;
-        const QString drawing = writeFile("shown.txt", writeDrawing(grid, DefaultColumns, options));
+        const QString drawing = writeFile("shown.txt", randomBlockArt(seed, Rows, false));
         const QString ans = files.filePath("shown.ans");
         const QString theirs = files.filePath("shown-ansilove.png");
         const QString ours = files.filePath("shown-ours.png");
@@ -380,24 +389,8 @@ class TestConvert : public QObject {
         QFETCH(QString, theme);
         const QString chromium = QStandardPaths::findExecutable("chromium");
         QVERIFY2(!chromium.isEmpty(), "chromium is not installed (scripts/setup.sh installs it)");
-        std::mt19937 rng(5);
-        std::uniform_int_distribution<int> colour(0, BasicColorCount);
-        std::uniform_int_distribution<int> coin(0, 1);
         constexpr int Rows = 10;
-        Grid grid(DefaultColumns, Rows);
-        const auto number = [&] {
-            const int c = colour(rng);
-            return static_cast<std::uint8_t>(c == BasicColorCount ? DefaultColor : c);
-        };
-        for (int row = 0; row < Rows; ++row) {
-            for (int col = 1; col <= DefaultColumns; ++col) {
-                place(grid, col, row,
-                      Cell{coin(rng) != 0 ? char32_t{0x2588} : Space, number(), number(), 0, 0});
-            }
-        }
-        EncodeOptions options;
-        options.encoding = TextEncoding::Utf8;
-        const QString drawing = writeFile("page.txt", writeDrawing(grid, DefaultColumns, options));
+        const QString drawing = writeFile("page.txt", randomBlockArt(5, Rows, true));
         const QString page = files.filePath("page.html");
         const QString shot = files.filePath("page-chromium.png");
         const QString ours = files.filePath("page-ours.png");
