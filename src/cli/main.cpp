@@ -1,5 +1,7 @@
 // quarnasc-convert: reads drawings as the editor opens them and writes them as it saves them.
 #include "cli/ansipreview.h"
+#include "cli/command.h"
+#include "cli/exportcommands.h"
 #include "cli/filereading.h"
 #include "cli/jsongrid.h"
 #include "cli/linelengths.h"
@@ -32,9 +34,6 @@ namespace {
 
 using namespace quarnasc;
 
-constexpr int ExitOk = 0;
-constexpr int ExitIoError = 1; // a file could not be read, or the output not written
-constexpr int ExitBadInput = 2;
 constexpr int ExitTooLong = 1; // check: a line is longer than the budget
 
 // A helper program (the PNG renderer, the IRC sender): beside this program in the build tree, in
@@ -54,120 +53,14 @@ std::string helperPath(const std::string& helper) {
     return dir + "/" + HELPER_FROM_BINDIR + "/" + helper;
 }
 
-int fail(int status, const std::string& message) {
-    std::fprintf(stderr, "quarnasc-convert: %s\n", printable(message).c_str());
-    return status;
-}
-
-int usageError(const std::string& message) {
-    std::fprintf(stderr, "quarnasc-convert: %s\n%s", printable(message).c_str(), Usage);
-    return ExitBadInput;
-}
-
-int writeOut(const std::string& bytes) {
-    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
-        std::fflush(stdout) != 0) {
-        return fail(ExitIoError, std::string("standard output: ") + std::strerror(errno));
-    }
-    return ExitOk;
-}
-
-// Reads path as the editor opens it and writes what show makes of the drawing; what the drawing
-// could not hold as it was goes to standard error.
-// The drawing of path as the editor opens it, what it could not hold said on standard error;
-// none when it cannot be read (said too).
-std::optional<Grid> readReporting(const std::string& path, TextRead& read) {
-    std::string error;
-    auto grid = readDrawingFile(path, read, error);
-    if (!grid) {
-        fail(ExitIoError, error);
-        return std::nullopt;
-    }
-    if (!read.report.empty()) {
-        std::fprintf(stderr, "quarnasc-convert: %s: %s\n", printable(path).c_str(),
-                     read.report.summary().c_str());
-    }
-    return grid;
-}
-
 int showDrawing(const std::string& path, std::string (*show)(const Grid&, const TextRead&)) {
     TextRead read;
     const auto grid = readReporting(path, read);
     return grid ? writeOut(show(*grid, read)) : ExitIoError;
 }
 
-// Writes bytes to out ("-": standard output) whole or not at all: into a new file beside it that
-// then takes its place, so that a failed write leaves what was there. A device, a pipe or a
-// folder is never replaced.
-int writeExport(const std::string& out, const std::string& bytes) {
-    if (out == "-") {
-        return writeOut(bytes);
-    }
-    struct stat status {};
-    if (::stat(out.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
-        return fail(ExitIoError, out + ": not a regular file");
-    }
-    std::string temporary = out + ".XXXXXX";
-    const int descriptor = ::mkstemp(temporary.data());
-    if (descriptor < 0) {
-        return fail(ExitIoError, out + ": " + std::strerror(errno));
-    }
-    const auto failWith = [&](int error) {
-        ::close(descriptor);
-        ::unlink(temporary.c_str());
-        return fail(ExitIoError, out + ": " + std::strerror(error));
-    };
-    for (std::size_t written = 0; written < bytes.size();) {
-        const ssize_t n = ::write(descriptor, bytes.data() + written, bytes.size() - written);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return failWith(errno);
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    if (::fchmod(descriptor, 0644) != 0 || ::fsync(descriptor) != 0) {
-        return failWith(errno);
-    }
-    if (::close(descriptor) != 0 || ::rename(temporary.c_str(), out.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        return fail(ExitIoError, out + ": " + std::strerror(error));
-    }
-    return ExitOk;
-}
-
-// Reads the drawing of path as the editor opens it and writes what make turns it into to out;
-// make gives nothing, and says why in refusal, for a drawing it cannot write.
-int exportDrawing(
-    const std::string& path, const std::string& out,
-    const std::function<std::optional<std::string>(const Grid&, std::string& refusal)>& make) {
-    TextRead read;
-    const auto grid = readReporting(path, read);
-    if (!grid) {
-        return ExitIoError;
-    }
-    std::string refusal;
-    const std::optional<std::string> bytes = make(*grid, refusal);
-    if (!bytes) {
-        return fail(ExitBadInput, path + ": " + refusal);
-    }
-    return writeExport(out, *bytes);
-}
-
 std::string dumpJson(const Grid& grid, const TextRead& read) {
     return gridToJson(grid, read.encoding);
-}
-
-std::optional<ClientTheme> themeNamed(const std::string& name) {
-    if (name == "light") {
-        return ClientTheme::Light;
-    }
-    if (name == "dark") {
-        return ClientTheme::Dark;
-    }
-    return std::nullopt;
 }
 
 std::string terminalPreview(const Grid& grid, const TextRead&) {
@@ -349,11 +242,6 @@ std::optional<long long> optionNumber(const std::vector<std::string>& args, std:
     return value;
 }
 
-// A file name, or "-" for standard input; anything else starting with '-' is an option.
-bool isFileArgument(const std::string& arg) {
-    return arg == "-" || arg.rfind('-', 0) != 0;
-}
-
 int run(const std::vector<std::string>& args) {
     if (args.empty()) {
         return usageError("no command given");
@@ -461,71 +349,10 @@ int run(const std::vector<std::string>& args) {
         return sendToIrc(args);
     }
     if (command == "ansi-out") {
-        AnsiWriteOptions options;
-        std::vector<std::string> files;
-        for (std::size_t i = 1; i < args.size(); ++i) {
-            if (args[i] == "--utf8") {
-                options.utf8 = true;
-            } else if ((args[i] == "--title" || args[i] == "--author" || args[i] == "--group") &&
-                       i + 1 < args.size()) {
-                std::string& field = args[i] == "--title"    ? options.title
-                                     : args[i] == "--author" ? options.author
-                                                             : options.group;
-                field = args[++i];
-            } else if (isFileArgument(args[i])) {
-                files.push_back(args[i]);
-            } else {
-                return usageError("unexpected argument '" + args[i] + "'");
-            }
-        }
-        if (files.size() != 2) {
-            return usageError("ansi-out takes FILE and OUT.ans");
-        }
-        return exportDrawing(
-            files[0], files[1],
-            [&](const Grid& grid, std::string& refusal) -> std::optional<std::string> {
-                const auto lacking = cp437Lacks(grid, grid.columns());
-                if (lacking && !options.utf8) {
-                    char code[16];
-                    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(*lacking));
-                    refusal = std::string("code page 437 has no byte for ") + code + "; use --utf8";
-                    return std::nullopt;
-                }
-                return writeAnsi(grid, grid.columns(), options);
-            });
+        return ansiOutCommand(args);
     }
     if (command == "html") {
-        HtmlOptions options;
-        std::vector<std::string> files;
-        for (std::size_t i = 1; i < args.size(); ++i) {
-            if (args[i] == "--palette") {
-                const std::string named = i + 1 < args.size() ? args[++i] : std::string();
-                if (named != "classic" && named != "irc") {
-                    return usageError("--palette must be classic or irc");
-                }
-                options.colours = paletteColors(named == "irc" ? PaletteChoice::IrcClients
-                                                               : PaletteChoice::Classic);
-            } else if (args[i] == "--theme") {
-                const auto named = i + 1 < args.size() ? themeNamed(args[++i]) : std::nullopt;
-                if (!named) {
-                    return usageError("--theme must be light or dark");
-                }
-                options.theme = *named;
-            } else if (isFileArgument(args[i])) {
-                files.push_back(args[i]);
-            } else {
-                return usageError("unexpected argument '" + args[i] + "'");
-            }
-        }
-        if (files.size() != 2) {
-            return usageError("html takes FILE and OUT.html");
-        }
-        const std::size_t slash = files[0].find_last_of('/');
-        options.title = files[0].substr(slash == std::string::npos ? 0 : slash + 1);
-        return exportDrawing(files[0], files[1],
-                             [&](const Grid& grid, std::string&) -> std::optional<std::string> {
-                                 return writeHtml(grid, grid.columns(), options);
-                             });
+        return htmlCommand(args);
     }
     if (command == "import") {
         AnsiOptions options;

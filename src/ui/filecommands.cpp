@@ -2,21 +2,17 @@
 // before unsaved changes are dropped.
 #include "ui/filecommands.h"
 
-#include "codetext/htmlwriter.h"
 #include "ui/ansiexportdialog.h"
 
 #include "codetext/ansireader.h"
 
 #include "codetext/encoder.h"
 #include "document/drawingfiles.h"
-#include "picture/drawingpicture.h"
 #include "ui/filenames.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QImageWriter>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
@@ -393,77 +389,6 @@ bool FileCommands::saveForIrc(const EditorState& state, const IrcTextChoices& ch
                        }
                        ++row;
                    });
-}
-
-bool FileCommands::exportPicture(const EditorState& state, int scale) {
-    const QString name = environment_->choosePictureFile(window_);
-    if (name.isEmpty()) {
-        return false;
-    }
-    const QImage picture = renderDrawing(state, scale);
-    if (picture.isNull()) {
-        const QSize size = drawingPictureSize(state, scale);
-        showError(name, QString("the picture would be %1 x %2 pixels, more than %3 million; "
-                                "choose a smaller zoom")
-                            .arg(size.width())
-                            .arg(size.height())
-                            .arg(MaxPicturePixels / 1000000));
-        return false;
-    }
-    // Made in memory first, then written as Save writes a drawing: the old file stays until the
-    // whole picture is on the disk, and a full disk is reported with the system's words.
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    if (!writer.write(picture)) {
-        showError(name, writer.errorString());
-        return false;
-    }
-    return writeFile(name, [&](const WriteLine& writeLine) { return writeLine(png); });
-}
-
-QString FileCommands::proposedExportName(const QString& suffix) const {
-    const QFileInfo drawing(drawingFile_.isEmpty() ? rememberedFileName_ : drawingFile_);
-    if (drawing.fileName().isEmpty()) {
-        return "untitled." + suffix;
-    }
-    return drawing.dir().filePath(drawing.completeBaseName() + "." + suffix);
-}
-
-bool FileCommands::exportAnsi(const EditorState& state) {
-    AnsiWriteOptions options;
-    options.title = QFileInfo(displayName()).completeBaseName().toStdString();
-    if (!environment_->askAnsiExport(window_, options, cp437Lacks(state.Grid, state.maxWidth))) {
-        return false;
-    }
-    const QString name = environment_->chooseExportFile(
-        window_, "Export ANSI Art", "ANSI art (*.ans)", "ans", proposedExportName("ans"));
-    if (name.isEmpty()) {
-        return false;
-    }
-    const std::string art = writeAnsi(state.Grid, state.maxWidth, options);
-    return writeFile(name, [&](const WriteLine& writeLine) {
-        return writeLine(QByteArray(art.data(), static_cast<qsizetype>(art.size())));
-    });
-}
-
-bool FileCommands::exportWebPage(const EditorState& state) {
-    const QString name = environment_->chooseExportFile(
-        window_, "Export Web Page", "Web pages (*.html *.htm)", "html", proposedExportName("html"));
-    if (name.isEmpty()) {
-        return false;
-    }
-    HtmlOptions options;
-    options.theme = state.theme;
-    options.colours = state.colors;
-    options.title = displayName().toStdString();
-    options.cellWidth = state.charWidth;
-    options.cellHeight = state.lineHeight;
-    const std::string page = writeHtml(state.Grid, state.maxWidth, options);
-    return writeFile(name, [&](const WriteLine& writeLine) {
-        return writeLine(QByteArray(page.data(), static_cast<qsizetype>(page.size())));
-    });
 }
 
 bool FileCommands::writeTo(const QString& name, const EditorState& state, EncodeOptions options,

@@ -1,0 +1,60 @@
+// The commands' shared words and reading.
+#include "cli/command.h"
+
+#include "cli/filereading.h"
+#include "cli/printable.h"
+#include "cli/usage.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace quarnasc {
+
+int fail(int status, const std::string& message) {
+    std::fprintf(stderr, "quarnasc-convert: %s\n", printable(message).c_str());
+    return status;
+}
+
+int usageError(const std::string& message) {
+    std::fprintf(stderr, "quarnasc-convert: %s\n%s", printable(message).c_str(), Usage);
+    return ExitBadInput;
+}
+
+int writeOut(const std::string& bytes) {
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
+        std::fflush(stdout) != 0) {
+        return fail(ExitIoError, std::string("standard output: ") + std::strerror(errno));
+    }
+    return ExitOk;
+}
+
+std::optional<Grid> readReporting(const std::string& path, TextRead& read) {
+    std::string error;
+    auto grid = readDrawingFile(path, read, error);
+    if (!grid) {
+        fail(ExitIoError, error);
+        return std::nullopt;
+    }
+    if (!read.report.empty()) {
+        std::fprintf(stderr, "quarnasc-convert: %s: %s\n", printable(path).c_str(),
+                     read.report.summary().c_str());
+    }
+    return grid;
+}
+
+std::optional<ClientTheme> themeNamed(const std::string& name) {
+    if (name == "light") {
+        return ClientTheme::Light;
+    }
+    if (name == "dark") {
+        return ClientTheme::Dark;
+    }
+    return std::nullopt;
+}
+
+bool isFileArgument(const std::string& arg) {
+    return arg == "-" || arg.rfind('-', 0) != 0;
+}
+
+} // namespace quarnasc

@@ -1,0 +1,32 @@
+// What every command of quarnasc-convert shares: its exit statuses, its words on standard error,
+// standard output, reading a drawing, and the options' words.
+#pragma once
+
+#include "document/drawingfiles.h"
+#include "model/cell.h"
+#include "model/colors.h"
+
+#include <optional>
+#include <string>
+
+namespace quarnasc {
+
+inline constexpr int ExitOk = 0;
+inline constexpr int ExitIoError = 1; // a file could not be read, or the output not written
+inline constexpr int ExitBadInput = 2;
+
+// Says message on standard error and gives status.
+int fail(int status, const std::string& message);
+// Says message and the usage on standard error; a bad command line.
+int usageError(const std::string& message);
+// Writes bytes to standard output; ExitIoError when that fails (said).
+int writeOut(const std::string& bytes);
+// The drawing of path as the editor opens it, what it could not hold said on standard error;
+// none when it cannot be read (said too).
+std::optional<Grid> readReporting(const std::string& path, TextRead& read);
+// "light" or "dark".
+std::optional<ClientTheme> themeNamed(const std::string& name);
+// A file name, or "-" for standard input; anything else starting with '-' is an option.
+bool isFileArgument(const std::string& arg);
+
+} // namespace quarnasc
