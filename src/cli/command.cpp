@@ -57,4 +57,26 @@ bool isFileArgument(const std::string& arg) {
     return arg == "-" || arg.rfind('-', 0) != 0;
 }
 
+bool takeLookOption(const std::vector<std::string>& args, std::size_t& i, LookOptions& look,
+                    std::string& error) {
+    const bool theme = args[i] == "--theme";
+    if (!theme && args[i] != "--palette") {
+        return false;
+    }
+    const std::string value = i + 1 < args.size() ? args[++i] : std::string();
+    if (theme) {
+        const auto named = themeNamed(value);
+        if (!named) {
+            error = "--theme must be light or dark";
+        } else {
+            look.theme = *named;
+        }
+    } else if (value != "classic" && value != "irc") {
+        error = "--palette must be classic or irc";
+    } else {
+        look.palette = value == "irc" ? PaletteChoice::IrcClients : PaletteChoice::Classic;
+    }
+    return true;
+}
+
 } // namespace quarnasc

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace quarnasc {
 
@@ -26,6 +27,16 @@ int writeOut(const std::string& bytes);
 std::optional<Grid> readReporting(const std::string& path, TextRead& read);
 // "light" or "dark".
 std::optional<ClientTheme> themeNamed(const std::string& name);
+
+// How a picture or a page shows the drawing: --theme light|dark and --palette classic|irc.
+struct LookOptions {
+    ClientTheme theme = ClientTheme::Light;
+    PaletteChoice palette = PaletteChoice::Classic;
+};
+// Takes --theme or --palette at args[i] with its value (i moves onto it): true when args[i]
+// is one of them. A missing or wrong value leaves its usage words in error.
+bool takeLookOption(const std::vector<std::string>& args, std::size_t& i, LookOptions& look,
+                    std::string& error);
 // A file name, or "-" for standard input; anything else starting with '-' is an option.
 bool isFileArgument(const std::string& arg);
 

@@ -116,22 +116,14 @@ int ansiOutCommand(const std::vector<std::string>& args) {
 }
 
 int htmlCommand(const std::vector<std::string>& args) {
-    HtmlOptions options;
+    LookOptions look;
+    std::string error;
     std::vector<std::string> files;
     for (std::size_t i = 1; i < args.size(); ++i) {
-        if (args[i] == "--palette") {
-            const std::string named = i + 1 < args.size() ? args[++i] : std::string();
-            if (named != "classic" && named != "irc") {
-                return usageError("--palette must be classic or irc");
+        if (takeLookOption(args, i, look, error)) {
+            if (!error.empty()) {
+                return usageError(error);
             }
-            options.colours =
-                paletteColors(named == "irc" ? PaletteChoice::IrcClients : PaletteChoice::Classic);
-        } else if (args[i] == "--theme") {
-            const auto named = i + 1 < args.size() ? themeNamed(args[++i]) : std::nullopt;
-            if (!named) {
-                return usageError("--theme must be light or dark");
-            }
-            options.theme = *named;
         } else if (isFileArgument(args[i])) {
             files.push_back(args[i]);
         } else {
@@ -141,6 +133,9 @@ int htmlCommand(const std::vector<std::string>& args) {
     if (files.size() != 2) {
         return usageError("html takes FILE and OUT.html");
     }
+    HtmlOptions options;
+    options.theme = look.theme;
+    options.colours = paletteColors(look.palette);
     const std::size_t slash = files[0].find_last_of('/');
     options.title = files[0].substr(slash == std::string::npos ? 0 : slash + 1);
     return exportDrawing(files[0], files[1],

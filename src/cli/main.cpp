@@ -312,22 +312,14 @@ int run(const std::vector<std::string>& args) {
     }
     if (command == "png") {
         int scale = 1;
-        ClientTheme theme = ClientTheme::Light;
-        PaletteChoice palette = PaletteChoice::Classic;
+        LookOptions look;
+        std::string error;
         std::vector<std::string> files;
         for (std::size_t i = 1; i < args.size(); ++i) {
-            if (args[i] == "--palette") {
-                const std::string named = i + 1 < args.size() ? args[++i] : std::string();
-                if (named != "classic" && named != "irc") {
-                    return usageError("--palette must be classic or irc");
+            if (takeLookOption(args, i, look, error)) {
+                if (!error.empty()) {
+                    return usageError(error);
                 }
-                palette = named == "irc" ? PaletteChoice::IrcClients : PaletteChoice::Classic;
-            } else if (args[i] == "--theme") {
-                const auto named = i + 1 < args.size() ? themeNamed(args[++i]) : std::nullopt;
-                if (!named) {
-                    return usageError("--theme must be light or dark");
-                }
-                theme = *named;
             } else if (args[i] == "--scale") {
                 const auto value = optionNumber(args, i, 1, 6);
                 if (!value) {
@@ -343,7 +335,7 @@ int run(const std::vector<std::string>& args) {
         if (files.size() != 2) {
             return usageError("png takes FILE and OUT.png");
         }
-        return exportPng(files[0], files[1], scale, theme, palette);
+        return exportPng(files[0], files[1], scale, look.theme, look.palette);
     }
     if (command == "send") {
         return sendToIrc(args);

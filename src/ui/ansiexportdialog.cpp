@@ -39,12 +39,12 @@ AnsiExportDialog::AnsiExportDialog(QWidget* parent, const AnsiWriteOptions& opti
     if (lacking) {
         // Said, and the only choice: code page 437 cannot hold the art.
         utf8_->setEnabled(false);
-        auto* why = new QLabel(QString("Code page 437 has no byte for %1 (U+%2): the art is "
+        const QString code =
+            QString("U+%1").arg(static_cast<uint>(*lacking), 4, 16, QChar('0')).toUpper();
+        auto* why = new QLabel(QString("Code page 437 has no byte for %1 (%2): the art is "
                                        "written in UTF-8, which terminals show but older ANSI "
                                        "viewers do not.")
-                                   .arg(QString::fromUcs4(&*lacking, 1))
-                                   .arg(static_cast<uint>(*lacking), 4, 16, QChar('0'))
-                                   .toUpper(),
+                                   .arg(QString::fromUcs4(&*lacking, 1), code),
                                this);
         why->setObjectName("AnsiUtf8Reason");
         why->setWordWrap(true);

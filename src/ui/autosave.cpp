@@ -29,8 +29,28 @@ void writeWhole(const QString& path, const QByteArray& bytes) {
     }
 }
 
+// Whether the editor that wrote a copy still runs: a process of that number that is an editor
+// (not one that took the number after a reboot) and has not ended (not a zombie its parent has
+// yet to reap).
 bool running(qint64 pid) {
-    return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH);
+    if (pid <= 0) {
+        return false;
+    }
+    QFile stat(QString("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) {
+        // No /proc: the process table says.
+        return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
+    }
+    // "PID (COMMAND) STATE ...": the command may hold spaces and parentheses; the state follows
+    // the last ')'.
+    const QByteArray line = stat.readAll();
+    const qsizetype open = line.indexOf('(');
+    const qsizetype close = line.lastIndexOf(')');
+    if (open < 0 || close < open || close + 2 >= line.size()) {
+        return false;
+    }
+    const QByteArray command = line.mid(open + 1, close - open - 1);
+    return line.at(close + 2) != 'Z' && command.startsWith("quarnasc");
 }
 
 } // namespace
@@ -213,7 +233,7 @@ std::vector<Autosave::LeftBehind> Autosave::leftBehind(const QString& folder) {
     for (const QFileInfo& copy :
          dir.entryInfoList({QString(CopyPrefix) + "*.txt"}, QDir::Files, QDir::Time)) {
         const qint64 pid = copy.completeBaseName().mid(int(sizeof CopyPrefix) - 1).toLongLong();
-        if (running(pid)) {
+        if (pid == QCoreApplication::applicationPid() || running(pid)) {
             continue;
         }
         QFile name(dir.filePath(copy.completeBaseName() + ".name"));

@@ -656,6 +656,9 @@ class TestConvert : public QObject {
         QTest::newRow("foreground 100")
             << QStringList{"encode", "-"} << QByteArray(R"({"rows":[[],[[65,100,0,0,0]]]})") << 2
             << "rows[1][0][1] (row 1, column 1): foreground 100 is out of range 0..99";
+        QTest::newRow("html with a palette it does not know")
+            << QStringList{"html", "--palette", "mirc", "-", "-"} << QByteArray() << 2
+            << "--palette must be classic or irc";
         QTest::newRow("--colours other than 16 or 99")
             << QStringList{"encode", "--colours", "8", "-"} << QByteArray("{}") << 2
             << "--colours must be 16 or 99";

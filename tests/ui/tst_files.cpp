@@ -12,6 +12,7 @@
 #include "ui/drawingview.h"
 #include "ui/drawingfacts.h"
 #include "codetext/ansireader.h"
+#include "ui/ansiexportdialog.h"
 #include "ui/autosave.h"
 #include "ui/mainwindow.h"
 #include "picture/zoom.h"
@@ -29,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QCheckBox>
 #include <QMimeData>
 #include <QProcess>
 #include <QSaveFile>
@@ -1022,6 +1024,29 @@ class TestFiles : public QObject {
         }
     }
 
+    // The ANSI export's dialog: with a character code page 437 lacks, UTF-8 is the only choice
+    // and the dialog names the character. Regression: the whole reason was shown upper-cased.
+    void ansiExportDialogSaysWhyUtf8() {
+        AnsiWriteOptions given;
+        given.title = "harbour";
+        AnsiExportDialog dialog(nullptr, given, U'\u2589');
+        auto* utf8 = dialog.findChild<QCheckBox*>("AnsiUtf8");
+        QVERIFY(utf8->isChecked());
+        QVERIFY(!utf8->isEnabled());
+        QCOMPARE(dialog.findChild<QLabel*>("AnsiUtf8Reason")->text(),
+                 QString("Code page 437 has no byte for \u2589 (U+2589): the art is written in "
+                         "UTF-8, which terminals show but older ANSI viewers do not."));
+        dialog.findChild<QLineEdit*>("AnsiAuthor")->setText("quarn");
+        const AnsiWriteOptions chosen = dialog.options();
+        QCOMPARE(chosen.title, std::string("harbour"));
+        QCOMPARE(chosen.author, std::string("quarn"));
+        QVERIFY(chosen.utf8);
+        AnsiExportDialog fits(nullptr, given, std::nullopt);
+        QVERIFY(fits.findChild<QCheckBox*>("AnsiUtf8")->isEnabled());
+        QVERIFY(!fits.findChild<QCheckBox*>("AnsiUtf8")->isChecked());
+        QVERIFY(fits.findChild<QLabel*>("AnsiUtf8Reason") == nullptr);
+    }
+
     // Autosave keeps a copy of unsaved changes and the name of their file; Save takes it away.
     // A copy left by an editor no longer running is found, and recovers as unsaved work named
     // after its file.
@@ -1048,6 +1073,10 @@ class TestFiles : public QObject {
             QVERIFY(QFile::rename(autosave.copyPath(), folder + "/recovery-999999999.txt"));
             QVERIFY(QFile::rename(autosave.namePath(), folder + "/recovery-999999999.name"));
         }
+        // A number that a process other than an editor took again is no editor's.
+        QVERIFY(QFile::copy(folder + "/recovery-999999999.txt", folder + "/recovery-1.txt"));
+        QCOMPARE(Autosave::leftBehind(folder).size(), std::size_t{2});
+        QVERIFY(QFile::remove(folder + "/recovery-1.txt"));
         const auto left = Autosave::leftBehind(folder);
         QCOMPARE(left.size(), std::size_t{1});
         QCOMPARE(left.front().drawingFile, dir.filePath("kept.txt"));
