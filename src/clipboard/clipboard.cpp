@@ -41,22 +41,25 @@ std::string copyText(const EditorState& state, const SelectionBox& box) {
 }
 
 std::string copyCells(const EditorState& state, const CellRange& cells) {
-    const CellRange* range = &cells;
     EncodeOptions options;
     options.encoding = TextEncoding::Utf8;
     std::string text;
-    // A blank row writes its empty line once a row below it writes one.
-    std::size_t kept = 0;
-    for (int row = range->top; row <= range->bottom; ++row) {
-        if (auto line =
-                encoderow(state.Grid, state.maxWidth, row, range->first, range->last, options)) {
-            text += *line;
-            kept = text.size() + 2;
+    // A blank row writes its line once a row below it writes one.
+    int blankRowsAbove = 0;
+    for (int row = cells.top; row <= cells.bottom; ++row) {
+        const auto line =
+            encoderow(state.Grid, state.maxWidth, row, cells.first, cells.last, options);
+        if (!line) {
+            ++blankRowsAbove;
+            continue;
         }
-        text += static_cast<char>(CarriageReturn);
+        for (; blankRowsAbove > 0; --blankRowsAbove) {
+            text += lineForClients("");
+            text += static_cast<char>(LineFeed);
+        }
+        text += lineForClients(*line);
         text += static_cast<char>(LineFeed);
     }
-    text.resize(kept);
     return text;
 }
 

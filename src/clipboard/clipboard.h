@@ -41,9 +41,11 @@ SelectionBox selectionFromRelease(const EditorState& state, const SelectionBox& 
 // The cells the box covers, within the drawing; nothing when it covers none.
 std::optional<CellRange> selectedCells(const EditorState& state, const SelectionBox& box);
 
-// The text, in UTF-8, that Copy puts on the clipboard for the box: a CR LF terminated line for
-// every row of the box that is not blank over its columns, and an empty one for every blank row
-// above the last of those, so that the rows paste back where they were. Rows below the grid are
+// The text, in UTF-8, that Copy puts on the clipboard for the box: a line for every row of the box
+// that is not blank over its columns and for every blank row above the last of those, each as
+// IRC clients keep it (lineForClients: a blank row is a space and a reset code) and ended by a
+// line feed alone (a CR LF counts as two line ends in some clients), so that the rows paste
+// into a client as the art and back into the drawing where they were. Rows below the grid are
 // left out.
 std::string copyText(const EditorState& state, const SelectionBox& box);
 // The same for a range of cells.

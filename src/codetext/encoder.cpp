@@ -105,7 +105,10 @@ std::uint8_t nextShownForeground(const Grid& grid, int row, int col, int last,
 
 std::optional<std::string> encoderow(const Grid& grid, int maxWidth, int row, int first, int last,
                                      const EncodeOptions& options) {
-    bool blank = true;
+    // With Default painted as the theme shows it, every cell is written, so that a dark client
+    // shows the same even canvas as a light one.
+    const bool painted = paintsDefault(options);
+    bool blank = !painted;
     for (int col = first; col <= last && blank; ++col) {
         blank = isBlankForText(grid(col, row));
     }
@@ -113,7 +116,7 @@ std::optional<std::string> encoderow(const Grid& grid, int maxWidth, int row, in
         return std::nullopt;
     }
 
-    const int tailStart = lastNonBlankColumn(grid, maxWidth, row) + 1;
+    const int tailStart = painted ? last + 1 : lastNonBlankColumn(grid, maxWidth, row) + 1;
     std::string out;
     Cell remembered;
     std::size_t floor = 0;
@@ -123,7 +126,7 @@ std::optional<std::string> encoderow(const Grid& grid, int maxWidth, int row, in
         cell.fg = paintedForeground(cell.fg, options);
         cell.bg = paintedBackground(cell.bg, options);
         Cell before = remembered;
-        if (options.forIrc && options.explicitColours && col == first) {
+        if (painted && col == first) {
             // Colours no cell has, so that the line's first code carries both.
             before.bg = ColorCountSentinel;
             before.fg = ColorCountSentinel;
@@ -135,7 +138,9 @@ std::optional<std::string> encoderow(const Grid& grid, int maxWidth, int row, in
             cell.fg = cell.bg == before.bg ? remembered.fg
                       : cell.bg == DefaultColor
                           ? DefaultColor
-                          : nextShownForeground(grid, row, col, last, remembered.fg, options);
+                          : nextShownForeground(grid, row, col, last,
+                                                paintedForeground(remembered.fg, options),
+                                                options);
         }
         // The codes of the first tail cell are still written, its character is not; text for
         // IRC, which is not read back, ends with the last character that shows.
@@ -168,7 +173,7 @@ std::optional<std::string> encoderow(const Grid& grid, int maxWidth, int row, in
             break;
         }
         appendCharacter(out, cell.ch, options.encoding);
-        if (!isBlankForText(drawn)) {
+        if (painted || !isBlankForText(drawn)) {
             floor = out.size();
         }
     }
@@ -182,18 +187,27 @@ bool writeDrawingLines(const Grid& grid, int maxWidth,
                        const std::function<bool(std::string_view line)>& write,
                        const EncodeOptions& options) {
     const std::string lineEnd{static_cast<char>(CarriageReturn), static_cast<char>(LineFeed)};
-    // Blank rows wait until a row below them writes a line.
+    // Blank rows wait until a row below them writes a line: an empty one, or, with Default
+    // painted, the row painted to the width.
     int blankRowsAbove = 0;
     for (int row = 0; row < grid.rows(); ++row) {
-        auto line = encoderow(grid, maxWidth, row, 1, maxWidth, options);
-        if (!line) {
+        if (lastNonBlankColumn(grid, maxWidth, row) == 0) {
             ++blankRowsAbove;
             continue;
         }
-        for (; blankRowsAbove > 0; --blankRowsAbove) {
-            if (!write(lineEnd)) {
+        for (int blankRow = row - blankRowsAbove; blankRow < row; ++blankRow) {
+            std::string line = encoderow(grid, maxWidth, blankRow, 1, maxWidth, options).value_or("");
+            if (options.forIrc) {
+                line = lineForClients(line);
+            }
+            if (!write(line + lineEnd)) {
                 return false;
             }
+        }
+        blankRowsAbove = 0;
+        auto line = encoderow(grid, maxWidth, row, 1, maxWidth, options);
+        if (options.forIrc) {
+            line = lineForClients(*line);
         }
         *line += lineEnd;
         if (row == 0 && options.encoding == TextEncoding::Utf8 &&
@@ -218,6 +232,14 @@ std::string writeDrawing(const Grid& grid, int maxWidth, const EncodeOptions& op
             return true;
         },
         options);
+    return text;
+}
+
+std::string lineForClients(std::string_view line) {
+    std::string text(line.empty() ? std::string_view(" ") : line);
+    if (text.back() == static_cast<char>(Space)) {
+        text += static_cast<char>(ResetCode);
+    }
     return text;
 }
 

@@ -36,18 +36,32 @@ struct EncodeOptions {
     bool basicColoursOnly = false;
 };
 
+// Whether Default is written as the theme shows it; every row is then written to the full width.
+inline bool paintsDefault(const EncodeOptions& options) {
+    return options.forIrc && options.explicitColours;
+}
+
+// A line as IRC clients and servers keep it: a line ending in a space (an empty one becomes a
+// single space) gets a reset code after it. Servers and clients drop a text's trailing spaces and
+// skip empty lines, which would take a blank row away and the coloured spaces at a row's end with
+// it. Read back, the reset changes nothing.
+std::string lineForClients(std::string_view line);
+
 // The cells of columns 1..maxWidth that a drawing limited to the sixteen colours writes
 // differently: those with a colour 16..98.
 std::size_t cellsBeyondBasicColours(const Grid& grid, int maxWidth);
 
 // The line for columns first..last of row, without its line end, or nothing when those
-// cells are all blank. The row's blank tail is judged up to maxWidth, not up to last.
+// cells are all blank. The row's blank tail is judged up to maxWidth, not up to last. With
+// Default painted (paintsDefault) every cell of first..last is written, blank or not.
 std::optional<std::string> encoderow(const Grid& grid, int maxWidth, int row, int first, int last,
                                      const EncodeOptions& options = {});
 
 // The whole drawing as saved, columns 1..maxWidth, from the top down: one CR LF terminated line
 // for every row that has one, and an empty one for every blank row above the last of those, so
-// that each row reads back where it was; blank rows at the bottom write nothing.
+// that each row reads back where it was; blank rows at the bottom write nothing. With Default
+// painted, a blank row above the last line is written painted to the full width like any other.
+// For IRC every line is written as lineForClients() keeps it.
 std::string writeDrawing(const Grid& grid, int maxWidth, const EncodeOptions& options = {});
 
 // The same lines handed to write one at a time, each with its CR LF; stops at the first line

@@ -3,6 +3,7 @@
 #include "irc/protocol.h"
 
 #include "codetext/controlcodes.h"
+#include "codetext/encoder.h"
 
 #include <algorithm>
 #include <array>
@@ -200,11 +201,7 @@ std::optional<std::string> privmsgLine(std::string_view channel, std::string_vie
 }
 
 std::string rowText(std::string_view row) {
-    std::string text(row.empty() ? std::string_view(" ") : row);
-    if (text.back() == ' ') {
-        text += static_cast<char>(ResetCode);
-    }
-    return text;
+    return lineForClients(row);
 }
 
 std::string retryNick(std::string_view nick, int attempt) {

@@ -40,9 +40,8 @@ std::string partLine(std::string_view channel);
 std::string quitLine(std::string_view message);
 std::string pongLine(std::string_view token);
 std::string pingLine(std::string_view token);
-// The text that carries a row of art: the row as it is, except that a row ending in a space (a
-// blank row is a single space) gets a reset code after it. Servers drop a text's trailing spaces
-// (ngircd does), which would take a blank row away and the coloured spaces at a row's end with it.
+// The text that carries a row of art: the row as lineForClients() keeps it (servers drop a text's
+// trailing spaces, ngircd does).
 std::string rowText(std::string_view row);
 // One row of art to the channel, as rowText() carries it. Nothing when the row holds CR, LF or
 // NUL.

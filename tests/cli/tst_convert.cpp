@@ -550,18 +550,23 @@ class TestConvert : public QObject {
                           "b\r\n");
         const QByteArray spaced = R"({"rows":[[[97,4,2,0,0],[32,9,2,0,0],[98,4,2,0,0]]]})";
         QTest::newRow("--irc: both colours first, a space's colour left out")
-            << QStringList{"--irc"} << spaced
+            << QStringList{"--irc", "--width", "10"} << spaced
             << QByteArray("\x03"
-                          "4,2a b\r\n");
-        QTest::newRow("--irc: Default painted as the light theme shows it")
-            << QStringList{"--irc"} << QByteArray(R"({"rows":[[[97,99,99,0,0]]]})")
+                          "4,2a b\x03"
+                          "4,0") + QByteArray(7, ' ') + "\x0f\r\n";
+        // Regression: painted rows ended after their last character and blank rows were empty
+        // lines, so a dark client showed the art in a ragged white shape with holes.
+        QTest::newRow("--irc: Default painted as the light theme shows it, to the width")
+            << QStringList{"--irc", "--width", "10"}
+            << QByteArray(R"({"rows":[[],[[97,99,99,0,0]]]})")
             << QByteArray("\x03"
-                          "1,0a\r\n");
+                          "1,0") + QByteArray(10, ' ') + "\x0f\r\n\x03" "1,0a" +
+                   QByteArray(9, ' ') + "\x0f\r\n";
         QTest::newRow("--irc --theme dark: Default painted silver on black")
-            << QStringList{"--irc", "--theme", "dark"}
+            << QStringList{"--irc", "--theme", "dark", "--width", "10"}
             << QByteArray(R"({"rows":[[[97,99,99,0,0]]]})")
             << QByteArray("\x03"
-                          "15,1a\r\n");
+                          "15,1a") + QByteArray(9, ' ') + "\x0f\r\n";
         QTest::newRow("--irc --implicit-colours: Default left to the client")
             << QStringList{"--irc", "--implicit-colours"}
             << QByteArray(R"({"rows":[[[97,99,99,0,0]]]})") << QByteArray("a\r\n");

@@ -86,33 +86,37 @@ class TestClipboard : public QObject {
         const PlacedCells ab = {{1, ink('A')}, {2, ink('B')}};
         QTest::newRow("all blank: an empty text")
             << PlacedCells{} << PlacedCells{} << QRect(0, 30, 80, 45) << "";
-        // Regression: blank rows wrote no line, so the rows below them pasted back too high.
-        QTest::newRow("a blank row inside keeps its place")
+        // Regression: blank rows wrote no line, so the rows below them pasted back too high; then
+        // an empty line, which IRC clients skip; and CR LF, which some count as two line ends.
+        QTest::newRow("a blank row inside keeps its place as a space and a reset")
             << ab << PlacedCells{{1, ink('C')}} << QRect(0, 30, 80, 45)
-            << "41 42 0D 0A 0D 0A 43 0D 0A";
+            << "41 42 0A 20 0F 0A 43 0A";
         QTest::newRow("a blank row at the top keeps its place, at the bottom writes nothing")
             << PlacedCells{} << PlacedCells{{1, ink('C')}} << QRect(0, 15, 80, 105)
-            << "0D 0A 0D 0A 0D 0A 43 0D 0A";
+            << "20 0F 0A 20 0F 0A 20 0F 0A 43 0A";
+        QTest::newRow("a coloured space last in the drawing gets a reset, which clients keep")
+            << PlacedCells{{79, ink('A')}, {80, ink(' ', 1, 4)}} << PlacedCells{}
+            << QRect(624, 30, 16, 15) << "41 03 31 2C 34 20 0F 0A";
         QTest::newRow("characters beyond Windows-1252 are copied as UTF-8")
             << PlacedCells{{1, ink(U'\u2580')}, {2, ink(U'\u00E9')}} << PlacedCells{}
-            << QRect(0, 30, 16, 15) << "E2 96 80 C3 A9 0D 0A";
+            << QRect(0, 30, 16, 15) << "E2 96 80 C3 A9 0A";
         QTest::newRow("a bold cell widens the columns before the box")
             << PlacedCells{{1, bold(ink('A'))}, {2, ink('B')}, {3, bold(ink('C'))}} << PlacedCells{}
-            << QRect(9, 30, 9, 15) << "42 02 43 0D 0A";
+            << QRect(9, 30, 9, 15) << "42 02 43 0A";
         QTest::newRow("right edge inside a cell includes it")
-            << ab << PlacedCells{} << QRect(0, 30, 9, 15) << "41 42 0D 0A";
+            << ab << PlacedCells{} << QRect(0, 30, 9, 15) << "41 42 0A";
         QTest::newRow("left edge on column 2")
-            << ab << PlacedCells{} << QRect(8, 30, 8, 15) << "42 0D 0A";
+            << ab << PlacedCells{} << QRect(8, 30, 8, 15) << "42 0A";
         QTest::newRow("past the drawing width: to the last column")
             << PlacedCells{{80, ink('Z')}} << PlacedCells{} << QRect(600, 30, 900, 15)
-            << "20 20 20 20 5A 0D 0A"; // x 600 is the right edge of column 75
+            << "20 20 20 20 5A 0A"; // x 600 is the right edge of column 75
         QTest::newRow("empty bounds: an empty text")
             << ab << PlacedCells{} << QRect(0, 30, 0, 15) << "";
         QTest::newRow("blank cells at the right end keep their codes, not their spaces")
             << PlacedCells{{1, ink('A')}, {2, ink(' ', 5)}, {10, ink('Z')}} << PlacedCells{}
-            << QRect(0, 30, 32, 15) << "41 03 35 20 03 0D 0A";
+            << QRect(0, 30, 32, 15) << "41 03 35 20 03 0A";
         QTest::newRow("below the grid: rows end at row 50")
-            << ab << PlacedCells{} << QRect(0, 30, 16, 10000) << "41 42 0D 0A";
+            << ab << PlacedCells{} << QRect(0, 30, 16, 10000) << "41 42 0A";
     }
 
     void copyText() {
@@ -133,7 +137,7 @@ class TestClipboard : public QObject {
     }
 
     // Every cell toggles bold and underline and sets both two-digit colours: 9 bytes a cell,
-    // 36,822 bytes in all, and none of them may be cut.
+    // 36,771 bytes in all with the line feeds, and none of them may be cut.
     void aFullyCodedDrawingCopiesWhole() {
         Fixture f;
         for (int row = 0; row <= DefaultLastRow; ++row) {
@@ -144,7 +148,7 @@ class TestClipboard : public QObject {
         }
         const std::string text = quarnasc::copyText(f.state, box(0, 0, 10000, 51 * 15));
         constexpr std::size_t BytesPerCell = 9;
-        constexpr std::size_t LineEnd = 2;
+        constexpr std::size_t LineEnd = 1;
         QCOMPARE(text.size(), DefaultRows * (DefaultColumns * BytesPerCell + LineEnd));
         QVERIFY(readDrawing(text) == f.state.Grid);
     }

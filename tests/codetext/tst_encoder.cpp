@@ -1,6 +1,7 @@
 // The row encoder: codes before characters, the blank tail, the trim, and digits after codes.
 #include "bytes.h"
 #include "cellwrites.h"
+#include "codetext/drawingreader.h"
 #include "codetext/encoder.h"
 #include "placedcells.h"
 
@@ -167,15 +168,37 @@ class TestEncoder : public QObject {
         QTest::newRow("Default left to the client")
             << PlacedCells{{1, ink('a')}, {2, ink('b', 4)}} << false << false << "61 03 34 62";
         QTest::newRow("painted: Default as black on white in the light theme")
-            << PlacedCells{{1, ink('a')}} << true << false << "03 31 2C 30 61";
+            << PlacedCells{{1, ink('a')}} << true << false << "03 31 2C 30 61 20 20";
         QTest::newRow("painted: Default as silver on black in the dark theme")
             << PlacedCells{{1, ink('a')}, {2, ink('b', 4)}} << true << true
-            << "03 31 35 2C 31 61 03 34 62";
+            << "03 31 35 2C 31 61 03 34 62 20";
         QTest::newRow("painted: explicit white stays white in the dark theme")
-            << PlacedCells{{1, ink('a', 1, 0)}} << true << true << "03 31 2C 30 61";
+            << PlacedCells{{1, ink('a', 1, 0)}} << true << true << "03 31 2C 30 61 03 31 2C 31 20 20";
         QTest::newRow("painted: a first space takes the first character's colour")
             << PlacedCells{{1, ink(' ', 9)}, {2, ink('5', 12, 0)}} << true << false
-            << "03 31 32 2C 30 20 35";
+            << "03 31 32 2C 30 20 35 20";
+        QTest::newRow("painted: a blank row is painted to the width")
+            << PlacedCells{} << true << true << "03 31 35 2C 31 20 20 20";
+    }
+
+    // Painted, the rows read in a dark client as the window shows them in the light theme: each
+    // row down to the last drawn one, blank ones too, is the drawing's width of explicit colours.
+    void paintedRowsReadTheSameInADarkClient() {
+        Grid grid;
+        place(grid, 3, 1, ink('A', 4));
+        place(grid, 1, 3, ink(' ', 1, 2));
+        const Grid read = readDrawing(writeDrawing(grid, 6, EncodeOptions{true, true}));
+        for (int row = 0; row <= 3; ++row) {
+            for (int col = 1; col <= 6; ++col) {
+                QVERIFY2(shownBackground(read(col, row).bg, ClientTheme::Dark) ==
+                             shownBackground(grid(col, row).bg, ClientTheme::Light),
+                         qPrintable(QString("column %1, row %2").arg(col).arg(row)));
+            }
+        }
+        QCOMPARE(read(3, 1).ch, U'A');
+        QCOMPARE(shownForeground(read(3, 1).fg, ClientTheme::Dark), 4);
+        // Nothing is written below the last drawn row.
+        QCOMPARE(read(1, 4).bg, DefaultColor);
     }
 
     void encoderowForIrc() {
@@ -184,7 +207,7 @@ class TestEncoder : public QObject {
         QFETCH(bool, dark);
         QFETCH(QString, line);
         const auto encoded = quarnasc::encoderow(
-            gridWithRow(cells, 7), 80, 7, 1, 80,
+            gridWithRow(cells, 7), 3, 7, 1, 3,
             EncodeOptions{true, explicitColours, dark ? ClientTheme::Dark : ClientTheme::Light});
         QVERIFY(encoded.has_value());
         QCOMPARE(hexOf(*encoded), line);

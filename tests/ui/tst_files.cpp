@@ -561,11 +561,11 @@ class TestFiles : public QObject {
         sendKeys(&h.form, QString::fromUtf8("é5<Enter><Enter>x<Down>zz<Up*3><Home>"));
         QTest::mouseRelease(h.form.surface(), Qt::RightButton, {}, cellPoint(h.form, 3, 5, 1));
         h.trigger("Copy1");
-        // Columns 1 to 3 of rows 2 to 5; row 3 is blank and leaves an empty line.
+        // Columns 1 to 3 of rows 2 to 5; row 3 is blank and leaves a space and a reset.
         QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromUtf8("ab\x03"
-                                                                         "4é\r\n\r\n\x03"
-                                                                         "4x\x03\r\n \x03"
-                                                                         "4zz\r\n"));
+                                                                         "4é\n \x0f\n\x03"
+                                                                         "4x\x03\n \x03"
+                                                                         "4zz\n"));
         QVERIFY(h.form.selection().box().shown);
     }
 
@@ -710,7 +710,7 @@ class TestFiles : public QObject {
         sendKeys(&h.form, "<Home>");
         QTest::mouseRelease(h.form.surface(), Qt::RightButton, {}, cellPoint(h.form, 7, 0));
         h.trigger("Copy1");
-        QCOMPARE(QGuiApplication::clipboard()->text(), QString("x␛[201~\r\n"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("x␛[201~\n"));
         QGuiApplication::clipboard()->setText(QString("plain"));
         h.trigger("Paste1");
         QCOMPARE(h.form.statusBar()->currentMessage(), QString());
@@ -823,9 +823,10 @@ class TestFiles : public QObject {
     void saveForIrc_data() {
         QTest::addColumn<bool>("explicitColours");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("explicit colours") << true
-                                          << QByteArray("\x03"
-                                                        "1,0ab\r\n");
+        // Painted, the row goes to the drawing's width, with a reset after its last space.
+        QTest::newRow("explicit colours")
+            << true << QByteArray("\x03"
+                                  "1,0ab") + QByteArray(78, ' ') + QByteArray("\x0f\r\n");
         QTest::newRow("implicit colours") << false << QByteArray("ab\r\n");
     }
 
@@ -859,8 +860,8 @@ class TestFiles : public QObject {
         h.trigger("SaveForIrc1");
         QCOMPARE(readAll(h.saveName).count('\n'), 3);
         QCOMPARE(h.desk->warnings,
-                 QStringList{"Saved for IRC. 2 lines are longer than the budget of 1 bytes, "
-                             "which an IRC server may cut: rows 1, 3."});
+                 QStringList{"Saved for IRC. 3 lines are longer than the budget of 1 bytes, "
+                             "which an IRC server may cut: rows 1, 2, 3."});
         QFile::remove(h.saveName);
     }
 
@@ -875,7 +876,9 @@ class TestFiles : public QObject {
         h.saveName = dir.filePath("limited-irc.txt");
         h.trigger("SaveForIrc1");
         QCOMPARE(readAll(h.saveName), QByteArray("\x03"
-                                                 "4,1ab\r\n"));
+                                                 "4,1ab\x03"
+                                                 "4,0") + QByteArray(78, ' ') +
+                                          QByteArray("\x0f\r\n"));
         QCOMPARE(h.form.statusBar()->currentMessage(),
                  QString("Saved for IRC with 2 cells in the nearest of the 16 colours"));
         h.saveName = dir.filePath("extended.txt");
@@ -1174,12 +1177,12 @@ class TestFiles : public QObject {
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("kept"));
         QTest::mouseRelease(h.form.surface(), Qt::RightButton, {}, cellPoint(h.form, 2, 0));
         QTest::keyClick(width, Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QGuiApplication::clipboard()->text(), QString("ab\r\n"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("ab\n"));
         QTest::keyClick(h.form.surface(), Qt::Key_Escape);
         QVERIFY(!h.form.selection().box().shown);
         QTest::keyClick(width, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(width, Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QGuiApplication::clipboard()->text(), QString("abc\r\n"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("abc\n"));
     }
 
   private:
