@@ -199,7 +199,7 @@ int main(int argc, char** argv) {
         if (lastReport.elapsed() >= 1000 || session.rowsSent() == total) {
             lastReport.restart();
             say("sent " + std::to_string(session.rowsSent()) + " of " + plural(total, "row") +
-                ", " + std::to_string(session.rowsAccepted()) + " taken, about " +
+                ", " + std::to_string(session.rowsAccepted()) + " confirmed, about " +
                 std::to_string((connection.timeLeft().count() + 999) / 1000) + " s left");
         }
     });
@@ -230,12 +230,9 @@ int main(int argc, char** argv) {
             " bytes: " + rows + "; --send-anyway sends them as they are (the server may cut them)");
         return ExitNotDelivered;
     }
-    say(session.rowsAccepted() == 0
-            ? "the server took no row"
-            : "the server took rows 1 to " + std::to_string(session.rowsAccepted()) + " of " +
-                  std::to_string(total));
+    say(session.rowsReport());
     if (session.mayResume()) {
-        say("to send the rest: --from-row " + std::to_string(session.rowsAccepted() + 1));
+        say("to send the rest: --from-row " + std::to_string(session.resumeRow() + 1));
     }
     return ExitNotDelivered;
 }

@@ -13,6 +13,43 @@ constexpr int MaxNickAttempts = 3;
 constexpr std::size_t CheckEvery = 8;
 constexpr std::string_view CheckPrefix = "quarnasc-row-";
 
+// Lower case as most servers map it (rfc1459: []\~ are the capitals of {}|^).
+char lowered(char c) {
+    switch (c) {
+    case '[':
+        return '{';
+    case ']':
+        return '}';
+    case '\\':
+        return '|';
+    case '~':
+        return '^';
+    default:
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+}
+
+// Also for the server's words: "Excess Flood" and "excess flood" are the same reason.
+std::string loweredText(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) {
+        c = lowered(c);
+    }
+    return out;
+}
+
+// Channel names compare without case.
+bool sameChannel(std::string_view a, std::string_view b) {
+    return loweredText(a) == loweredText(b);
+}
+
+// Whether a closed link was a flood kill: the server then drops the lines it had not read.
+bool closedForFlood(const DeliveryStop& stop) {
+    const std::string text = loweredText(stop.serverText);
+    return text.find("flood") != std::string::npos || text.find("recvq") != std::string::npos ||
+           text.find("sendq") != std::string::npos;
+}
+
 } // namespace
 
 IrcSession::IrcSession(Delivery delivery)
@@ -49,8 +86,12 @@ std::string IrcSession::answer(std::string_view line) {
         echo_ = true;
         return {};
     }
+    // An echo counts only as the next row not yet confirmed, in its channel with its text: a
+    // server that echoes a row twice must not confirm rows it never read.
     if (command == "PRIVMSG" && echo_ && state_ == State::Sending &&
-        message->prefixNick() == nick_ && accepted_ < next_) {
+        message->prefixNick() == nick_ && accepted_ < next_ && message->params.size() == 2 &&
+        sameChannel(message->params.front(), delivery_.channel) &&
+        message->params.back() == rowText(delivery_.rows[accepted_])) {
         if (++accepted_ == delivery_.rows.size()) {
             return leave();
         }
@@ -136,8 +177,37 @@ std::string IrcSession::poll(PacedQueue::TimePoint now) {
     return lines;
 }
 
+std::size_t IrcSession::resumeRow() const {
+    if (stop_ && stop_->linkClosed && !closedForFlood(*stop_)) {
+        return next_;
+    }
+    return accepted_;
+}
+
+std::string IrcSession::rowsReport() const {
+    const auto rows = [](std::size_t first, std::size_t last) {
+        return first == last ? "row " + std::to_string(first)
+                             : "rows " + std::to_string(first) + " to " + std::to_string(last);
+    };
+    std::string text = accepted_ == 0 ? std::string("the server confirmed no row")
+                                      : "the server confirmed " + rows(1, accepted_) + " of " +
+                                            std::to_string(delivery_.rows.size());
+    if (next_ > accepted_) {
+        text += "; " + rows(accepted_ + 1, next_) +
+                (next_ - accepted_ == 1 ? " was" : " were") + " sent without confirmation";
+        if (resumeRow() == next_) {
+            text += " (the server relays what it read before the link closed)";
+        } else if (stop_ && stop_->linkClosed) {
+            text += " (a server that closes the link for flooding drops what it had not read)";
+        } else if (stop_) {
+            text += " (after the server refused a row, what followed went nowhere)";
+        }
+    }
+    return text;
+}
+
 bool IrcSession::mayResume() const {
-    return state_ == State::Stopped && over_.empty() && accepted_ < delivery_.rows.size() &&
+    return state_ == State::Stopped && over_.empty() && resumeRow() < delivery_.rows.size() &&
            (accepted_ > delivery_.firstRow || budget_.has_value());
 }
 

@@ -69,8 +69,23 @@ class IrcSession {
     bool echoes() const { return echo_; }
     // Why delivery stopped, when it did.
     const std::optional<DeliveryStop>& stop() const { return stop_; }
-    // Whether a delivery from rowsAccepted() can send the rest: it stopped with rows left, not
-    // for rows over the budget, and after the server had let it in (or had taken rows).
+    // Where the rest of a stopped delivery starts by default (a row number from 0). The rows
+    // confirmed (rowsAccepted()) were relayed; of the rows written after them (to rowsSent()):
+    // - the server closed the link for a flood (its ERROR names a flood, RecvQ or SendQ): it
+    //   dropped what it had not read, so the rest starts at the first row not confirmed;
+    // - the server closed the link otherwise (a kill, a restart) or the connection ended: the
+    //   server relayed what it read before, and the paced rows were read as they came, so the
+    //   rest starts at the first row not written;
+    // - the server refused a row without closing the link (cannot send to the channel...):
+    //   what followed the refusal went nowhere, so the rest starts at the first row not
+    //   confirmed.
+    std::size_t resumeRow() const;
+    // Which rows the server confirmed and which went without confirmation, and why the rest
+    // starts at resumeRow(), in words ("the server confirmed rows 1 to 8 of 20; rows 9 to 12
+    // were sent without confirmation (...)").
+    std::string rowsReport() const;
+    // Whether a delivery can send the rest: it stopped with rows left, not for rows over the
+    // budget, and after the server had let it in (or had taken rows).
     bool mayResume() const;
 
   private:

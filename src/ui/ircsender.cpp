@@ -4,16 +4,30 @@
 #include "ui/rowlengths.h"
 #include "ui/senddialog.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSettings>
+#include <QSpinBox>
+#include <QStyle>
 
 namespace quarnasc {
 namespace {
 
 QString fingerprintKey(const IrcServer& server) {
     return "irc/fingerprints/" + QString(server.key()).replace(':', '_');
+}
+
+QString sentenceCase(const std::string& text) {
+    QString words = QString::fromStdString(text);
+    if (!words.isEmpty()) {
+        words[0] = words[0].toUpper();
+    }
+    return words;
 }
 
 QString seconds(std::chrono::milliseconds time) {
@@ -37,7 +51,7 @@ bool IrcSender::mayStop() {
     const IrcSession& session = connection_->session();
     const auto answer = QMessageBox::question(
         window_, "Stop Sending?",
-        QString("The drawing is still going to %1 on %2: the server has taken %3 of %4 rows.\n\n"
+        QString("The drawing is still going to %1 on %2: the server has confirmed %3 of %4 rows.\n\n"
                 "Stop sending and close?")
             .arg(QString::fromStdString(delivery_.channel), server_->host)
             .arg(session.rowsAccepted())
@@ -122,7 +136,7 @@ void IrcSender::showProgress() {
         emit budgetKnown(*session.budget());
     }
     progress_->setValue(static_cast<int>(session.rowsSent()));
-    progress_->setLabelText(QString("Sending to %1 on %2: %3 of %4 rows sent, %5 taken; about "
+    progress_->setLabelText(QString("Sending to %1 on %2: %3 of %4 rows sent, %5 confirmed; about "
                                     "%6 s left")
                                 .arg(QString::fromStdString(delivery_.channel), server_->host)
                                 .arg(session.rowsSent())
@@ -157,10 +171,8 @@ void IrcSender::finished() {
     }
     if (cancelled_) {
         delivery_.password.clear();
-        emit told(QString("Sending to %1 cancelled; the server took %2 of %3 rows")
-                      .arg(where)
-                      .arg(session.rowsAccepted())
-                      .arg(session.rowCount()));
+        emit told(QString("Sending to %1 cancelled; %2")
+                      .arg(where, QString::fromStdString(session.rowsReport())));
         emit ended(false);
         return;
     }
@@ -213,25 +225,63 @@ bool IrcSender::offerAfterStop(const IrcSession& session) {
         delivery_.sendAnyway = true;
         return true;
     }
-    const std::size_t taken = session.rowsAccepted();
     QString text = "Sending stopped: " +
-                   QString::fromStdString(session.stop() ? session.stop()->describe() : "");
-    text +=
-        taken == 0
-            ? QString("\n\nThe server took no row.")
-            : QString("\n\nThe server took rows 1 to %1 of %2.").arg(taken).arg(session.rowCount());
-    box.setText(text);
-    if (session.mayResume()) {
-        again = box.addButton(QString("Send the &Rest (from row %1)").arg(taken + 1),
-                              QMessageBox::AcceptRole);
-    }
-    box.addButton(QMessageBox::Close);
-    box.exec();
-    if (again == nullptr || box.clickedButton() != again) {
+                   QString::fromStdString(session.stop() ? session.stop()->describe() : "") +
+                   ".\n\n" + sentenceCase(session.rowsReport()) + ".";
+    if (!session.mayResume()) {
+        box.setText(text);
+        box.addButton(QMessageBox::Close);
+        box.exec();
         return false;
     }
-    delivery_.firstRow = taken;
+    const auto from = chooseResumeRow(text, session);
+    if (!from) {
+        return false;
+    }
+    delivery_.firstRow = *from;
     return true;
+}
+
+std::optional<std::size_t> IrcSender::chooseResumeRow(const QString& text,
+                                                      const IrcSession& session) {
+    QDialog box(window_);
+    box.setObjectName("SendStopped");
+    box.setWindowTitle("Send to IRC");
+    auto* icon = new QLabel(&box);
+    const int side = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+    icon->setPixmap(box.style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(side, side));
+    auto* words = new QLabel(text, &box);
+    words->setObjectName("SendStoppedText");
+    words->setWordWrap(true);
+    words->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* row = new QSpinBox(&box);
+    row->setObjectName("ResumeRow");
+    row->setRange(1, static_cast<int>(session.rowCount()));
+    row->setValue(static_cast<int>(session.resumeRow()) + 1);
+    row->setAccessibleName("First row of the rest");
+    auto* rowLabel = new QLabel("Send the rest from &row:", &box);
+    rowLabel->setBuddy(row);
+    auto* buttons = new QDialogButtonBox(&box);
+    auto* again = buttons->addButton("Send the &Rest", QDialogButtonBox::AcceptRole);
+    again->setObjectName("SendRest");
+    buttons->addButton(QDialogButtonBox::Close);
+    connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &box, &QDialog::reject);
+    auto* grid = new QGridLayout(&box);
+    grid->addWidget(icon, 0, 0, 2, 1, Qt::AlignTop);
+    grid->addWidget(words, 0, 1, 1, 2);
+    grid->addWidget(rowLabel, 1, 1);
+    grid->addWidget(row, 1, 2);
+    grid->addWidget(buttons, 2, 0, 1, 3);
+    grid->setColumnStretch(1, 1);
+    words->setMinimumWidth(420);
+    again->setDefault(true);
+    row->setFocus();
+    row->selectAll();
+    if (box.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(row->value() - 1);
 }
 
 } // namespace quarnasc

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,9 @@ class IrcSender : public QObject {
     void finished();
     // Offers what can follow a stop; true when the user chose to send again.
     bool offerAfterStop(const IrcSession& session);
+    // The box after a stop that leaves rows to send: what was confirmed, and the row the rest
+    // starts from (the session's choice, which the user may change); nothing on Close.
+    std::optional<std::size_t> chooseResumeRow(const QString& text, const IrcSession& session);
 
     QWidget* window_;
     std::unique_ptr<IrcServer> server_;

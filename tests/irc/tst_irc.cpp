@@ -253,8 +253,9 @@ class TestIrc : public QObject {
         QVERIFY(session.stop()->linkClosed);
         QCOMPARE(session.rowsAccepted(), std::size_t{8});
         QVERIFY(session.mayResume());
+        QCOMPARE(session.resumeRow(), std::size_t{8});
 
-        delivery.firstRow = session.rowsAccepted();
+        delivery.firstRow = session.resumeRow();
         IrcSession rest(delivery);
         joined(rest);
         const std::string lines = rest.poll({});
@@ -277,7 +278,7 @@ class TestIrc : public QObject {
     // between two checks still tells exactly where to go on.
     void echoedRowsAreCountedExactly() {
         Delivery delivery = threeRows();
-        delivery.rows.resize(20, "row");
+        delivery.rows.assign(20, "row");
         IrcSession session(delivery);
         session.start();
         session.receive(":srv CAP * ACK :echo-message");
@@ -299,6 +300,76 @@ class TestIrc : public QObject {
         QCOMPARE(lost.state(), IrcSession::State::Stopped);
         QCOMPARE(lost.stop()->describe(),
                  std::string("the connection closed (Remote host closed the connection)"));
+    }
+
+    // The rest of a stopped delivery starts where the stop leaves the rows: after a closed link
+    // that was not a flood kill, the server relayed what it read, so at the first row not
+    // written; after a flood kill or a refusal, at the first row not confirmed.
+    void theRestStartsWhereTheStopLeavesIt_data() {
+        QTest::addColumn<QString>("stop"); // a line from the server; empty: the connection lost
+        QTest::addColumn<bool>("fromWritten");
+        QTest::addColumn<QString>("why");
+        const QString relayed = "the server relays what it read before the link closed";
+        const QString dropped = "a server that closes the link for flooding drops what it had "
+                                "not read";
+        // Regression: a kill after 7 rows on a server that echoes nothing offered the rest from
+        // row 1, and the channel showed rows 1 to 7 twice.
+        QTest::newRow("killed by an operator")
+            << "ERROR :Closing link: (art@127.0.0.1) [Killed (op (spam))]" << true << relayed;
+        QTest::newRow("the connection lost") << "" << true << relayed;
+        QTest::newRow("a flood kill")
+            << "ERROR :Closing link: (art@127.0.0.1) [Excess Flood]" << false << dropped;
+        QTest::newRow("the receive queue full")
+            << "ERROR :Closing link: (art@127.0.0.1) [RecvQ exceeded]" << false << dropped;
+        QTest::newRow("refused by the channel")
+            << ":srv 404 art #art :Cannot send to channel" << false
+            << "after the server refused a row, what followed went nowhere";
+    }
+
+    void theRestStartsWhereTheStopLeavesIt() {
+        QFETCH(QString, stop);
+        QFETCH(bool, fromWritten);
+        QFETCH(QString, why);
+        Delivery delivery = threeRows(Pace::anyNetwork());
+        delivery.rows.resize(20, "row");
+        IrcSession session(delivery);
+        joined(session);
+        const PacedQueue::TimePoint start{};
+        for (auto now = start; now <= start + 12s; now += 500ms) {
+            session.poll(now);
+        }
+        session.receive(":srv PONG srv :quarnasc-row-8");
+        QCOMPARE(session.rowsSent(), std::size_t{10});
+        if (stop.isEmpty()) {
+            session.connectionLost("Connection reset by peer");
+        } else {
+            session.receive(stop.toStdString());
+        }
+        QCOMPARE(session.state(), IrcSession::State::Stopped);
+        QCOMPARE(session.rowsAccepted(), std::size_t{8});
+        QCOMPARE(session.resumeRow(), std::size_t{fromWritten ? 10u : 8u});
+        QVERIFY(session.mayResume());
+        QCOMPARE(QString::fromStdString(session.rowsReport()),
+                 "the server confirmed rows 1 to 8 of 20; rows 9 to 10 were sent without "
+                 "confirmation (" + why + ")");
+    }
+
+    // An echo confirms a row only as the next one not confirmed, in its channel with its text:
+    // a server that echoes each row twice confirms no row it never read.
+    void anEchoConfirmsOnlyTheNextRow() {
+        Delivery delivery = threeRows();
+        delivery.rows = {"one", "two", "three", "four"};
+        IrcSession session(delivery);
+        session.start();
+        session.receive(":srv CAP * ACK :echo-message");
+        joined(session);
+        session.poll({});
+        for (const char* echoed : {":art!~art@h PRIVMSG #art :one", ":art!~art@h PRIVMSG #art :one",
+                                   ":art!~art@h PRIVMSG #other :two",
+                                   ":art!~art@h PRIVMSG #ART :two"}) {
+            session.receive(echoed);
+        }
+        QCOMPARE(session.rowsAccepted(), std::size_t{2});
     }
 
     // The presets on a clock the test moves: when each of eight lines may go.
