@@ -246,7 +246,7 @@ std::optional<std::size_t> IrcSender::chooseResumeRow(const QString& text,
                                                       const IrcSession& session) {
     QDialog box(window_);
     box.setObjectName("SendStopped");
-    box.setWindowTitle("Send to IRC");
+    box.setWindowTitle("Sending Stopped");
     auto* icon = new QLabel(&box);
     const int side = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
     icon->setPixmap(box.style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(side, side));

@@ -48,6 +48,8 @@ class LoopbackIrc {
     quint16 tlsPort = 0;   // InspIRCd, TLS, self-signed
     quint16 passwordPort = 0; // InspIRCd, plain, the server password ServerPassword
     static constexpr const char* ServerPassword = "art-secret";
+    // ngircd's operator "op" (who may KILL a client).
+    static constexpr const char* OperatorPassword = "op-secret";
     // The SHA-256 fingerprint of the TLS port's certificate, as the sender shows it.
     QByteArray fingerprint;
 
@@ -81,8 +83,10 @@ class LoopbackIrc {
         write("ngircd.conf", QString("[Global]\nName = irc.ngircd.test\nInfo = test\n"
                                      "Listen = 127.0.0.1\nPorts = %1\nMotdPhrase = test\n"
                                      "[Limits]\nMaxNickLength = 30\nMaxPenaltyTime = 0\n"
-                                     "[Options]\nDNS = no\nIdent = no\nPAM = no\n")
-                                 .arg(ngircdPort));
+                                     "[Options]\nDNS = no\nIdent = no\nPAM = no\n"
+                                     "[Operator]\nName = op\nPassword = %2\n")
+                                 .arg(ngircdPort)
+                                 .arg(OperatorPassword));
         write("motd.txt", "test\n");
         write("inspircd.conf", inspircdConfig());
         launch(ngircd, {"-n", "-f", path("ngircd.conf")});

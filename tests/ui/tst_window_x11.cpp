@@ -995,6 +995,45 @@ class TestWindowX11 : public QObject {
         QVERIFY2(!kept.contains(LoopbackIrc::ServerPassword), kept.constData());
     }
 
+    // A delivery killed by an operator part way (ngircd, which echoes nothing: the rows are
+    // confirmed every 8) stops with the box that says so; Send the Rest at its first row sends
+    // what the channel has not shown, so that every row arrives once.
+    void aKilledDeliveryResumesWithoutRepeats() {
+        LoopbackIrc servers;
+        const QString error = servers.start();
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        ChannelRecorder recorder;
+        QVERIFY(recorder.join(servers.ngircdPort, "rec", "#kill"));
+        QTemporaryDir dir;
+        QByteArray art;
+        for (int row = 1; row <= 12; ++row) {
+            art += "row " + QByteArray::number(row) + "\r\n";
+        }
+        const QString path = dir.filePath("art.txt");
+        writeAll(path, art);
+        keepSendSettings(dir, servers.ngircdPort, "#kill", "fast");
+        RunningEditor editor({path}, dir.path());
+        QVERIFY(editor.origin.has_value());
+        editor.activate();
+        QVERIFY(openSendDialog());
+        keys({"Return"});
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.texts.size() >= 7, 20000);
+        QVERIFY(recorder.send(QByteArray("OPER op ") + LoopbackIrc::OperatorPassword));
+        QVERIFY(recorder.send("KILL artist :enough for now"));
+        QTRY_VERIFY_WITH_TIMEOUT(windowShown("^Sending Stopped$"), 10000);
+        QVERIFY2(recorder.texts.size() < 12, "the kill came after the last row");
+        keys({"Return"});
+
+        const Grid grid = readDrawing(std::string_view(art.constData(), art.size()));
+        QList<QByteArray> expected;
+        for (const std::string& row : artRows(grid, grid.columns(), ClientTheme::Light)) {
+            expected << QByteArray::fromStdString(rowText(row));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.texts.size(), expected.size(), 20000);
+        QVERIFY(recorder.send("PING :flush"));
+        QCOMPARE(recorder.texts, expected);
+    }
+
     // Closing the editor while it sends asks first: No keeps both going, Yes stops the sending
     // and closes.
     void quittingWhileSendingAsksFirst() {
