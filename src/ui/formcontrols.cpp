@@ -2,6 +2,7 @@
 // menu bar comes from its table (mainmenu.cpp).
 #include "tools/registry.h"
 #include "ui/formdesign.h"
+#include "ui/numberfield.h"
 #include "ui/mainwindow.h"
 #include "ui/toolcontrols.h"
 #include "ui/windowselection.h"
@@ -16,6 +17,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCheckBox>
+#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -32,8 +34,9 @@ void Tform1::buildControls() {
 
     // Wide enough for four digits: the width goes up to 1000.
     maxedit = place(new QLineEdit("80", client), "maxedit", {344, 20, 33, 23});
-    maxedit->setReadOnly(true);
     maxedit->setToolTip("Maximum Width of Drawing");
+    maxedit->setAccessibleName("Maximum width of the drawing");
+    maxedit->setValidator(new QIntValidator(1, MaxWidth, maxedit));
     auto* SpinButton1 = place(new SpinButton(client), "SpinButton1", {377, 20, 15, 21});
     connect(SpinButton1, &SpinButton::downClicked, this, &Tform1::SpinButton1DownClick);
     connect(SpinButton1, &SpinButton::upClicked, this, &Tform1::SpinButton1UpClick);
@@ -53,6 +56,8 @@ void Tform1::buildControls() {
     content->setPalette(white);
     pbox = place(new PaintBox(content), "pbox",
                  {PboxLeft, PboxTop, DesignSurfaceWidth, DesignSurfaceHeight});
+    new NumberFieldKeys(
+        maxedit, pbox, [this] { maxeditDone(); }, [this] { showWidth(); });
     auto* cutbox = place(new Shape(content), "cutbox", {64, 40, 25, 17});
     cutbox->setSelectionLook(true);
     cutbox->setToolTip("Click to remove this box");
@@ -68,6 +73,7 @@ void Tform1::buildControls() {
     });
     connect(tools_, &ToolControls::changed, this, &Tform1::showTool);
     tools_->showBrushCharacter(state_.brushChar);
+    tools_->returnFocusTo(pbox);
     QList<QAction*> toolActions;
     for (const ToolEntry& tool : toolRegistry()) {
         toolActions.push_back(tools_->action(tool.id));

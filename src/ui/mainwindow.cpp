@@ -81,7 +81,7 @@ Tform1::Tform1(QWidget* parent)
     client->installEventFilter(this);
     // The controls that take the keyboard hand the drawing's keys to it.
     for (QWidget* control : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (control == maxedit || characters_->isControl(control)) {
+        if (characters_->isControl(control)) {
             control->installEventFilter(this);
         }
     }
@@ -253,6 +253,16 @@ void Tform1::SpinButton1UpClick() {
     showWidth();
 }
 
+void Tform1::maxeditDone() {
+    bool number = false;
+    const int width = maxedit->text().toInt(&number);
+    if (number && width != state_.maxWidth) {
+        apply(
+            "Width", [this, width] { return editor_->setWidth(width); }, false, false);
+    }
+    showWidth();
+}
+
 void Tform1::showWidth() {
     // Set only when it changed: setting the text moves the field's own cursor.
     const QString width = QString::number(state_.maxWidth);
@@ -312,7 +322,7 @@ void Tform1::focusDrawing() {
 bool Tform1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == centralWidget() && event->type() == QEvent::Resize) {
         FormResize();
-    } else if (watched == pbox || watched == maxedit || characters_->isControl(watched)) {
+    } else if (watched == pbox || characters_->isControl(watched)) {
         if (event->type() == QEvent::ShortcutOverride) {
             // The window's shortcuts win over the control's own editing keys, but not while a
             // tool's gesture is under way: the drawing then takes the key (Escape cancels).

@@ -85,6 +85,9 @@ class Tform1 : public QMainWindow {
     void pboxMouseMove(QPoint position);
     void SpinButton1DownClick();
     void SpinButton1UpClick();
+    // Enter in the width field, or the focus leaving it: the width typed, held within its
+    // limits.
+    void maxeditDone();
     void CheckBox1Click();
     void xasciiclick(QPoint position);
     // A press in the row of recent characters types the one pressed.

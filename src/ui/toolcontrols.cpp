@@ -3,6 +3,7 @@
 #include "ui/toolcontrols.h"
 
 #include "tools/registry.h"
+#include "ui/numberfield.h"
 
 #include <QActionGroup>
 #include <QLabel>
@@ -119,13 +120,16 @@ ToolControls::ToolControls(QMainWindow* window, QMenu* menu, UserState& user,
     brushSize_->setObjectName("BrushSize1");
     brushSize_->setRange(1, 9);
     brushSize_->setToolTip("Size of the brush and the eraser, 1 to 9 cells");
-    // The drawing keeps the keyboard: typing goes into the art, never into this field.
-    brushSize_->setFocusPolicy(Qt::NoFocus);
+    brushSize_->setAccessibleName("Brush size");
+    // The size changes once the field is left or Enter pressed, not at every digit.
+    brushSize_->setKeyboardTracking(false);
+    sizeLabel->setBuddy(brushSize_);
     bar_->addWidget(brushSize_);
     connect(brushSize_, &QSpinBox::valueChanged, this, [this](int size) {
         options_.brushSize = size;
         emit changed();
     });
+    addBrushSizes(menu);
     addSwitch(menu, "R&ound Brush\tRound", "RoundBrush1", "A round brush (a square one when off)",
               &options_.roundBrush, false);
     addSwitch(menu, "F&illed Shapes\tFilled", "FilledShapes1", "Rectangles and ellipses are filled",
@@ -174,6 +178,44 @@ ToolControls::ToolControls(QMainWindow* window, QMenu* menu, UserState& user,
                                 "list, or take one with the eyedropper");
     brushCharacter_->setMinimumWidth(60);
     bar_->addWidget(brushCharacter_);
+}
+
+void ToolControls::returnFocusTo(QWidget* drawing) {
+    new NumberFieldKeys(
+        brushSize_, drawing, [this] { brushSize_->interpretText(); },
+        // Setting the value it has puts its text back.
+        [this] { brushSize_->setValue(brushSize_->value()); });
+}
+
+// Tools > Brush Size: the sizes, and a step either way by Ctrl+] and Ctrl+[ (painting
+// programs' keys, with Ctrl: a bracket alone is typed into the drawing).
+void ToolControls::addBrushSizes(QMenu* menu) {
+    QMenu* sizes = menu->addMenu("Brush Si&ze");
+    sizes->setObjectName("BrushSizes1");
+    auto* larger = sizes->addAction("&Larger");
+    larger->setObjectName("LargerBrush1");
+    larger->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_BracketRight));
+    connect(larger, &QAction::triggered, this, [this] { brushSize_->stepUp(); });
+    auto* smaller = sizes->addAction("&Smaller");
+    smaller->setObjectName("SmallerBrush1");
+    smaller->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_BracketLeft));
+    connect(smaller, &QAction::triggered, this, [this] { brushSize_->stepDown(); });
+    sizes->addSeparator();
+    auto* group = new QActionGroup(sizes);
+    for (int size = brushSize_->minimum(); size <= brushSize_->maximum(); ++size) {
+        auto* choice = sizes->addAction(QString("&%1 %2").arg(size).arg(size == 1 ? "cell" : "cells"));
+        choice->setObjectName(QString("BrushSize%1Cells").arg(size));
+        choice->setCheckable(true);
+        choice->setChecked(size == brushSize_->value());
+        group->addAction(choice);
+        connect(choice, &QAction::triggered, this, [this, size] { brushSize_->setValue(size); });
+    }
+    connect(brushSize_, &QSpinBox::valueChanged, this, [group](int size) {
+        const QList<QAction*> choices = group->actions();
+        if (size >= 1 && size <= choices.size()) {
+            choices[size - 1]->setChecked(true);
+        }
+    });
 }
 
 void ToolControls::addTool(const ToolEntry& entry, int number, QMenu* menu) {

@@ -43,6 +43,8 @@ class ToolControls : public QObject {
     QAction* action(Tool tool) const { return actions_[static_cast<std::size_t>(tool)]; }
     // Shows the character the tools paint with.
     void showBrushCharacter(char32_t character);
+    // The brush size field hands the focus back to drawing on Enter or Escape.
+    void returnFocusTo(QWidget* drawing);
 
   signals:
     // The tool or one of its options changed.
@@ -53,6 +55,7 @@ class ToolControls : public QObject {
     QAction* addSwitch(QMenu* menu, const QString& caption, const char* name, const QString& tip,
                        bool* option, bool checked);
     void setMirror();
+    void addBrushSizes(QMenu* menu);
 
     UserState& user_;
     ToolOptions& options_ = user_.toolOptions;

@@ -28,6 +28,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSpinBox>
 #include <QToolButton>
 #include <QtTest>
 
@@ -171,7 +172,6 @@ class TestEditing : public QObject {
         QTest::newRow("window") << "form1";
         QTest::newRow("extended character list") << "xascii";
         QTest::newRow("junk filter box") << "CheckBox1";
-        QTest::newRow("width field") << "maxedit";
     }
 
     void keysReachTheDrawingFromEveryControl() {
@@ -180,16 +180,57 @@ class TestEditing : public QObject {
         QWidget* target = control == "form1" ? &form : child(form, control);
         auto* list = child<QListWidget>(form, "xascii");
         list->setCurrentRow(5);
-        auto* edit = child<QLineEdit>(form, "maxedit");
-        edit->setCursorPosition(1);
         sendKeys(target, "abc<Left><Left><Del><Down><Up><End><Home><PgDn><PgUp><Right>");
         QCOMPARE(rowText(form, 0, 3), QString("ac "));
         QCOMPARE(form.state().curCol, 2);
         QCOMPARE(form.state().curRow, 0);
         // The keys the drawing used never reached the control.
         QCOMPARE(list->currentRow(), 5);
-        QCOMPARE(edit->cursorPosition(), 1);
-        QCOMPARE(edit->text(), QString("80"));
+    }
+
+    // A number field with the focus takes its keys: typed digits go into it, not into the art;
+    // Enter applies it and Escape puts it back, both handing the focus back to the drawing.
+    // Regression: the width field showed a focus frame while "120" went into the drawing.
+    void numberFieldsTakeTheirKeys_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("brushSize");
+        QTest::newRow("width: Enter applies")
+            << "maxedit" << "<End><BS*2>120<Enter>" << 120 << 1;
+        QTest::newRow("width: held within its limits") << "maxedit" << "<End><BS*2>3<Enter>"
+                                                       << MinWidth << 1;
+        QTest::newRow("width: Escape puts it back")
+            << "maxedit" << "<End><BS*2>120<Esc>" << 80 << 1;
+        QTest::newRow("brush size: Enter applies")
+            << "BrushSize1" << "<End><BS>4<Enter>" << 80 << 4;
+        QTest::newRow("brush size: Escape puts it back")
+            << "BrushSize1" << "<End><BS>4<Esc>" << 80 << 1;
+    }
+
+    void numberFieldsTakeTheirKeys() {
+        QFETCH(QString, field);
+        QFETCH(QString, keys);
+        QFETCH(int, width);
+        QFETCH(int, brushSize);
+        Tform1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QWidget* target = child(form, field);
+        QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(QApplication::focusWidget() == target ||
+                     QApplication::focusWidget()->parentWidget() == target,
+                 true);
+        sendKeys(QApplication::focusWidget(), keys);
+        QCOMPARE(rowText(form, 0, 3), QString("   "));
+        QCOMPARE(form.state().maxWidth, width);
+        QCOMPARE(child<QLineEdit>(form, "maxedit")->text(), QString::number(width));
+        QCOMPARE(form.state().toolOptions.brushSize, brushSize);
+        QCOMPARE(child<QSpinBox>(form, "BrushSize1")->text(), QString::number(brushSize));
+        QCOMPARE(QApplication::focusWidget(), form.surface());
+        // The drawing has the keys again.
+        sendKeys(form.surface(), "x");
+        QCOMPARE(rowText(form, 0, 1), QString("x"));
     }
 
     void mouseRuns_data() {

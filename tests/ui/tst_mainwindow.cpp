@@ -109,7 +109,6 @@ class TestMainWindow : public QObject {
         QVERIFY(!form.isWindowModified());
         QCOMPARE(form.objectName(), QString("form1"));
         QCOMPARE(child<QLineEdit>(form, "maxedit")->text(), QString("80"));
-        QVERIFY(child<QLineEdit>(form, "maxedit")->isReadOnly());
         QVERIFY(child<QCheckBox>(form, "CheckBox1")->isChecked());
         QVERIFY(child<QLabel>(form, "Label3")->isHidden());
         QVERIFY(child<QLabel>(form, "Label4")->isHidden());
