@@ -619,6 +619,40 @@ class TestFiles : public QObject {
         QCOMPARE(h.desk->warnings, QStringList{});
     }
 
+    // A drawing that came without a file (pasted as new, imported), thrown away by New or Open,
+    // leaves nothing to save: the mark goes and the next New asks nothing. Regression: the mark
+    // stuck when a history that was already empty was cleared, and every New asked again.
+    void discardingAFilelessDrawingLeavesNothingToSave_data() {
+        QTest::addColumn<QString>("came");
+        QTest::addColumn<QString>("then");
+        for (const char* came : {"PasteNew1", "ImportAnsi1"}) {
+            for (const char* then : {"New1", "open1"}) {
+                QTest::addRow("%s, then %s", came, then) << came << then;
+            }
+        }
+    }
+
+    void discardingAFilelessDrawingLeavesNothingToSave() {
+        QFETCH(QString, came);
+        QFETCH(QString, then);
+        Harness h;
+        QGuiApplication::clipboard()->setText("pasted");
+        h.desk->ansiName = dir.filePath("art.ans");
+        writeAll(h.desk->ansiName, "\x1b[1;34mansi\r\n");
+        h.openName = dir.filePath("plain.txt");
+        writeAll(h.openName, "plain\r\n");
+        h.trigger(qPrintable(came));
+        QVERIFY(h.form.isWindowModified());
+        h.desk->answer = FileEnvironment::Answer::Discard;
+        h.trigger(qPrintable(then));
+        QCOMPARE(h.desk->asked.size(), 1);
+        QVERIFY(!h.form.document().isModified());
+        QVERIFY(!h.form.isWindowModified());
+        h.trigger("New1");
+        QCOMPARE(h.desk->asked.size(), 1);
+        QVERIFY(!h.form.isWindowModified());
+    }
+
     // Block characters pasted, saved and opened again: UTF-8 on the disk, the same cells back.
     void blockCharactersPasteSaveAndOpen() {
         Harness h;
