@@ -66,4 +66,10 @@ void CanvasCommands::SpinButton2UpClick() {
     run("Height", [this] { return setHeight(form_.state(), form_.state().rows() + 1); });
 }
 
+void CanvasCommands::heighteditDone(int rows) {
+    if (rows != form_.state().rows()) {
+        run("Height", [this, rows] { return setHeight(form_.state(), rows); });
+    }
+}
+
 } // namespace quarnasc

@@ -30,6 +30,8 @@ class CanvasCommands {
     // The arrows beside the rows: one row fewer, one more.
     void SpinButton2DownClick();
     void SpinButton2UpClick();
+    // The rows typed into the status bar's field.
+    void heighteditDone(int rows);
 
   private:
     Tform1& form_;

@@ -3,14 +3,19 @@
 
 #include "model/editorstate.h"
 #include "ui/mainwindow.h"
+#include "ui/numberfield.h"
+#include "ui/paintbox.h"
 #include "ui/spinbutton.h"
 #include "ui/windowcommands.h"
 
 #include <QHBoxLayout>
+#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace quarnasc {
 namespace {
@@ -64,10 +69,21 @@ StatusLine::StatusLine(Tform1& window, QStatusBar& bar, const EditorState& state
     heightCaption->setObjectName("HeightLabel");
     heightedit = new QLineEdit(QString::number(state_.rows()), height);
     heightedit->setObjectName("heightedit");
-    heightedit->setReadOnly(true);
-    heightedit->setFocusPolicy(Qt::NoFocus);
     heightedit->setFixedWidth(44);
     heightedit->setToolTip("Rows of the Drawing");
+    heightedit->setAccessibleName("Rows of the drawing");
+    heightedit->setValidator(new QIntValidator(1, MaxCanvasRows, heightedit));
+    new NumberFieldKeys(
+        heightedit, window.surface(),
+        [this, &window] {
+            bool number = false;
+            const int rows = heightedit->text().toInt(&number);
+            if (number) {
+                window.commands().canvas.heighteditDone(std::clamp(rows, 1, MaxCanvasRows));
+            }
+            showRows(state_.rows());
+        },
+        [this] { showRows(state_.rows()); });
     SpinButton2 = new SpinButton(height);
     SpinButton2->setObjectName("SpinButton2");
     SpinButton2->setFixedSize(15, 21);

@@ -196,16 +196,18 @@ class TestEditing : public QObject {
         QTest::addColumn<QString>("keys");
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("brushSize");
+        QTest::addColumn<int>("rows");
         QTest::newRow("width: Enter applies")
-            << "maxedit" << "<End><BS*2>120<Enter>" << 120 << 1;
+            << "maxedit" << "<End><BS*2>120<Enter>" << 120 << 1 << 51;
         QTest::newRow("width: held within its limits") << "maxedit" << "<End><BS*2>3<Enter>"
-                                                       << MinWidth << 1;
+                                                       << MinWidth << 1 << 51;
         QTest::newRow("width: Escape puts it back")
-            << "maxedit" << "<End><BS*2>120<Esc>" << 80 << 1;
+            << "maxedit" << "<End><BS*2>120<Esc>" << 80 << 1 << 51;
+        QTest::newRow("rows: Enter applies") << "heightedit" << "<End><BS*2>60<Enter>" << 80 << 1 << 60;
         QTest::newRow("brush size: Enter applies")
-            << "BrushSize1" << "<End><BS>4<Enter>" << 80 << 4;
+            << "BrushSize1" << "<End><BS>4<Enter>" << 80 << 4 << 51;
         QTest::newRow("brush size: Escape puts it back")
-            << "BrushSize1" << "<End><BS>4<Esc>" << 80 << 1;
+            << "BrushSize1" << "<End><BS>4<Esc>" << 80 << 1 << 51;
     }
 
     void numberFieldsTakeTheirKeys() {
@@ -213,6 +215,7 @@ class TestEditing : public QObject {
         QFETCH(QString, keys);
         QFETCH(int, width);
         QFETCH(int, brushSize);
+        QFETCH(int, rows);
         Tform1 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -227,6 +230,7 @@ class TestEditing : public QObject {
         QCOMPARE(child<QLineEdit>(form, "maxedit")->text(), QString::number(width));
         QCOMPARE(form.state().toolOptions.brushSize, brushSize);
         QCOMPARE(child<QSpinBox>(form, "BrushSize1")->text(), QString::number(brushSize));
+        QCOMPARE(form.state().rows(), rows);
         QCOMPARE(QApplication::focusWidget(), form.surface());
         // The drawing has the keys again.
         sendKeys(form.surface(), "x");
