@@ -39,6 +39,20 @@ inline constexpr bool isCellColor(int index) {
     return (index >= 0 && index < PaletteSize) || index == DefaultColor;
 }
 
+// The colour step (+1 or -1) places from index along the swatch row, 0..15 then Default, round
+// again; an extended colour steps among the extended ones (16..98), leaving them at their ends
+// for the row (98 goes on to 0, 16 back to 15).
+inline constexpr std::uint8_t steppedColour(std::uint8_t index, int step) {
+    constexpr int Last = BasicColorCount; // Default's place in the row
+    if (index >= BasicColorCount && index < PaletteSize) {
+        const int next = index + step;
+        return static_cast<std::uint8_t>(next >= PaletteSize ? 0 : next);
+    }
+    const int place = index == DefaultColor ? Last : index;
+    const int next = (place + step + Last + 1) % (Last + 1);
+    return next == Last ? DefaultColor : static_cast<std::uint8_t>(next);
+}
+
 struct Rgb {
     std::uint8_t red = 0;
     std::uint8_t green = 0;

@@ -29,4 +29,9 @@ inline QString colourLabel(std::uint8_t index) {
     return "Default";
 }
 
+// A colour as the status bar names it, short: its number, "Def" for Default.
+inline QString colourName(std::uint8_t index) {
+    return index == DefaultColor ? QString("Def") : QString::number(index);
+}
+
 } // namespace quarnasc

@@ -9,7 +9,11 @@
 #include "ui/mainwindow.h"
 #include "ui/shape.h"
 
+#include <QKeyEvent>
 #include <QLabel>
+
+#include <algorithm>
+#include <vector>
 
 namespace quarnasc {
 namespace {
@@ -19,6 +23,8 @@ constexpr int SwatchLeft = 8;
 // Sixteen palette swatches and the Default one fill the row.
 constexpr int SwatchWidth = 36;
 constexpr int SwatchHeight = 17;
+constexpr const char* SwatchKeysHint =
+    "Space: foreground, Shift+Space: background, arrows: the next colour";
 
 QColor switchColor(std::uint8_t flag) {
     return flag != 0 ? SwitchOn : SwitchOff;
@@ -33,6 +39,85 @@ int trailingNumber(const QString& name) {
     return name.mid(start).toInt();
 }
 
+// The swatch row's keys; only the swatch last used takes the focus from Tab, so that Tab passes
+// the row in one step.
+class SwatchKeys : public QObject {
+  public:
+    SwatchKeys(std::vector<Shape*> swatches, QWidget* drawing, QObject* parent)
+        : QObject(parent), swatches_(std::move(swatches)), drawing_(drawing) {
+        for (Shape* swatch : swatches_) {
+            swatch->setFocusPolicy(swatch == swatches_.front() ? Qt::TabFocus : Qt::NoFocus);
+            swatch->installEventFilter(this);
+        }
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride) {
+            return false;
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const auto at = std::find(swatches_.begin(), swatches_.end(), watched);
+        if (at == swatches_.end()) {
+            return false;
+        }
+        const auto here = static_cast<int>(at - swatches_.begin());
+        const int last = static_cast<int>(swatches_.size()) - 1;
+        const bool shift = key->modifiers().testFlag(Qt::ShiftModifier);
+        int to = here;
+        bool choose = false;
+        bool leave = false;
+        switch (key->key()) {
+        case Qt::Key_Left:
+            to = here == 0 ? last : here - 1;
+            break;
+        case Qt::Key_Right:
+            to = here == last ? 0 : here + 1;
+            break;
+        case Qt::Key_Home:
+            to = 0;
+            break;
+        case Qt::Key_End:
+            to = last;
+            break;
+        case Qt::Key_Space:
+            choose = true;
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            choose = true;
+            leave = true;
+            break;
+        case Qt::Key_Escape:
+            leave = true;
+            break;
+        default:
+            return false;
+        }
+        if (event->type() == QEvent::ShortcutOverride) {
+            event->accept(); // the row's own keys, not the window's shortcuts
+            return true;
+        }
+        if (choose) {
+            emit swatches_[static_cast<std::size_t>(here)]->mousePressed(
+                shift ? Qt::RightButton : Qt::LeftButton);
+        }
+        if (to != here) {
+            Shape* next = swatches_[static_cast<std::size_t>(to)];
+            next->setFocusPolicy(Qt::TabFocus);
+            next->setFocus(Qt::OtherFocusReason);
+            swatches_[static_cast<std::size_t>(here)]->setFocusPolicy(Qt::NoFocus);
+        }
+        if (leave) {
+            drawing_->setFocus(Qt::OtherFocusReason);
+        }
+        return true;
+    }
+
+  private:
+    std::vector<Shape*> swatches_;
+    QWidget* drawing_;
+};
+
 } // namespace
 
 ColourBar::ColourBar(Tform1& window, QWidget* client) {
@@ -43,6 +128,8 @@ ColourBar::ColourBar(Tform1& window, QWidget* client) {
         // Its colour's number (as IRC text writes it) and name, then what a click does.
         swatch->setToolTip(colourLabel(static_cast<std::uint8_t>(k)) +
                            ": Click for Forground, Right Click for Background");
+        swatch->setAccessibleName(colourLabel(static_cast<std::uint8_t>(k)));
+        swatch->setAccessibleDescription(SwatchKeysHint);
         QObject::connect(swatch, &Shape::mousePressed, &window, &Tform1::choosecolor);
         palette_[static_cast<std::size_t>(k)] = swatch;
     }
@@ -55,6 +142,8 @@ ColourBar::ColourBar(Tform1& window, QWidget* client) {
     ShapeDefault->setToolTip("Default (99): the IRC client's own colours, which depend on its "
                              "theme. Click for Forground, Right Click for Background");
     ShapeDefault->setFont(windowFont());
+    ShapeDefault->setAccessibleName("Default (99)");
+    ShapeDefault->setAccessibleDescription(SwatchKeysHint);
     QObject::connect(ShapeDefault, &Shape::mousePressed, &window, &Tform1::choosecolor);
 
     Sample = place(new QLabel("Sample", client), "Sample", {8, 22, 48, 15});
@@ -151,6 +240,19 @@ std::uint8_t ColourBar::colourOf(const QObject* swatch) const {
 
 void ColourBar::popUpExtendedColours() {
     extended_->popUpAt(Shape19->mapToGlobal(QPoint(0, Shape19->height())));
+}
+
+void ColourBar::takeKeys(QWidget* drawing, QWidget* next) {
+    std::vector<Shape*> row(palette_.begin(), palette_.end());
+    row.push_back(ShapeDefault);
+    QWidget* before = drawing;
+    for (Shape* swatch : row) {
+        swatch->setFocusPolicy(Qt::TabFocus); // the order takes only widgets that take focus
+        QWidget::setTabOrder(before, swatch);
+        before = swatch;
+    }
+    QWidget::setTabOrder(before, next);
+    swatchKeys_ = new SwatchKeys(std::move(row), drawing, ShapeDefault);
 }
 
 void ColourBar::fitWidth(int clientWidth) {

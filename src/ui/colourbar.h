@@ -41,6 +41,11 @@ class ColourBar {
     void popUpExtendedColours();
     // The swatches share the client's width as they share the design width.
     void fitWidth(int clientWidth);
+    // The swatch row by the keyboard: Tab reaches the swatch last used (at first the first),
+    // Left and Right (Home, End) move along the row, Space takes the colour as the foreground
+    // and Shift+Space as the background, Enter and Shift+Enter the same and back to the
+    // drawing, Escape back to the drawing. Tab goes from drawing to the row, then to next.
+    void takeKeys(QWidget* drawing, QWidget* next);
 
   private:
     std::array<Shape*, SwatchCount> palette_{}; // Shape1..Shape16: the colour swatches
@@ -58,6 +63,7 @@ class ColourBar {
     QLabel* Label3 = nullptr;                   // "BOLD": the cell under the pointer is bold
     QLabel* Label4 = nullptr;                   // "UND": the cell under the pointer is underlined
     double paletteRatio_ = 0.0;                 // a swatch's share of the client's width
+    QObject* swatchKeys_ = nullptr;             // the row's keys (takeKeys)
 };
 
 } // namespace quarnasc

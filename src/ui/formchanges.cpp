@@ -29,6 +29,7 @@ void Tform1::followDocument() {
         view_->fitToChange(change);
         showWidth();
         facts_->follow(change);
+        statusLine_->follow(change);
         if (origin == Origin::History) {
             view_->renderer().placecursor(state_.curCol, state_.curRow);
         } else if (origin == Origin::Elsewhere) {

@@ -7,6 +7,7 @@
 #include "tools/registry.h"
 #include "ui/colourbar.h"
 #include "ui/drawingview.h"
+#include "ui/colors.h"
 #include "ui/mainwindow.h"
 #include "ui/windowselection.h"
 
@@ -21,13 +22,6 @@
 #include <QLabel>
 
 namespace quarnasc {
-namespace {
-
-QString colourName(std::uint8_t index) {
-    return index == DefaultColor ? QString("Def") : QString::number(index);
-}
-
-} // namespace
 
 void Tform1::placechar(Qt::MouseButton button, QPoint position) {
     DrawingTool& tool = toolHost_->active();

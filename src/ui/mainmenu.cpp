@@ -129,7 +129,7 @@ std::vector<MenuEntry> table() {
         command("Edit1", "Select &All", "SelectAll1",
                 [](Tform1& w) { w.commands().selection.SelectAll1Click(); }, {ctrl(Qt::Key_A)}),
         separator("Edit1"),
-        command("Edit1", "Fa&vourite Characters...", "Favourites1", &Tform1::Favourites1Click),
+        command("Edit1", "Favourite Charact&ers...", "Favourites1", &Tform1::Favourites1Click),
         separator("Edit1"),
         command(
             "Edit1", "Copy as PN&G", "CopyAsPng1",
@@ -183,6 +183,14 @@ std::vector<MenuEntry> table() {
         separator("View1"),
         command("View1", "&Extended Colours...", "ExtendedColours1", &Tform1::ExtendedColours1Click,
                 {ctrl(Qt::Key_K)}),
+        command("View1", "&Next Foreground Colour", "NextForeground1",
+                [](Tform1& w) { w.stepColour(Qt::LeftButton, 1); }, {ctrl(Qt::Key_Period)}),
+        command("View1", "&Previous Foreground Colour", "PreviousForeground1",
+                [](Tform1& w) { w.stepColour(Qt::LeftButton, -1); }, {ctrl(Qt::Key_Comma)}),
+        command("View1", "Ne&xt Background Colour", "NextBackground1",
+                [](Tform1& w) { w.stepColour(Qt::RightButton, 1); }, {ctrl(Qt::Key_Apostrophe)}),
+        command("View1", "Pre&vious Background Colour", "PreviousBackground1",
+                [](Tform1& w) { w.stepColour(Qt::RightButton, -1); }, {ctrl(Qt::Key_Semicolon)}),
         submenu("View1", "Client &Theme", "ClientTheme1"),
         choice(
             "ClientTheme1", "&Light", "ThemeLight1",

@@ -88,7 +88,8 @@ Tform1::Tform1(QWidget* parent)
     pbox->installEventFilter(this);
     // The drawing takes the keyboard first, so that shortcuts act on it.
     pbox->setFocusPolicy(Qt::StrongFocus);
-    setTabOrder(pbox, maxedit);
+    // Tab: the drawing, the colour swatches (one step, arrows along them), the width field.
+    colourBar_->takeKeys(pbox, maxedit);
     updateTitle();
     facts_ = std::make_unique<DrawingFacts>(state_, files_, *statusLine_, menu_, *pbox);
     view_->setZoom(Zoom::actualSize());
@@ -144,6 +145,11 @@ void Tform1::ExtendedColours1Click() {
     colourBar_->popUpExtendedColours();
 }
 
+void Tform1::stepColour(Qt::MouseButton which, int step) {
+    const std::uint8_t now = which == Qt::LeftButton ? state_.fgIndex : state_.bgIndex;
+    chooseColourNumber(steppedColour(now, step), which);
+}
+
 void Tform1::chooseColourNumber(std::uint8_t index, Qt::MouseButton button) {
     if (button == Qt::LeftButton) {
         state_.fgIndex = index;
@@ -152,6 +158,7 @@ void Tform1::chooseColourNumber(std::uint8_t index, Qt::MouseButton button) {
     }
     colourBar_->showCurrentColours(state_);
     document_.breakTyping();
+    showTool(); // the tool's hint names the colours
 }
 
 void Tform1::boldclick() {

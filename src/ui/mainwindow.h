@@ -71,6 +71,9 @@ class Tform1 : public QMainWindow {
     void FormResize();
     void setcolors();
     void choosecolor(Qt::MouseButton button);
+    // The current foreground (LeftButton) or background (RightButton) colour step places along
+    // the swatch row (steppedColour).
+    void stepColour(Qt::MouseButton which, int step);
     // A click on a colour: the left button makes index the foreground, the right the
     // background.
     void chooseColourNumber(std::uint8_t index, Qt::MouseButton button);

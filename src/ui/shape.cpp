@@ -52,6 +52,21 @@ void Shape::paintEvent(QPaintEvent*) {
     }
     painter.setPen(Qt::black);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (hasFocus()) {
+        // Dotted in the colour that stands out on the brush.
+        painter.setPen(QPen(brushColor_.lightness() > 128 ? Qt::black : Qt::white, 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(2, 2, -3, -3));
+    }
+}
+
+void Shape::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void Shape::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void Shape::mousePressEvent(QMouseEvent* event) {

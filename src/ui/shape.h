@@ -30,6 +30,9 @@ class Shape : public QWidget {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    // A shape that takes the keyboard (a swatch) shows a dotted frame while it has it.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     QColor brushColor_ = Qt::white;

@@ -2,6 +2,7 @@
 #include "ui/statusline.h"
 
 #include "model/editorstate.h"
+#include "ui/colors.h"
 #include "ui/mainwindow.h"
 #include "ui/numberfield.h"
 #include "ui/paintbox.h"
@@ -22,10 +23,6 @@ namespace {
 
 // Milliseconds between two updates of the pointer label at most.
 constexpr int PointerLabelInterval = 40;
-
-QString colourName(std::uint8_t index) {
-    return index == DefaultColor ? QString("Def") : QString::number(index);
-}
 
 } // namespace
 
@@ -113,6 +110,17 @@ void StatusLine::showPointerCell(CellPoint cell) {
         writePointerLabel();
     } else if (!pointerTimer_->isActive()) {
         pointerTimer_->start(PointerLabelInterval - static_cast<int>(pointerShown_.elapsed()));
+    }
+}
+
+void StatusLine::follow(const Change& change) {
+    bool touched = change.wholeDrawing || change.widthBefore != change.widthAfter ||
+                   change.sizeBefore != change.sizeAfter;
+    for (std::size_t k = 0; k < change.cells.size() && !touched; ++k) {
+        touched = change.cells[k].col == pointerCell_.col && change.cells[k].row == pointerCell_.row;
+    }
+    if (touched) {
+        writePointerLabel();
     }
 }
 

@@ -4,6 +4,7 @@
 // encoding Save writes, the cursor row's saved length and the zoom.
 #pragma once
 
+#include "model/change.h"
 #include "model/tooloptions.h"
 
 #include <QElapsedTimer>
@@ -30,6 +31,8 @@ class StatusLine : public QObject {
 
     void showTool(const QString& text);
     void showPointerCell(CellPoint cell);
+    // A change to the drawing: the pointer's cell is read again when the change took it in.
+    void follow(const Change& change);
     void showRows(int rows);
     void showEncoding(const QString& text);
     void showRowBytes(const QString& text);

@@ -154,6 +154,56 @@ class TestEditing : public QObject {
         QCOMPARE(form.state().Grid(2, 0), (Cell{'a', 4, 11, 1, 0}));
     }
 
+    // Colours from the keyboard: Ctrl+. and Ctrl+, step the foreground along the swatch row
+    // (0..15, Default, round again), Ctrl+' and Ctrl+; the background; Tab from the drawing
+    // reaches the row, arrows move along it, Space takes the foreground, Shift+Space the
+    // background, Enter goes back to the drawing. The tool's hint names the new colours.
+    // Regressions: no key chose a colour; the hint kept the old colours after a swatch click.
+    void coloursFromTheKeyboard() {
+        Tform1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        auto* hint = child<QLabel>(form, "ToolLabel");
+        child<QAction>(form, "BrushTool1")->trigger();
+        QTest::keyClick(form.surface(), Qt::Key_Period, Qt::ControlModifier);
+        QCOMPARE(form.state().fgIndex, std::uint8_t{0}); // from Default, round to 0
+        QTest::keyClick(form.surface(), Qt::Key_Comma, Qt::ControlModifier);
+        QTest::keyClick(form.surface(), Qt::Key_Comma, Qt::ControlModifier);
+        QCOMPARE(form.state().fgIndex, std::uint8_t{15});
+        QTest::keyClick(form.surface(), Qt::Key_Apostrophe, Qt::ControlModifier);
+        QCOMPARE(form.state().bgIndex, std::uint8_t{0});
+        QTest::keyClick(form.surface(), Qt::Key_Semicolon, Qt::ControlModifier);
+        QCOMPARE(form.state().bgIndex, DefaultColor);
+        form.chooseColourNumber(98, Qt::LeftButton);
+        QTest::keyClick(form.surface(), Qt::Key_Period, Qt::ControlModifier);
+        QCOMPARE(form.state().fgIndex, std::uint8_t{0}); // the extended colours end at 98
+        QVERIFY2(hint->text().contains("0 on Def"), qPrintable(hint->text()));
+
+        QTest::keyClick(form.surface(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), child(form, "Shape1"));
+        for (int step = 0; step < 4; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(QApplication::focusWidget(), child(form, "Shape5"));
+        QCOMPARE(form.state().fgIndex, std::uint8_t{4});
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space, Qt::ShiftModifier);
+        QCOMPARE(form.state().bgIndex, std::uint8_t{3});
+        QVERIFY2(hint->text().contains("4 on 3"), qPrintable(hint->text()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(form.state().fgIndex, DefaultColor);
+        QCOMPARE(QApplication::focusWidget(), form.surface());
+        // The row is one step of Tab, and keeps the swatch last used.
+        QTest::keyClick(form.surface(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), child(form, "ShapeDefault"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), child(form, "maxedit"));
+        // Nothing was typed into the drawing.
+        QCOMPARE(rowText(form, 0, 2), QString("  "));
+    }
+
     void insertKeyAndLabelShareOneToggle() {
         Tform1 form;
         auto* indicator = child<Shape>(form, "Shape21");

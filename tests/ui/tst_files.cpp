@@ -619,6 +619,24 @@ class TestFiles : public QObject {
         QCOMPARE(h.desk->warnings, QStringList{});
     }
 
+    // The readout of the cell under the pointer follows the drawing: after Open it reads the
+    // opened drawing's cell. Regression: it showed the previous drawing's cell until the pointer
+    // moved to another cell.
+    void thePointerReadoutFollowsOpen() {
+        Harness h;
+        h.form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&h.form));
+        sendKeys(&h.form, "a");
+        movePointer(h.form.surface(), cellPoint(h.form, 1, 0));
+        auto* readout = child<QLabel>(h.form, "PointerLabel");
+        QTRY_VERIFY2(readout->text().startsWith("Col 1, Row 1: 'a'"), qPrintable(readout->text()));
+        h.openName = dir.filePath("other.txt");
+        writeAll(h.openName, "z\r\n");
+        h.desk->answer = FileEnvironment::Answer::Discard;
+        h.trigger("open1");
+        QTRY_VERIFY2(readout->text().startsWith("Col 1, Row 1: 'z'"), qPrintable(readout->text()));
+    }
+
     // A drawing that came without a file (pasted as new, imported), thrown away by New or Open,
     // leaves nothing to save: the mark goes and the next New asks nothing. Regression: the mark
     // stuck when a history that was already empty was cleared, and every New asked again.
