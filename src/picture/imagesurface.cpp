@@ -264,6 +264,65 @@ void ImageSurface::setBrushColor(Rgb color) {
     brushColor_ = qRgbOf(color);
 }
 
+namespace {
+
+// A block element (U+2580..U+259F but the shades) as up to four boxes in eighths of the cell:
+// left, top, right, bottom. Painted as boxes, blocks tile without the seams a glyph leaves where
+// it falls short of the cell's edges.
+struct Eighths {
+    int left;
+    int top;
+    int right;
+    int bottom;
+};
+
+std::vector<Eighths> blockBoxes(char32_t ch) {
+    if (ch >= 0x2581 && ch <= 0x2588) { // lower one eighth .. full block
+        return {{0, 8 - static_cast<int>(ch - 0x2580), 8, 8}};
+    }
+    if (ch >= 0x2589 && ch <= 0x258F) { // left seven eighths .. left one eighth
+        return {{0, 0, 8 - static_cast<int>(ch - 0x2588), 8}};
+    }
+    constexpr Eighths TopLeft{0, 0, 4, 4};
+    constexpr Eighths TopRight{4, 0, 8, 4};
+    constexpr Eighths BottomLeft{0, 4, 4, 8};
+    constexpr Eighths BottomRight{4, 4, 8, 8};
+    switch (ch) {
+    case 0x2580:
+        return {{0, 0, 8, 4}};
+    case 0x2590:
+        return {{4, 0, 8, 8}};
+    case 0x2594:
+        return {{0, 0, 8, 1}};
+    case 0x2595:
+        return {{7, 0, 8, 8}};
+    case 0x2596:
+        return {BottomLeft};
+    case 0x2597:
+        return {BottomRight};
+    case 0x2598:
+        return {TopLeft};
+    case 0x2599:
+        return {TopLeft, BottomLeft, BottomRight};
+    case 0x259A:
+        return {TopLeft, BottomRight};
+    case 0x259B:
+        return {TopLeft, TopRight, BottomLeft};
+    case 0x259C:
+        return {TopLeft, TopRight, BottomRight};
+    case 0x259D:
+        return {TopRight};
+    case 0x259E:
+        return {TopRight, BottomLeft};
+    case 0x259F:
+        return {TopRight, BottomLeft, BottomRight};
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
 const std::vector<QRgb>& ImageSurface::glyph(const GlyphKey& key) {
     if (const auto found = glyphs_.find(key); found != glyphs_.end()) {
         return found->second;
@@ -307,6 +366,22 @@ const std::vector<QRgb>& ImageSurface::glyph(const GlyphKey& key) {
     }
     const QRawFont& raw = *kept;
     const QString text = QString::fromUcs4(&key.ch, 1);
+    if (const std::vector<Eighths> boxes = blockBoxes(key.ch); !boxes.empty()) {
+        // In picture pixels, so that the boxes meet at every scale.
+        const auto at = [](int eighths, int size) { return (eighths * size + 4) / 8; };
+        for (const Eighths& box : boxes) {
+            const int left = at(box.left, tileWidth);
+            const int right = at(box.right, tileWidth);
+            for (int y = at(box.top, tileHeight); y < at(box.bottom, tileHeight); ++y) {
+                auto* line = reinterpret_cast<QRgb*>(scratch_.scanLine(y));
+                std::fill(line + left, line + right, key.font);
+            }
+        }
+        if ((key.style & UnderlineStyle) != 0) {
+            painter.drawText(QPoint(0, ascent_), QString(" ")); // the underline alone
+        }
+        return keep(key, tileWidth, tileHeight);
+    }
     const QList<quint32> indexes =
         (key.style & UnderlineStyle) == 0 && raw.isValid() && raw.supportsCharacter(key.ch)
             ? raw.glyphIndexesForString(text)
@@ -320,6 +395,10 @@ const std::vector<QRgb>& ImageSurface::glyph(const GlyphKey& key) {
     } else {
         painter.drawText(QPoint(0, ascent_), text);
     }
+    return keep(key, tileWidth, tileHeight);
+}
+
+const std::vector<QRgb>& ImageSurface::keep(const GlyphKey& key, int tileWidth, int tileHeight) {
     std::vector<QRgb> pixels(static_cast<std::size_t>(tileWidth * tileHeight));
     for (int y = 0; y < tileHeight; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(scratch_.constScanLine(y));

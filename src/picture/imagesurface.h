@@ -93,6 +93,8 @@ class ImageSurface : public Surface {
 
     // The pixels of a cell of this look, drawn on first use.
     const std::vector<QRgb>& glyph(const GlyphKey& key);
+    // Keeps the scratch tile's pixels as the look of key.
+    const std::vector<QRgb>& keep(const GlyphKey& key, int tileWidth, int tileHeight);
     void changed(const QRect& rect);
     // drawOn when each screen pixel stands for d x d drawing pixels.
     void drawReduced(QPainter& painter, const QRect& screen, int d) const;

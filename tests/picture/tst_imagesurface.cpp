@@ -34,8 +34,8 @@ QImage plainCell(const EditorState& state, const Cell& cell, int width) {
 }
 
 Grid variedGrid() {
-    static constexpr char32_t Characters[] = {'A',  'g',  'W',  '@',  '_',  U'é',
-                                              U'€', U'▀', U'█', U'░', U'┼', U'漢'};
+    static constexpr char32_t Characters[] = {'A', 'g',  'W',  '@',  '_',
+                                              U'é', U'€', U'░', U'┼', U'漢'};
     Grid grid;
     GridWriter writer(grid);
     int i = 0;
@@ -84,6 +84,72 @@ class TestImageSurface : public QObject {
             }
         }
         QVERIFY(surface.keptGlyphs() > 0);
+    }
+
+    // Full, half and quarter blocks fill their part of the cell as boxes, at every scale of the
+    // window and of Export PNG, so that neighbours tile without seams: full blocks leave no pixel
+    // unpainted, a half block's ink ends on one straight line near the middle. Regression: at 6x
+    // black full blocks showed grey lines between them, and Export PNG at 2x lines inside navy
+    // areas.
+    void blocksTileWithoutSeams() {
+        EditorState state;
+        measureDrawingFont(state);
+        for (int col = 1; col <= 3; ++col) {
+            for (int row = 0; row <= 1; ++row) {
+                place(state.Grid, col, row, Cell{U'\u2588', 2, 4, 0, 0});
+            }
+            place(state.Grid, col, 2, Cell{U'\u2580', 2, 4, 0, 0});
+            place(state.Grid, col, 3, Cell{U'\u2590', 2, 4, 0, 0});
+            // Upper left and lower right, underlined: the underline still shows.
+            place(state.Grid, col, 4, Cell{U'\u259A', 2, 4, 0, 1});
+        }
+        const QRgb navy = qRgb(0, 0, 128);
+        for (int scale = 1; scale <= 6; ++scale) {
+            ImageSurface window;
+            window.create(drawingPictureSize(state, 1), drawingFont());
+            window.setScale(scale);
+            NullScrollView view;
+            EditorState shown = state;
+            Renderer(shown, window, view).paintArea(false);
+            for (const auto& [where, picture] :
+                 {std::pair{"window", window.image()}, std::pair{"export", renderDrawing(state, scale)}}) {
+                const int w = state.charWidth * scale;
+                const int h = state.lineHeight * scale;
+                const auto inked = [&](int x, int y) { return picture.pixel(x, y) == navy; };
+                const QString at = QString("%1 at %2x: ").arg(where).arg(scale);
+                for (int x = 0; x < 3 * w; ++x) {
+                    for (int y = 0; y < 2 * h; ++y) {
+                        QVERIFY2(inked(x, y), qPrintable(at + QString("full %1,%2").arg(x).arg(y)));
+                    }
+                }
+                // The upper half: every column inked down to the same row, that row near the
+                // middle; the right half likewise across.
+                int inkedRows = 0;
+                while (inkedRows < h && inked(0, 2 * h + inkedRows)) {
+                    ++inkedRows;
+                }
+                QVERIFY2(std::abs(2 * inkedRows - h) <= 2 * scale, qPrintable(at + "upper half"));
+                int blankColumns = 0;
+                while (blankColumns < w && !inked(blankColumns, 3 * h)) {
+                    ++blankColumns;
+                }
+                QVERIFY2(std::abs(2 * blankColumns - w) <= 2 * scale, qPrintable(at + "right half"));
+                for (int x = 0; x < 3 * w; ++x) {
+                    for (int y = 0; y < h; ++y) {
+                        QVERIFY2(inked(x, 2 * h + y) == (y < inkedRows),
+                                 qPrintable(at + QString("upper half %1,%2").arg(x).arg(y)));
+                        QVERIFY2(inked(x, 3 * h + y) == (x % w >= blankColumns),
+                                 qPrintable(at + QString("right half %1,%2").arg(x).arg(y)));
+                    }
+                }
+                QVERIFY2(inked(0, 4 * h) && !inked(w - 1, 4 * h), qPrintable(at + "quarters"));
+                bool underline = false;
+                for (int y = 4 * h + inkedRows; y < 5 * h && !underline; ++y) {
+                    underline = inked(0, y);
+                }
+                QVERIFY2(underline, qPrintable(at + "the underline"));
+            }
+        }
     }
 
     // A copy of the picture keeps what it showed when it was taken.
