@@ -227,6 +227,12 @@ void IrcSession::connectionLost(std::string_view reason) {
     }
 }
 
+void IrcSession::couldNotConnect(std::string_view reason) {
+    if (state_ != State::Done && state_ != State::Stopped) {
+        stopWith(DeliveryStop{"", std::string(reason), "could not connect to the server", true});
+    }
+}
+
 std::string IrcSession::unpaced(std::string lines) {
     for (std::size_t at = 0; (at = lines.find('\n', at)) != std::string::npos; ++at) {
         ++unpaced_;

@@ -47,8 +47,10 @@ class IrcSession {
     // The rows (and checks) that may go at now; call again at nextTime(). Every line written
     // counts in the pace: those of registration, the JOIN and PONGs as of this call.
     std::string poll(PacedQueue::TimePoint now);
-    // The connection ended (or could not be made) without the server saying why.
+    // The connection ended without the server saying why.
     void connectionLost(std::string_view reason);
+    // The connection could not be made (refused, no such host, no answer).
+    void couldNotConnect(std::string_view reason);
     PacedQueue::TimePoint nextTime(PacedQueue::TimePoint now) const { return pace_.nextAt(now); }
     // Whether rows or checks are still to be written (at nextTime()).
     bool hasLinesToWrite() const;

@@ -63,12 +63,14 @@ IrcConnection::IrcConnection(IrcServer server, Delivery delivery, QObject* paren
     silenceTimer_.setInterval(SilenceMs);
     connect(&paceTimer_, &QTimer::timeout, this, &IrcConnection::pollRows);
     connect(&silenceTimer_, &QTimer::timeout, this, [this] {
-        session_.connectionLost("the server has not answered for " +
-                                std::to_string(SilenceMs / 1000) + " s");
+        const std::string silence =
+            "the server has not answered for " + std::to_string(SilenceMs / 1000) + " s";
+        opened_ ? session_.connectionLost(silence) : session_.couldNotConnect(silence);
         socket_.abort();
         finish();
     });
     connect(&socket_, &QSslSocket::connected, this, [this] {
+        opened_ = true;
         if (!server_.tls) {
             connected();
         }
@@ -207,9 +209,11 @@ void IrcConnection::disconnected() {
     }
     received_.append('\n'); // a last line without its line end still counts
     readLines();
-    session_.connectionLost(socket_.error() == QAbstractSocket::UnknownSocketError
-                                ? "the server closed the connection"
-                                : socket_.errorString().toStdString());
+    const std::string reason = socket_.error() == QAbstractSocket::UnknownSocketError
+                                   ? "the server closed the connection"
+                                   : socket_.errorString().toStdString();
+    // A connection that was never made did not close: say so (a wrong port, a server down).
+    opened_ ? session_.connectionLost(reason) : session_.couldNotConnect(reason);
     finish();
 }
 

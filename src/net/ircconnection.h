@@ -76,6 +76,7 @@ class IrcConnection : public QObject {
     QString unverifiedFingerprint_;
     QStringList certificateErrors_;
     bool finished_ = false;
+    bool opened_ = false; // the connection was made (before TLS)
     bool leaving_ = false;
 };
 

@@ -151,19 +151,6 @@ QString DesktopFiles::chooseAnsiFile(QWidget* parent) {
     return dialog.selectedFiles().constFirst();
 }
 
-QString DesktopFiles::choosePictureFile(QWidget* parent) {
-    QFileDialog dialog(parent);
-    dialog.setObjectName("PictureDialog1");
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix("png");
-    dialog.setNameFilters({"PNG pictures (*.png)", "All files (*)"});
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return {};
-    }
-    return dialog.selectedFiles().constFirst();
-}
-
 QString DesktopFiles::chooseExportFile(QWidget* parent, const QString& title, const QString& filter,
                                        const QString& suffix, const QString& proposed) {
     QFileDialog dialog(parent, title, proposed);

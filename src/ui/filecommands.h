@@ -40,8 +40,6 @@ class FileEnvironment {
     virtual QString chooseIrcFile(QWidget* parent, const QString& proposed) {
         return chooseSaveFile(parent, proposed);
     }
-    // The name of a PNG picture to export to; empty when cancelled.
-    virtual QString choosePictureFile(QWidget* parent) = 0;
     // The name of ANSI art to import; empty when cancelled.
     virtual QString chooseAnsiFile(QWidget* parent) = 0;
     // The name of a file to export to, in a dialog titled title showing filter (suffix is added
@@ -72,7 +70,6 @@ class DesktopFiles : public FileEnvironment {
     QString chooseOpenFile(QWidget* parent, const QString& remembered) override;
     QString chooseSaveFile(QWidget* parent, const QString& remembered) override;
     QString chooseIrcFile(QWidget* parent, const QString& proposed) override;
-    QString choosePictureFile(QWidget* parent) override;
     QString chooseAnsiFile(QWidget* parent) override;
     QString chooseExportFile(QWidget* parent, const QString& title, const QString& filter,
                              const QString& suffix, const QString& proposed) override;

@@ -14,7 +14,8 @@
 namespace quarnasc {
 
 bool FileCommands::exportPicture(const EditorState& state, int scale) {
-    const QString name = environment_->choosePictureFile(window_);
+    const QString name = environment_->chooseExportFile(
+        window_, "Export PNG Picture", "PNG pictures (*.png)", "png", proposedExportName("png"));
     if (name.isEmpty()) {
         return false;
     }

@@ -34,7 +34,10 @@ int main(int argc, char** argv) {
     QSettings settings;
     if (!form1.restoreGeometry(settings.value("window/geometry").toByteArray())) {
         if (const QScreen* screen = QApplication::primaryScreen()) {
-            form1.move(screen->availableGeometry().center() - form1.rect().center());
+            // Never larger than the screen leaves room for.
+            const QRect room = screen->availableGeometry();
+            form1.resize(form1.size().boundedTo(room.size() - (form1.frameSize() - form1.size())));
+            form1.move(room.center() - form1.rect().center());
         }
     }
     form1.show();

@@ -73,9 +73,13 @@ Tform1::Tform1(QWidget* parent)
     showTool();
     // Below this the toolbar's controls would overlap: "Junk Filter" runs into the width.
     client->setMinimumSize(MinClientWidth, MinClientHeight);
-    resize(DesignClientWidth, DesignClientHeight + menuBar()->sizeHint().height() +
-                                  tools_->toolBar()->sizeHint().height() +
-                                  statusBar()->sizeHint().height());
+    // The design size, wide enough that the tool bar's switches and the status bar's readouts
+    // all show at first (the design size stays the least).
+    const int shownWidth = std::max({DesignClientWidth, tools_->toolBar()->sizeHint().width(),
+                                     statusBar()->sizeHint().width()});
+    resize(shownWidth, DesignClientHeight + menuBar()->sizeHint().height() +
+                           tools_->toolBar()->sizeHint().height() +
+                           statusBar()->sizeHint().height());
 
     FormCreate();
     client->installEventFilter(this);

@@ -166,6 +166,22 @@ class TestIrcServers : public QObject {
         QVERIFY(recorder.texts.isEmpty());
     }
 
+    // A port where no server listens is told as a connection never made, not as one that
+    // closed (regression: "the connection closed (Connection refused)").
+    void aWrongPortIsToldAsNoConnection() {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        const quint16 port = probe.serverPort();
+        probe.close();
+        IrcConnection connection(plain(port),
+                                 deliveryOf(numberedRows(2), "artist", "#x", Pace::ownServer()));
+        QVERIFY(deliver(connection));
+        QCOMPARE(connection.session().state(), IrcSession::State::Stopped);
+        QCOMPARE(connection.session().stop()->describe(),
+                 std::string("could not connect to the server (Connection refused)"));
+        QVERIFY(!connection.session().mayResume());
+    }
+
     // quarnasc-convert send: the password from standard input or the environment, never an
     // argument; a certificate used once its fingerprint is given; exit 0 only when every row was
     // taken, and what stopped it told on standard error.

@@ -66,7 +66,6 @@ struct Desk : DesktopFiles {
         offered << proposed;
         return saveName;
     }
-    QString choosePictureFile(QWidget*) override { return pictureName; }
     QString chooseExportFile(QWidget*, const QString&, const QString&, const QString&,
                              const QString& proposed) override {
         offered << proposed;
@@ -102,7 +101,6 @@ struct Desk : DesktopFiles {
 
     QString openName;
     QString saveName;
-    QString pictureName;
     QString ansiName;
     QStringList offered;
     QStringList errors;
@@ -1005,16 +1003,21 @@ class TestFiles : public QObject {
         QFile::remove(name);
     }
 
-    // Export PNG writes the drawing at the view's zoom, without the cursor mark.
+    // Export PNG writes the drawing at the view's zoom, without the cursor mark; its dialog
+    // proposes the drawing's name with .png beside its file (regression: it proposed no name,
+    // in the working folder).
     void exportPngAtTheZoom() {
         Harness h;
         QTest::mouseClick(child(h.form, "Shape13"), Qt::RightButton, {}, QPoint(5, 5));
         sendKeys(&h.form, "ab");
         h.form.view().setZoom(Zoom::fromPercent(300));
-        h.desk->pictureName = dir.filePath("drawn.png");
+        h.saveName = dir.filePath("harbour.txt");
+        h.trigger("SaveAs1");
+        h.saveName = dir.filePath("drawn.png");
         h.trigger("ExportPng1");
+        QCOMPARE(h.desk->offered.last(), dir.filePath("harbour.png"));
         QImage picture;
-        QVERIFY(picture.load(h.desk->pictureName));
+        QVERIFY(picture.load(h.saveName));
         const EditorState& s = h.form.state();
         QCOMPARE(picture.size(),
                  QSize(s.findx(DefaultColumns + 1, 0), DefaultRows * s.lineHeight) * 3);
@@ -1028,16 +1031,16 @@ class TestFiles : public QObject {
         QVERIFY(h.errors.isEmpty());
 
         // A full disk is an error in the system's words, and the picture that was there stays.
-        const QByteArray before = readAll(h.desk->pictureName);
+        const QByteArray before = readAll(h.saveName);
         h.desk->flushFails = true;
         sendKeys(&h.form, "cd");
         h.trigger("ExportPng1");
         QCOMPARE(h.errors.size(), 1);
         QVERIFY(h.errors.first().contains("No space left on device"));
-        QCOMPARE(readAll(h.desk->pictureName), before);
+        QCOMPARE(readAll(h.saveName), before);
         h.desk->flushFails = false;
         // A device is never replaced by a picture.
-        h.desk->pictureName = "/dev/full";
+        h.saveName = "/dev/full";
         h.trigger("ExportPng1");
         QCOMPARE(h.errors.size(), 2);
         QVERIFY(h.errors.last().contains("not a regular file"));

@@ -86,6 +86,28 @@ class TestMainWindow : public QObject {
         QCOMPARE(dialog.columns(), MaxCanvasColumns);
     }
 
+    // The first size shows the whole tool bar, none of it behind the overflow button, and the
+    // status bar's readouts. Regression: the switches hid behind the overflow at first.
+    void theFirstSizeShowsTheToolBarWhole() {
+        Tform1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto* bar = child<QToolBar>(form, "ToolBar1");
+        const auto* overflow = bar->findChild<QToolButton*>("qt_toolbar_ext_button");
+        QVERIFY(overflow == nullptr || !overflow->isVisible());
+        for (QAction* action : bar->actions()) {
+            QWidget* shown = bar->widgetForAction(action);
+            QVERIFY2(action->isSeparator() || (shown != nullptr && shown->isVisible()),
+                     qPrintable(action->objectName()));
+        }
+        for (const char* readout : {"EncodingLabel", "ZoomLabel", "heightedit"}) {
+            QWidget* widget = child(form, readout);
+            QVERIFY2(widget->isVisible() &&
+                         widget->mapTo(&form, QPoint(widget->width(), 0)).x() <= form.width(),
+                     readout);
+        }
+    }
+
     void startupState() {
         Tform1 form;
         EditorState& s = form.state();
@@ -610,13 +632,18 @@ class TestMainWindow : public QObject {
         QVERIFY(!viewer->isVisible());
     }
 
-    // Every "topic:N" link of the shipped help file leads to a topic that exists.
+    // Every "topic:N" link of the shipped help file leads to a topic that exists, and every topic
+    // but the contents leads back to them once (regression: topic 5 ended with the link twice).
     void helpFileLinksResolve() {
         const QString text = readHelpFile(QCoreApplication::applicationDirPath() + "/vorle.hlp");
         QSet<int> numbers;
         for (const HelpTopic& topic : quarnasc::parseHelpFile(text)) {
             QVERIFY2(!numbers.contains(topic.number), "a topic number is used twice");
             numbers.insert(topic.number);
+            if (topic.number != 1) {
+                QVERIFY2(topic.text.count("Back to [Contents](topic:1)") == 1,
+                         qPrintable(QString("topic %1").arg(topic.number)));
+            }
         }
         static const QRegularExpression link(R"(\(topic:(\d+)\))");
         auto matches = link.globalMatch(text);
