@@ -6,6 +6,7 @@
 #include "codetext/encoder.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace quarnasc {
 
@@ -63,54 +64,90 @@ std::string copyCells(const EditorState& state, const CellRange& cells) {
     return text;
 }
 
-Change pastedata(EditorState& state, std::string_view text, ReadReport* report) {
+namespace {
+
+// Lays text with lay, through writer: straight into the drawing, or, with transparent blanks,
+// onto a copy of it first, from which only the cells that are not blank are written into the
+// drawing. lay returns the grid it wrote on, for the cursor to be found.
+Change layInto(EditorState& state, bool transparentBlanks,
+               const std::function<void(GridWriter& writer, const Grid& laid)>& lay) {
+    if (!transparentBlanks) {
+        ChangeRecorder record(state);
+        lay(record, state.Grid);
+        return record.finish();
+    }
+    Grid copy = state.Grid;
+    GridWriter scratch(copy);
+    const int cursorCol = state.curCol;
+    const int cursorRow = state.curRow;
+    lay(scratch, copy);
+    // The cursor as the laying left it; the cells written, but the blanks.
+    const int laidCol = state.curCol;
+    const int laidRow = state.curRow;
+    state.curCol = cursorCol;
+    state.curRow = cursorRow;
     ChangeRecorder record(state);
-    if (text.empty()) {
-        return record.finish();
-    }
-
-    DrawingReader reader(record, state.maxWidth, state.curRow, state.curCol);
-    reader.setEncoding(TextEncoding::Utf8);
-    reader.setLineLaid([&](int row, const DecodeResult& end) {
-        for (int col = end.nextColumn; col <= state.maxWidth; ++col) {
-            record.putchar(col, row, Space, end.fg, end.bg);
+    for (const CellChange& cell : scratch.cells()) {
+        if (!isBlankLook(cell.after) && state.Grid.contains(cell.col, cell.row) &&
+            state.Grid(cell.col, cell.row) != cell.after) {
+            record.set(cell.col, cell.row, cell.after);
         }
-    });
-    reader.feed(text);
-    reader.finish();
-    if (report != nullptr) {
-        *report = reader.report();
     }
-    if (reader.linesLaid() == 0) {
-        return record.finish();
-    }
-
-    const int lastPasted = state.curRow + reader.linesLaid() - 1;
-    int lastCharacter = state.maxWidth;
-    while (lastCharacter >= 1 && state.Grid(lastCharacter, lastPasted).ch == Space) {
-        --lastCharacter;
-    }
-    if (lastCharacter < state.maxWidth) {
-        state.curCol = lastCharacter + 1;
-        state.curRow = lastPasted;
-    } else {
-        state.curCol = 1;
-        state.curRow = std::min(lastPasted + 1, state.lastRow());
-    }
+    state.curCol = laidCol;
+    state.curRow = laidRow;
     return record.finish();
 }
 
-Change pasteBlock(EditorState& state, std::string_view text, ReadReport* report) {
-    ChangeRecorder record(state);
-    DrawingReader reader(record, state.maxWidth, state.curRow, state.curCol);
-    reader.setEncoding(TextEncoding::Utf8);
-    reader.setLaterLinesColumn(state.curCol);
-    reader.feed(text);
-    reader.finish();
-    if (report != nullptr) {
-        *report = reader.report();
+} // namespace
+
+Change pastedata(EditorState& state, std::string_view text, ReadReport* report,
+                 bool transparentBlanks) {
+    if (text.empty()) {
+        return ChangeRecorder(state).finish();
     }
-    return record.finish();
+    return layInto(state, transparentBlanks, [&](GridWriter& writer, const Grid& laid) {
+        DrawingReader reader(writer, state.maxWidth, state.curRow, state.curCol);
+        reader.setEncoding(TextEncoding::Utf8);
+        reader.setLineLaid([&](int row, const DecodeResult& end) {
+            for (int col = end.nextColumn; col <= state.maxWidth; ++col) {
+                writer.putchar(col, row, Space, end.fg, end.bg);
+            }
+        });
+        reader.feed(text);
+        reader.finish();
+        if (report != nullptr) {
+            *report = reader.report();
+        }
+        if (reader.linesLaid() == 0) {
+            return;
+        }
+        const int lastPasted = state.curRow + reader.linesLaid() - 1;
+        int lastCharacter = state.maxWidth;
+        while (lastCharacter >= 1 && laid(lastCharacter, lastPasted).ch == Space) {
+            --lastCharacter;
+        }
+        if (lastCharacter < state.maxWidth) {
+            state.curCol = lastCharacter + 1;
+            state.curRow = lastPasted;
+        } else {
+            state.curCol = 1;
+            state.curRow = std::min(lastPasted + 1, state.lastRow());
+        }
+    });
+}
+
+Change pasteBlock(EditorState& state, std::string_view text, ReadReport* report,
+                  bool transparentBlanks) {
+    return layInto(state, transparentBlanks, [&](GridWriter& writer, const Grid&) {
+        DrawingReader reader(writer, state.maxWidth, state.curRow, state.curCol);
+        reader.setEncoding(TextEncoding::Utf8);
+        reader.setLaterLinesColumn(state.curCol);
+        reader.feed(text);
+        reader.finish();
+        if (report != nullptr) {
+            *report = reader.report();
+        }
+    });
 }
 
 } // namespace quarnasc

@@ -58,12 +58,16 @@ std::string copyCells(const EditorState& state, const CellRange& range);
 // without a line changes nothing. Reading stops once the rows are full, so a text of any size costs
 // little more than its first lines. The text is UTF-8; what it had that the drawing could not hold
 // as it was goes to report. Returns what the paste changed.
-Change pastedata(EditorState& state, std::string_view text, ReadReport* report = nullptr);
+// With transparentBlanks the blank cells it lays (isBlankLook: a space on Default, as the rest
+// of a row is) leave the cells under them as they were.
+Change pastedata(EditorState& state, std::string_view text, ReadReport* report = nullptr,
+                 bool transparentBlanks = false);
 
 // Lays each line of text at the cursor column, row under row from the cursor row, and changes
 // only the cells the lines cover: nothing past a line's end, maxWidth or the last row. The cursor
 // stays where it was. The text is UTF-8, reported as for pastedata. Returns what the paste
 // changed.
-Change pasteBlock(EditorState& state, std::string_view text, ReadReport* report = nullptr);
+Change pasteBlock(EditorState& state, std::string_view text, ReadReport* report = nullptr,
+                  bool transparentBlanks = false);
 
 } // namespace quarnasc

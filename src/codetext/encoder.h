@@ -18,7 +18,7 @@ inline constexpr std::size_t IrcLineBudget = 400;
 // Whether a cell writes nothing at the end of a line: a space in the Default background, not
 // underlined, whatever its foreground and bold.
 inline bool isBlankForText(const Cell& cell) {
-    return cell.ch == Space && cell.bg == DefaultColor && cell.underline == 0;
+    return isBlankLook(cell);
 }
 
 // How lines are written. For editing (the default) every cell reads back exactly. For IRC the

@@ -171,10 +171,11 @@ const Cell* Document::shownAt(int col, int row) const {
     return preview_ != nullptr ? preview_->shownAt(col, row) : nullptr;
 }
 
-std::vector<CellPoint> Document::lift(const CellRange& range, bool duplicate) {
+std::vector<CellPoint> Document::lift(const CellRange& range, bool duplicate,
+                                      bool transparentBlanks) {
     putDown();
     typingOpen_ = false;
-    floating_ = std::make_unique<SelectionMove>(state_, range, duplicate);
+    floating_ = std::make_unique<SelectionMove>(state_, range, duplicate, transparentBlanks);
     historyChanged();
     return floating_->shownPlaces();
 }
@@ -197,6 +198,10 @@ bool Document::putDown() {
     if (!change.changesDrawing()) {
         repaint(shown);
         historyChanged();
+    }
+    if (const std::size_t outside = lifted->cellsOutside(); outside > 0 && notice_) {
+        notice_(std::to_string(outside) + (outside == 1 ? " cell" : " cells") +
+                " outside the drawing left out");
     }
     return true;
 }

@@ -56,6 +56,9 @@ class Document : public Overlay {
     void unfollow(int id);
     void followHistory(HistoryFollower follower) { historyFollower_ = std::move(follower); }
     void onRefusal(Refusal refusal) { refusal_ = std::move(refusal); }
+    // Told what an edit left out that the user should know of (cells put down outside the
+    // drawing), in words.
+    void onNotice(Refusal notice) { notice_ = std::move(notice); }
 
     // Makes a user's change, or one from elsewhere: a lifted selection is put down first (a
     // step of its own), the edit runs, the user's record goes on the history, and the followers
@@ -93,8 +96,10 @@ class Document : public Overlay {
     // A tool's preview under way, shown above the drawing; none when there is none.
     void setPreview(const Overlay* preview) { preview_ = preview; }
 
-    // Lifts range; returns the places to paint.
-    std::vector<CellPoint> lift(const CellRange& range, bool duplicate);
+    // Lifts range (with transparentBlanks, its blank cells leave what lies under them); returns
+    // the places to paint. Put down, cells it leaves outside the drawing are told (onNotice).
+    std::vector<CellPoint> lift(const CellRange& range, bool duplicate,
+                                bool transparentBlanks = false);
     std::vector<CellPoint> moveFloating(int dx, int dy);
     // Puts it down where it is; returns whether there was one.
     bool putDown();
@@ -123,6 +128,7 @@ class Document : public Overlay {
     int nextFollower_ = 0;
     HistoryFollower historyFollower_;
     Refusal refusal_;
+    Refusal notice_;
 };
 
 } // namespace quarnasc

@@ -41,6 +41,13 @@ static_assert(std::has_unique_object_representations_v<Cell>); // cells compare 
 
 inline constexpr Cell BlankCell{};
 
+// Whether a cell shows nothing of its own: a space on the Default background, not underlined
+// (whatever its foreground and bold). Such a cell ends a line of text, and a block laid over
+// art with transparent blanks leaves the art under it.
+inline bool isBlankLook(const Cell& cell) {
+    return cell.ch == Space && cell.bg == DefaultColor && cell.underline == 0;
+}
+
 // Whether a cell shows its foreground: a space does only when it is underlined.
 inline bool showsForeground(const Cell& cell) {
     return cell.ch != Space || cell.underline != 0;

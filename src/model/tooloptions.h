@@ -43,6 +43,8 @@ struct ToolOptions {
     bool filledShapes = false; // rectangles and ellipses
     bool halfBlocks = false;   // draw at twice the rows with half blocks
     bool fillBackgroundOnly = false;
+    // Blank cells (isBlankLook) of a block moved, pasted or stamped leave the art under them.
+    bool transparentBlanks = false;
     Mirror mirror = Mirror::Off;
     // The cell whose centre the mirror's axes go through; none: the drawing's centre.
     std::optional<CellPoint> mirrorAxis;

@@ -110,15 +110,20 @@ Change fillCells(EditorState& state, const CellRange& range, const Cell& ink, co
     return eachCell(state, range, [&](const Cell& now) { return applyInk(now, ink, masks); });
 }
 
-SelectionMove::SelectionMove(const EditorState& state, const CellRange& range, bool duplicate)
-    : state_(state), range_(range), duplicate_(duplicate), lifted_(cellsOf(state, range)) {}
+SelectionMove::SelectionMove(const EditorState& state, const CellRange& range, bool duplicate,
+                             bool transparentBlanks)
+    : state_(state), range_(range), duplicate_(duplicate), transparent_(transparentBlanks),
+      lifted_(cellsOf(state, range)) {}
 
 const Cell* SelectionMove::shownAt(int col, int row) const {
     const CellRange at = placed();
     if (col >= at.first && col <= at.last && row >= at.top && row <= at.bottom) {
         const auto width = static_cast<std::size_t>(range_.last - range_.first + 1);
-        return &lifted_[static_cast<std::size_t>(row - at.top) * width +
-                        static_cast<std::size_t>(col - at.first)];
+        const Cell& lifted = lifted_[static_cast<std::size_t>(row - at.top) * width +
+                                     static_cast<std::size_t>(col - at.first)];
+        if (!transparent_ || !isBlankLook(lifted)) {
+            return &lifted;
+        }
     }
     if (!duplicate_ && col >= range_.first && col <= range_.last && row >= range_.top &&
         row <= range_.bottom) {
@@ -181,7 +186,7 @@ Change SelectionMove::finish(EditorState& state) const {
     for (int row = at.top; row <= at.bottom; ++row) {
         for (int col = at.first; col <= at.last; ++col, ++i) {
             if (col >= 1 && col <= state.maxWidth && state.Grid.contains(col, row) &&
-                state.Grid(col, row) != lifted_[i]) {
+                state.Grid(col, row) != lifted_[i] && (!transparent_ || !isBlankLook(lifted_[i]))) {
                 record.set(col, row, lifted_[i]);
             }
         }
@@ -190,6 +195,22 @@ Change SelectionMove::finish(EditorState& state) const {
     // A cell blanked and then written back as it was is no change.
     std::erase_if(change.cells, [](const CellChange& cell) { return cell.before == cell.after; });
     return change;
+}
+
+std::size_t SelectionMove::cellsOutside() const {
+    const CellRange at = placed();
+    std::size_t outside = 0;
+    std::size_t i = 0;
+    for (int row = at.top; row <= at.bottom; ++row) {
+        for (int col = at.first; col <= at.last; ++col, ++i) {
+            const bool inside =
+                col >= 1 && col <= state_.maxWidth && row >= 0 && row <= state_.lastRow();
+            if (!inside && !isBlankLook(lifted_[i])) {
+                ++outside;
+            }
+        }
+    }
+    return outside;
 }
 
 CellRange SelectionMove::placed() const {

@@ -42,7 +42,9 @@ Change fillCells(EditorState& state, const CellRange& range, const Cell& ink, co
 // floats the drawing's cells do not change: it is an overlay that the picture paints.
 class SelectionMove : public Overlay {
   public:
-    SelectionMove(const EditorState& state, const CellRange& range, bool duplicate);
+    // With transparentBlanks its blank cells show, and leave, what lies under them.
+    SelectionMove(const EditorState& state, const CellRange& range, bool duplicate,
+                  bool transparentBlanks = false);
 
     // Moves it to dx columns and dy rows from where it was lifted; returns the places whose
     // look changed, to be painted.
@@ -53,6 +55,9 @@ class SelectionMove : public Overlay {
     std::vector<CellPoint> shownPlaces() const;
     // Puts it down where it is, in columns 1..maxWidth: the whole move as one change of state.
     Change finish(EditorState& state) const;
+    // Its cells that are not blank and lie outside the drawing where it is: put down, they are
+    // left out.
+    std::size_t cellsOutside() const;
 
     const Cell* shownAt(int col, int row) const override;
     // Where it is now (it may reach past the drawing, which keeps what falls inside).
@@ -64,6 +69,7 @@ class SelectionMove : public Overlay {
     const EditorState& state_;
     CellRange range_;
     bool duplicate_;
+    bool transparent_;
     std::vector<Cell> lifted_;
     int dx_ = 0;
     int dy_ = 0;

@@ -223,7 +223,8 @@ void ExchangeCommands::paste() {
         ReadReport report;
         Change change;
         if (clipboard_.withText([&](std::string_view text) {
-                change = quarnasc::pastedata(form_.state_, text, &report);
+                change = quarnasc::pastedata(form_.state_, text, &report,
+                                             form_.state_.toolOptions.transparentBlanks);
             })) {
             form_.showReadReport(report);
             return change;
@@ -239,7 +240,8 @@ void ExchangeCommands::PasteBlock1Click() {
     form_.apply("Paste Block", [&] {
         Change change = ChangeRecorder(form_.state_).finish();
         pasted = clipboard_.withText([&](std::string_view text) {
-            change = quarnasc::pasteBlock(form_.state_, text, &report);
+            change = quarnasc::pasteBlock(form_.state_, text, &report,
+                                          form_.state_.toolOptions.transparentBlanks);
         });
         return change;
     });

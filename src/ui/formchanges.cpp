@@ -37,6 +37,9 @@ void Tform1::followDocument() {
         }
     });
     document_.followHistory([this] { commands_->history.show(); });
+    document_.onNotice([this](const std::string& notice) {
+        statusBar()->showMessage(QString::fromStdString(notice));
+    });
     document_.onRefusal([this](const std::string& reason) {
         QMessageBox::warning(this, "Not Enough Memory", QString::fromStdString(reason));
     });

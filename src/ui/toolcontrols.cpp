@@ -137,6 +137,9 @@ ToolControls::ToolControls(QMainWindow* window, QMenu* menu, UserState& user,
     addSwitch(menu, "&Half Blocks\tHalf", "HalfBlocks1",
               "Half blocks: draw at twice the rows with \u2580 and \u2584", &options_.halfBlocks,
               false);
+    addSwitch(menu, "Transparent Blan&ks\tClear", "TransparentBlanks1",
+              "Blank cells of a moved, pasted or stamped block leave the art under them",
+              &options_.transparentBlanks, false);
     addSwitch(menu, "Fill by Back&ground\tByBg", "FillBackground1",
               "Fill takes the cells of the clicked background colour, whatever they show",
               &options_.fillBackgroundOnly, false);

@@ -178,6 +178,45 @@ class TestClipboard : public QObject {
         QCOMPARE(f.state.bgIndex, StartBackground);
     }
 
+    // With transparent blanks, Paste and Paste Block leave the art under the blank cells they
+    // lay (the rest of a row Paste fills included); a space on white is not blank. The record
+    // brings the drawing back.
+    void pasteWithTransparentBlanks_data() {
+        QTest::addColumn<bool>("block");
+        QTest::addColumn<bool>("transparent");
+        QTest::addColumn<QString>("row2");
+        QTest::addColumn<QString>("row3");
+        QTest::newRow("paste, opaque") << false << false << "X Y       " << "Z         ";
+        QTest::newRow("paste, transparent") << false << true << "XbY efghij" << "Zlmnopqrst";
+        QTest::newRow("block, opaque") << true << false << "X Y efghij" << "Zlmnopqrst";
+        QTest::newRow("block, transparent") << true << true << "XbY efghij" << "Zlmnopqrst";
+    }
+
+    void pasteWithTransparentBlanks() {
+        QFETCH(bool, block);
+        QFETCH(bool, transparent);
+        QFETCH(QString, row2);
+        QFETCH(QString, row3);
+        Fixture f;
+        for (int col = 1; col <= 10; ++col) {
+            place(f.state.Grid, col, 2, ink(static_cast<char32_t>('a' + col - 1)));
+            place(f.state.Grid, col, 3, ink(static_cast<char32_t>('k' + col - 1)));
+        }
+        const Grid before = f.state.Grid;
+        f.state.curCol = 1;
+        f.state.curRow = 2;
+        // A space in Default, then one on white: only the first is blank.
+        const std::string text = "X Y\x03" "0,0 \x03\r\nZ";
+        const Change change = block ? quarnasc::pasteBlock(f.state, text, nullptr, transparent)
+                                    : quarnasc::pastedata(f.state, text, nullptr, transparent);
+        QCOMPARE(rowText(f.state, 2, 1, 10), row2);
+        QCOMPARE(f.state.Grid(4, 2), ink(' ', 0, 0));
+        QCOMPARE(rowText(f.state, 3, 1, 10), row3);
+        for (const CellChange& cell : change.cells) {
+            QCOMPARE(cell.before, before(cell.col, cell.row));
+        }
+    }
+
     void pasteCursor_data() {
         QTest::addColumn<int>("startRow");
         QTest::addColumn<int>("startCol");

@@ -16,6 +16,8 @@ enum class Action {
     FillCharacterOnly,
     Move,
     Duplicate,
+    MoveTransparent,
+    DuplicateTransparent,
     MoveCancelled,
     FlipAcross,
     FlipDown,
@@ -30,8 +32,13 @@ Change act(EditorState& state, Action action, const CellRange& range, int dx, in
         return fillCells(state, range, Cell{'#', 4, 2, 1, 0}, Masks{true, false, false, false});
     case Action::Move:
     case Action::Duplicate:
+    case Action::MoveTransparent:
+    case Action::DuplicateTransparent:
     case Action::MoveCancelled: {
-        SelectionMove move(state, range, action == Action::Duplicate);
+        SelectionMove move(
+            state, range,
+            action == Action::Duplicate || action == Action::DuplicateTransparent,
+            action == Action::MoveTransparent || action == Action::DuplicateTransparent);
         move.moveTo(1, 1); // a first place on the way
         move.moveTo(dx, dy);
         if (action == Action::MoveCancelled) {
@@ -83,6 +90,13 @@ class TestSelection : public QObject {
         QTest::newRow("duplicate: the original stays")
             << Action::Duplicate << CellRange{1, 2, 0, 0} << 4 << 2 << art
             << QStringList{"abcdefgh", "ijklmnop", "qrstabwx"};
+        QTest::newRow("move with transparent blanks: its blanks leave the art under them")
+            << Action::MoveTransparent << CellRange{1, 3, 0, 0} << 2 << 1
+            << QStringList{"a.cdefgh", "ijklmnop"} << QStringList{"...defgh", "ijalcnop"};
+        QTest::newRow("duplicate with transparent blanks")
+            << Action::DuplicateTransparent << CellRange{1, 3, 0, 0} << 4 << 2
+            << QStringList{"a.cdefgh", "ijklmnop", "qrstuvwx"}
+            << QStringList{"a.cdefgh", "ijklmnop", "qrstavcx"};
         QTest::newRow("a move put back changes nothing")
             << Action::MoveCancelled << CellRange{1, 4, 0, 1} << 2 << 2 << art << art;
     }
@@ -129,6 +143,24 @@ class TestSelection : public QObject {
             QCOMPARE(painted.size(), std::size_t{4});
             QVERIFY(move.moveTo(3, 1).empty());
         }
+    }
+
+    // With transparent blanks a floating selection shows the art through its blank cells; cells
+    // that are not blank and lie outside the drawing are counted, to be told when put down.
+    void transparentBlanksShowTheArtAndCellsOutsideAreCounted() {
+        EditorState state;
+        drawPicture(state, {"a.c", "xyz"});
+        state.maxWidth = 10;
+        SelectionMove move(state, CellRange{1, 3, 0, 0}, false, true);
+        move.moveTo(0, 1);
+        QCOMPARE(move.shownAt(1, 1)->ch, U'a');
+        QVERIFY(move.shownAt(2, 1) == nullptr); // the drawing's 'y' shows
+        QCOMPARE(*move.shownAt(2, 0), BlankCell); // where it was lifted
+        QCOMPARE(move.cellsOutside(), std::size_t{0});
+        move.moveTo(8, 0); // columns 9 to 11: 'c' past the width, the blank does not count
+        QCOMPARE(move.cellsOutside(), std::size_t{1});
+        move.moveTo(0, -1);
+        QCOMPARE(move.cellsOutside(), std::size_t{2});
     }
 
     // Flips and the half turn mirror the characters that have a mirrored form.

@@ -29,6 +29,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QToolButton>
 #include <QtTest>
 
@@ -202,6 +203,26 @@ class TestEditing : public QObject {
         QCOMPARE(QApplication::focusWidget(), child(form, "maxedit"));
         // Nothing was typed into the drawing.
         QCOMPARE(rowText(form, 0, 2), QString("  "));
+    }
+
+    // A selection put down across the drawing's edge says how many cells it left out; with the
+    // Tools switch Transparent Blanks, a moved selection's blanks leave the art under them.
+    // Regression: the part outside went without a word.
+    void puttingDownAcrossTheEdgeSaysWhatWasLeftOut() {
+        Tform1 form;
+        sendKeys(&form, "ab d<Down><Home>wxyz");
+        child<QAction>(form, "TransparentBlanks1")->trigger();
+        QVERIFY(form.state().toolOptions.transparentBlanks);
+        form.document().lift(CellRange{1, 4, 0, 0}, false, form.state().toolOptions.transparentBlanks);
+        form.document().moveFloating(0, 1);
+        QVERIFY(form.document().putDown());
+        QCOMPARE(rowText(form, 1, 4), QString("abyd"));
+        QCOMPARE(form.statusBar()->currentMessage(), QString());
+        form.document().lift(CellRange{1, 4, 1, 1}, false);
+        form.document().moveFloating(form.state().maxWidth - 2, 0);
+        QVERIFY(form.document().putDown());
+        QCOMPARE(form.statusBar()->currentMessage(),
+                 QString("2 cells outside the drawing left out"));
     }
 
     void insertKeyAndLabelShareOneToggle() {
