@@ -3,7 +3,11 @@
 // sets and each gesture reads.
 #pragma once
 
+#include "model/cell.h"
+
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace quarnasc {
 
@@ -27,6 +31,15 @@ struct Masks {
 
 enum class Mirror { Off, LeftRight, TopBottom, Both };
 
+// A block of cells the Brush paints as its tip (a stamp), row by row, width x height.
+struct Stamp {
+    int width = 0;
+    int height = 0;
+    std::vector<Cell> cells;
+
+    const Cell& at(int x, int y) const { return cells[static_cast<std::size_t>(y * width + x)]; }
+};
+
 // Run is the click that recolours a run of a row (the editor's placechar); Eyedropper only
 // reads, and Select marks cells; the others draw.
 enum class Tool {
@@ -45,6 +58,9 @@ struct ToolOptions {
     bool fillBackgroundOnly = false;
     // Blank cells (isBlankLook) of a block moved, pasted or stamped leave the art under them.
     bool transparentBlanks = false;
+    // The Brush's tip when it paints a block of cells (Edit > Use Selection as Brush); none: the
+    // plain brush. Shared: gestures take a copy of the options.
+    std::shared_ptr<const Stamp> stamp;
     Mirror mirror = Mirror::Off;
     // The cell whose centre the mirror's axes go through; none: the drawing's centre.
     std::optional<CellPoint> mirrorAxis;

@@ -4,6 +4,7 @@
 #include "tools/fill.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace quarnasc {
 namespace {
@@ -92,6 +93,9 @@ ToolGesture::ToolGesture(EditorState& state, Tool tool, const ToolOptions& optio
         halfColour_ = state.bgIndex;
     }
     options_.brushSize = std::clamp(options_.brushSize, 1, 9);
+    // The Brush's left button paints the stamp when there is one; the right paints as ever.
+    stamping_ = tool == Tool::Brush && !secondary && options_.stamp != nullptr &&
+                options_.stamp->width > 0 && options_.stamp->height > 0;
     if (options_.mirrorAxis) {
         axisCol_ = options_.mirrorAxis->col;
         axisRow_ = options_.mirrorAxis->row;
@@ -152,7 +156,31 @@ void ToolGesture::plot(CellPoint point) {
     }
 }
 
+void ToolGesture::plotStamp(CellPoint centre) {
+    const Stamp& stamp = *options_.stamp;
+    const Cell plain = ink_;
+    const bool halves = std::exchange(options_.halfBlocks, false); // a stamp is whole cells
+    for (int y = 0; y < stamp.height; ++y) {
+        for (int x = 0; x < stamp.width; ++x) {
+            const Cell& cell = stamp.at(x, y);
+            if (options_.transparentBlanks && isBlankLook(cell)) {
+                continue;
+            }
+            ink_ = cell;
+            plot({centre.col - stamp.width / 2 + x, centre.row - stamp.height / 2 + y});
+        }
+    }
+    options_.halfBlocks = halves;
+    ink_ = plain;
+}
+
 void ToolGesture::stroke(ToolPoint from, ToolPoint to) {
+    if (stamping_) {
+        for (const CellPoint& centre : linePoints(from.cell, to.cell)) {
+            plotStamp(centre);
+        }
+        return;
+    }
     for (const CellPoint& centre : linePoints(fieldPoint(from), fieldPoint(to))) {
         if (options_.brushSize == 1) {
             plot(centre);

@@ -86,6 +86,8 @@ class ToolGesture {
     void plot(CellPoint point);
     void plotCell(CellPoint cell, bool flipLeftRight, bool flipTopBottom);
     void plotHalf(CellPoint half);
+    // The stamp with its centre cell at centre, each cell through the masks (and mirrored).
+    void plotStamp(CellPoint centre);
     bool inDrawing(int col, int row) const;
 
     EditorState& state_;
@@ -99,6 +101,7 @@ class ToolGesture {
     std::optional<ToolPoint> start_;
     ToolPoint last_;
     bool constrained_ = false;
+    bool stamping_ = false;
 };
 
 } // namespace quarnasc

@@ -70,7 +70,11 @@ void Tform1::showTool() {
     selection_->letPointerThrough(tool == Tool::Select);
     const char32_t ch = state_.brushChar;
     QString text = tools_->action(tool)->toolTip();
-    if (toolEntry(tool).showsInk) {
+    if (tool == Tool::Brush && state_.toolOptions.stamp) {
+        text += QString(" [a %1 x %2 stamp; Escape: the plain brush]")
+                    .arg(state_.toolOptions.stamp->width)
+                    .arg(state_.toolOptions.stamp->height);
+    } else if (toolEntry(tool).showsInk) {
         text += QString(" [%1 %2 on %3]")
                     .arg(QString::fromUcs4(&ch, 1), colourName(state_.fgIndex),
                          colourName(state_.bgIndex));

@@ -132,6 +132,9 @@ std::vector<MenuEntry> table() {
         command("Edit1", "Favourite Charact&ers...", "Favourites1", &Tform1::Favourites1Click),
         separator("Edit1"),
         command(
+            "Edit1", "Use &Selection as Brush", "UseAsBrush1",
+            [](Tform1& w) { w.commands().selection.UseAsBrush1Click(); }, {}, NeedsSelection),
+        command(
             "Edit1", "Copy as PN&G", "CopyAsPng1",
             [](Tform1& w) { w.commands().selection.CopyAsPng1Click(); }, {}, NeedsSelection),
         command(

@@ -235,6 +235,12 @@ bool Tform1::handleKey(const QKeyEvent& event) {
         return true;
     }
     if (event.key() == Qt::Key_Escape && event.modifiers() == Qt::NoModifier) {
+        if (!selection_->box().shown && state_.toolOptions.stamp) {
+            // The stamp goes: the Brush paints with its plain tip again.
+            state_.toolOptions.stamp.reset();
+            showTool();
+            return true;
+        }
         cutboxMouseDown();
         return true;
     }

@@ -86,6 +86,29 @@ void SelectionCommands::Recolour1Click() {
     form_.focusDrawing();
 }
 
+void SelectionCommands::UseAsBrush1Click() {
+    form_.selection_->putDown();
+    const auto range = form_.selection_->range();
+    if (!range) {
+        return;
+    }
+    auto stamp = std::make_shared<Stamp>();
+    stamp->width = range->last - range->first + 1;
+    stamp->height = range->bottom - range->top + 1;
+    stamp->cells.reserve(static_cast<std::size_t>(stamp->width) *
+                         static_cast<std::size_t>(stamp->height));
+    for (int row = range->top; row <= range->bottom; ++row) {
+        for (int col = range->first; col <= range->last; ++col) {
+            stamp->cells.push_back(form_.state().Grid(col, row));
+        }
+    }
+    form_.state_.toolOptions.stamp = std::move(stamp);
+    form_.selection_->hide();
+    form_.tools().setTool(Tool::Brush);
+    form_.showTool();
+    form_.focusDrawing();
+}
+
 void SelectionCommands::CopyAsPng1Click() {
     form_.selection_->putDown();
     const auto range = form_.selection_->range();

@@ -30,6 +30,9 @@ class SelectionCommands {
     void recolourSelection(std::uint8_t from, std::uint8_t to, ColourPart part);
     void FillSelection1Click();
     void CopyAsPng1Click();
+    // Edit > Use Selection as Brush: the selected cells become the Brush's tip (a stamp) and the
+    // Brush the tool; Escape gives back the plain brush.
+    void UseAsBrush1Click();
 
   private:
     Tform1& form_;

@@ -278,6 +278,26 @@ class TestTools : public QObject {
         ToolOptions both;
         both.mirror = Mirror::Both;
         const QStringList blank;
+        // A stamp of two rows, "ab" over a blank and "c", painted with its centre cell (its
+        // second column, second row) at the pointer.
+        ToolOptions stamped;
+        stamped.stamp = std::make_shared<Stamp>(
+            Stamp{2, 2, {Cell{'a', 3, 2}, Cell{'b', 3, 2}, BlankCell, Cell{'c', 3, 2}}});
+        ToolOptions stampedColours = stamped;
+        stampedColours.masks.character = false;
+        ToolOptions stampedClear = stamped;
+        stampedClear.transparentBlanks = true;
+        QTest::newRow("brush with a stamp: the block at each cell of the drag")
+            << Tool::Brush << stamped << QStringList{"", "", "xxxxxxxx"}
+            << QList<CellPoint>{{3, 2}, {5, 2}} << false
+            << QStringList{"", ".aaab...", "x...cxxx", ".....", "....."};
+        QTest::newRow("a stamp through the masks: without Chr the characters stay")
+            << Tool::Brush << stampedColours << QStringList{"", "", "xxxxxxxx"}
+            << QList<CellPoint>{{3, 2}} << false << QStringList{"", "", "xxxxxxxx", ".....", "....."};
+        QTest::newRow("a stamp's blanks with transparent blanks leave the art")
+            << Tool::Brush << stampedClear << QStringList{"", "", "xxxxxxxx"}
+            << QList<CellPoint>{{3, 2}, {5, 2}} << false
+            << QStringList{"", ".aaab...", "xxcccxxx", ".....", "....."};
         QTest::newRow("brush: a fast drag leaves no gap")
             << Tool::Brush << plain << blank << QList<CellPoint>{{1, 0}, {8, 3}, {8, 4}} << false
             << QStringList{"##......", "..##....", "....##..", "......##", ".......#"};

@@ -225,6 +225,29 @@ class TestEditing : public QObject {
                  QString("2 cells outside the drawing left out"));
     }
 
+    // Edit > Use Selection as Brush makes the selected cells the Brush's tip: a click paints the
+    // block centred on the cell; Escape gives the plain brush back.
+    void aSelectionBecomesTheBrush() {
+        Tform1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        sendKeys(form.surface(), "ab<Home>");
+        QTest::mouseRelease(form.surface(), Qt::RightButton, {}, cellPoint(form, 2, 0));
+        child<QAction>(form, "UseAsBrush1")->trigger();
+        QCOMPARE(form.tools().tool(), Tool::Brush);
+        QVERIFY(!form.selection().box().shown);
+        auto* hint = child<QLabel>(form, "ToolLabel");
+        QVERIFY2(hint->text().contains("a 2 x 1 stamp"), qPrintable(hint->text()));
+        QTest::mouseClick(form.surface(), Qt::LeftButton, {}, cellPoint(form, 5, 3));
+        QCOMPARE(rowText(form, 3, 6), QString("   ab "));
+        QCOMPARE(form.document().history().count(), 2); // the typing, then the stamp: one step
+        QTest::keyClick(form.surface(), Qt::Key_Escape);
+        QVERIFY(!hint->text().contains("stamp"));
+        QTest::mouseClick(form.surface(), Qt::LeftButton, {}, cellPoint(form, 5, 5));
+        QCOMPARE(form.state().Grid(5, 5).ch, form.state().brushChar);
+        QCOMPARE(form.state().Grid(4, 5), BlankCell);
+    }
+
     void insertKeyAndLabelShareOneToggle() {
         Tform1 form;
         auto* indicator = child<Shape>(form, "Shape21");
