@@ -319,7 +319,8 @@ class TestWindowX11 : public QObject {
             QTest::qWait(100);
             copied = run("xclip", {"-selection", "clipboard", "-o"});
         }
-        QCOMPARE(QString::fromUtf8(copied), art);
+        // Copy ends its lines with a line feed alone, which every client counts once.
+        QCOMPARE(QString::fromUtf8(copied), QString(art).replace("\r\n", "\n"));
     }
 
     // Block characters from the X clipboard: saved as UTF-8, and after a fresh start on that
@@ -993,6 +994,71 @@ class TestWindowX11 : public QObject {
         const QByteArray kept = contents(settings);
         QVERIFY2(kept.contains("nick=artist") && kept.contains("channel=#x11"), kept.constData());
         QVERIFY2(!kept.contains(LoopbackIrc::ServerPassword), kept.constData());
+    }
+
+    // What goes to IRC with the default settings reads in a dark client as the window shows it
+    // in the light theme: the width typed into its field (which takes the keys and gives them
+    // back on Enter, typing nothing into the art), Save for IRC painting every row to that width,
+    // the blank ones too; and Copy's text, split into lines as a client splits a paste (empty
+    // lines skipped), keeps every row in its place, the blank first one too.
+    void ircOutputReadsInADarkClientAsTheWindowShowsIt() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("art.txt");
+        writeAll(path, "\r\n\r\n  hi\r\n");
+        RunningEditor editor({path});
+        QVERIFY(editor.origin.has_value());
+        editor.activate();
+        // Tab: the swatch row, then the width field.
+        keys({"Tab", "Tab", "End", "BackSpace", "BackSpace"});
+        type("90");
+        keys({"Return"});
+
+        keys({"alt+f"});
+        QTRY_COMPARE_WITH_TIMEOUT(menusShown(), 1, 10000);
+        keys({"i"});
+        QTRY_VERIFY_WITH_TIMEOUT(windowShown("^Save for IRC$"), 10000);
+        const QString saved = dir.filePath("for-irc.txt");
+        type(saved);
+        keys({"Return"});
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(saved), 10000);
+        const QByteArray text = contents(saved);
+        const Grid dark = readDrawing(std::string_view(text.constData(), text.size()));
+        for (int row = 0; row <= 2; ++row) {
+            for (int col = 1; col <= 90; ++col) {
+                QVERIFY2(shownBackground(dark(col, row).bg, ClientTheme::Dark) == 0,
+                         qPrintable(QString("not white at %1,%2: %3").arg(col).arg(row)
+                                        .arg(QString::fromUtf8(text.toPercentEncoding()))));
+            }
+            // The width typed, no further.
+            QVERIFY(!dark.contains(91, row) || dark(91, row).bg == DefaultColor);
+        }
+        QCOMPARE(dark(3, 2).ch, U'h');
+        QVERIFY2(!text.contains("90"), text.constData()); // typed into the field, not the art
+
+        // The box from the cursor (1, 0) to column 4 of row 2.
+        run("xclip", {"-selection", "clipboard", "-i"}, "placeholder");
+        const QPoint release = *editor.origin + QPoint(4 * charWidth() - 2, 2 * lineHeight() + 3);
+        run("xdotool", {"mousemove", "--sync", QString::number(release.x()),
+                        QString::number(release.y()), "click", "3"});
+        keys({"ctrl+c"});
+        QByteArray copied = "placeholder";
+        for (int attempt = 0; attempt < 50 && copied == "placeholder"; ++attempt) {
+            QTest::qWait(100);
+            copied = run("xclip", {"-selection", "clipboard", "-o"});
+        }
+        QList<QByteArray> lines;
+        for (const QByteArray& line : copied.split('\n')) {
+            if (!line.isEmpty()) {
+                lines << line; // an IRC client sends no empty line
+            }
+        }
+        QCOMPARE(lines.size(), 3);
+        QVERIFY2(!copied.contains('\r'), copied.constData());
+        const QByteArray joined = lines.join("\r\n");
+        const Grid pasted = readDrawing(std::string_view(joined.constData(), joined.size()));
+        QCOMPARE(pasted(3, 2).ch, U'h');
+        QCOMPARE(pasted(4, 2).ch, U'i');
+        QCOMPARE(pasted(3, 0), BlankCell);
     }
 
     // A delivery killed by an operator part way (ngircd, which echoes nothing: the rows are

@@ -13,17 +13,29 @@ namespace quarnasc {
 // The screen position of the first palette swatch's top-left corner: the first pixel, row by
 // row, where the fills of all 16 swatches start (inside their one-pixel outlines).
 inline std::optional<QPoint> findPalette(const QImage& screen) {
-    constexpr int SwatchWidth = 36;
-    const int span = 15 * SwatchWidth;
+    // The swatches share the window's width: 36 pixels at the design size, wider in a wider
+    // window.
+    constexpr int LeastSwatchWidth = 36;
+    constexpr int MostSwatchWidth = 100;
     const auto rgbOf = [](const Rgb& c) { return qRgb(c.red, c.green, c.blue); };
+    const QRgb first = rgbOf(PaletteColors[0]);
+    const QRgb second = rgbOf(PaletteColors[1]);
     for (int y = 0; y < screen.height(); ++y) {
-        for (int x = 0; x + span < screen.width(); ++x) {
-            bool all = true;
-            for (int k = 0; k < BasicColorCount && all; ++k) {
-                all = screen.pixel(x + k * SwatchWidth, y) == rgbOf(PaletteColors[k]);
+        for (int x = 1; x + 15 * LeastSwatchWidth < screen.width(); ++x) {
+            if (screen.pixel(x, y) != first || screen.pixel(x - 1, y) == first) {
+                continue; // the first pixel inside the white swatch's outline
             }
-            if (all) {
-                return QPoint(x - 1, y - 1);
+            for (int pitch = LeastSwatchWidth; pitch <= MostSwatchWidth; ++pitch) {
+                if (x + 15 * pitch >= screen.width() || screen.pixel(x + pitch, y) != second) {
+                    continue;
+                }
+                bool all = true;
+                for (int k = 2; k < BasicColorCount && all; ++k) {
+                    all = screen.pixel(x + k * pitch, y) == rgbOf(PaletteColors[k]);
+                }
+                if (all) {
+                    return QPoint(x - 1, y - 1);
+                }
             }
         }
     }
