@@ -188,7 +188,7 @@ std::vector<MenuEntry> table() {
                 {ctrl(Qt::Key_K)}),
         command("View1", "&Next Foreground Colour", "NextForeground1",
                 [](Tform1& w) { w.stepColour(Qt::LeftButton, 1); }, {ctrl(Qt::Key_Period)}),
-        command("View1", "&Previous Foreground Colour", "PreviousForeground1",
+        command("View1", "P&revious Foreground Colour", "PreviousForeground1",
                 [](Tform1& w) { w.stepColour(Qt::LeftButton, -1); }, {ctrl(Qt::Key_Comma)}),
         command("View1", "Ne&xt Background Colour", "NextBackground1",
                 [](Tform1& w) { w.stepColour(Qt::RightButton, 1); }, {ctrl(Qt::Key_Apostrophe)}),

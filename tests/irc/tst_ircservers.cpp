@@ -113,7 +113,11 @@ class TestIrcServers : public QObject {
         QVERIFY(recorder.join(tls ? servers_.floodPort : servers_.ngircdPort, "rec", "#exact"));
         const std::vector<std::string> rows = sixtyRows();
         QCOMPARE(rows.size(), std::size_t{60});
-        QVERIFY(std::count(rows.begin(), rows.end(), std::string()) >= 6);
+        // Blank rows go painted to the width: codes and spaces only.
+        QVERIFY(std::count_if(rows.begin(), rows.end(), [](const std::string& row) {
+                    return row.find_first_not_of(std::string_view("\x03\x0F 0123456789,")) ==
+                           std::string::npos;
+                }) >= 6);
 
         IrcServer target = plain(servers_.ngircdPort);
         if (tls) {
@@ -219,7 +223,8 @@ class TestIrcServers : public QObject {
         const QString art = dir.filePath("art.txt");
         QFile file(art);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("\x03" "4,1one\r\n\r\n\x03" "9,2three \r\n");
+        const std::string text = "\x03" "4,1one\r\n\r\n\x03" "9,2three \r\n";
+        file.write(text.data(), static_cast<qint64>(text.size()));
         file.close();
         // One recorder for all the rows: each joining takes InspIRCd a second.
         ChannelRecorder& recorder = convertChannel_;
@@ -251,7 +256,10 @@ class TestIrcServers : public QObject {
         QCOMPARE(convert.exitCode(), exitCode);
         QVERIFY2(errors.contains(told), qPrintable(errors));
         QVERIFY(recorder.send("PING :flush"));
-        const QList<QByteArray> rows = {"\x03" "4,1one", " \x0F", "\x03" "9,2three \x0F"};
+        // The rows as Save for IRC writes them: painted to the width, the blank one too.
+        const Grid grid = readDrawing(text);
+        const QList<QByteArray> rows = asDelivered(artRows(grid, grid.columns(), ClientTheme::Light));
+        QCOMPARE(rows.size(), 3);
         QCOMPARE(recorder.texts, exitCode == 0 ? rows : QList<QByteArray>());
     }
 

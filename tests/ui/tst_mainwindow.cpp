@@ -108,6 +108,31 @@ class TestMainWindow : public QObject {
         }
     }
 
+    // In every menu of the menu bar each item has a mnemonic of its own, so that Alt, a menu's
+    // letter and an item's letter reach that item. Regression: Edit's Favourite Characters and
+    // Flip Vertical shared V. (The drawing's context menu gathers items of Edit and Tools, whose
+    // letters meet there.)
+    void menuMnemonicsAreUnique() {
+        Tform1 form;
+        const QList<QMenu*> menus = form.menuBar()->findChildren<QMenu*>();
+        QVERIFY(menus.size() > 5);
+        for (const QMenu* menu : menus) {
+            QMap<QChar, QString> taken;
+            for (const QAction* action : menu->actions()) {
+                const QString text = action->text();
+                const qsizetype at = text.indexOf('&');
+                if (action->isSeparator() || at < 0 || at + 1 >= text.size()) {
+                    continue;
+                }
+                const QChar letter = text.at(at + 1).toLower();
+                QVERIFY2(!taken.contains(letter),
+                         qPrintable(QString("%1: \"%2\" and \"%3\"")
+                                        .arg(menu->objectName(), taken.value(letter), text)));
+                taken.insert(letter, text);
+            }
+        }
+    }
+
     void startupState() {
         Tform1 form;
         EditorState& s = form.state();

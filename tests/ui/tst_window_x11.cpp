@@ -121,7 +121,7 @@ class RunningEditor {
         for (int attempt = 0; attempt < 100 && !swatch; ++attempt) {
             QTest::qWait(100);
             shot = screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-            swatch = findPalette(shot);
+            swatch = findPalette(shot, &swatchWidth);
         }
         if (swatch) {
             origin = findDrawingOrigin(shot, *swatch, lineHeight());
@@ -152,7 +152,9 @@ class RunningEditor {
     }
     bool waitForExit() { return process_.waitForFinished(10000); }
     // The centre of palette swatch index (0..15, 16 the Default one) on the screen.
-    QPoint swatchCentre(int index) const { return *swatch + QPoint(index * 36 + 18, 8); }
+    QPoint swatchCentre(int index) const {
+        return *swatch + QPoint(index * swatchWidth + swatchWidth / 2, 8);
+    }
     // A click on the swatch: button 1 picks the foreground, 3 the background.
     void clickSwatch(int index, int button = 1) const {
         const QPoint at = swatchCentre(index);
@@ -162,6 +164,7 @@ class RunningEditor {
 
     QImage shot;
     std::optional<QPoint> swatch;
+    int swatchWidth = 36; // as found: the swatches share the window's width
     std::optional<QPoint> origin;
 
   private:
@@ -355,7 +358,8 @@ class TestWindowX11 : public QObject {
             QTest::qWait(100);
             copied = run("xclip", {"-selection", "clipboard", "-o"});
         }
-        QCOMPARE(QString::fromUtf8(copied), QString::fromUtf8("\r\n " + blocks + "\r\n"));
+        // The blank first row as a space and a reset, which clients keep; line feeds alone.
+        QCOMPARE(QString::fromUtf8(copied), QString::fromUtf8(" \x0f\n " + blocks + "\n"));
     }
 
     // Typing, undo and redo by their keys, with Save writing to the file given at start-up
@@ -645,7 +649,7 @@ class TestWindowX11 : public QObject {
         run("xdotool", {"mouseup", "1"});
         keys({"ctrl+c"});
         QTRY_COMPARE_WITH_TIMEOUT(run("xclip", {"-selection", "clipboard", "-o"}),
-                                  QByteArray("bcd\r\njkl\r\n"), 10000);
+                                  QByteArray("bcd\njkl\n"), 10000);
 
         keys({"ctrl+x"});
         for (int row = 1; row <= 2; ++row) {
@@ -703,7 +707,7 @@ class TestWindowX11 : public QObject {
 
         keys({"ctrl+a", "ctrl+c"});
         QTRY_COMPARE_WITH_TIMEOUT(run("xclip", {"-selection", "clipboard", "-o"}),
-                                  QByteArray("\r\nabcdefgh\r\nijklmnop\r\nqrstuvwx\r\n"), 10000);
+                                  QByteArray(" \x0f\nabcdefgh\nijklmnop\nqrstuvwx\n"), 10000);
         keys({"Escape"});
 
         drawing.drag({6, 2}, {7, 3});

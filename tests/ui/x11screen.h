@@ -12,7 +12,7 @@ namespace quarnasc {
 
 // The screen position of the first palette swatch's top-left corner: the first pixel, row by
 // row, where the fills of all 16 swatches start (inside their one-pixel outlines).
-inline std::optional<QPoint> findPalette(const QImage& screen) {
+inline std::optional<QPoint> findPalette(const QImage& screen, int* swatchWidth = nullptr) {
     // The swatches share the window's width: 36 pixels at the design size, wider in a wider
     // window.
     constexpr int LeastSwatchWidth = 36;
@@ -34,6 +34,9 @@ inline std::optional<QPoint> findPalette(const QImage& screen) {
                     all = screen.pixel(x + k * pitch, y) == rgbOf(PaletteColors[k]);
                 }
                 if (all) {
+                    if (swatchWidth != nullptr) {
+                        *swatchWidth = pitch;
+                    }
                     return QPoint(x - 1, y - 1);
                 }
             }
