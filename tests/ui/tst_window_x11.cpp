@@ -244,6 +244,58 @@ bool openSendDialog() {
     return QTest::qWaitFor([] { return windowShown("^Send to IRC$"); }, 10000);
 }
 
+// The texts a channel shows for art sent with the default settings, one a row.
+QList<QByteArray> channelTextsOf(const QByteArray& art) {
+    const Grid grid = readDrawing(std::string_view(art.constData(), art.size()));
+    QList<QByteArray> texts;
+    for (const std::string& row : artRows(grid, grid.columns(), ClientTheme::Light)) {
+        texts << QByteArray::fromStdString(rowText(row));
+    }
+    return texts;
+}
+
+// Rows of art "row N" for N from first to last.
+QByteArray numberedArt(int first, int last) {
+    QByteArray art;
+    for (int row = first; row <= last; ++row) {
+        art += "row " + QByteArray::number(row) + "\r\n";
+    }
+    return art;
+}
+
+// Sending from the real editor: the local servers, a recorder in the channel, and the editor
+// started on art with Send to IRC's settings kept for one of the servers' ports and pace. The
+// recorder joins on that port, or on recordOn (a port of the same server that needs no
+// password).
+class SendScene {
+  public:
+    LoopbackIrc servers;
+    ChannelRecorder recorder;
+    QTemporaryDir dir;
+    QString settings;
+    std::unique_ptr<RunningEditor> editor;
+
+    // What did not start, in words; empty when all did and the editor has the keyboard.
+    QString start(quint16 LoopbackIrc::*port, const QByteArray& channel, const QByteArray& art,
+                  const QString& pace, quint16 LoopbackIrc::*recordOn = nullptr) {
+        if (const QString error = servers.start(); !error.isEmpty()) {
+            return error;
+        }
+        if (!recorder.join(servers.*(recordOn != nullptr ? recordOn : port), "rec", channel)) {
+            return "the recorder did not get into " + QString::fromLatin1(channel);
+        }
+        const QString path = dir.filePath("art.txt");
+        writeAll(path, art);
+        settings = keepSendSettings(dir, servers.*port, QString::fromLatin1(channel), pace);
+        editor = std::make_unique<RunningEditor>(QStringList{path}, dir.path());
+        if (!editor->origin.has_value()) {
+            return "the editor's drawing was not found on the screen";
+        }
+        editor->activate();
+        return {};
+    }
+};
+
 } // namespace
 
 class TestWindowX11 : public QObject {
@@ -968,34 +1020,22 @@ class TestWindowX11 : public QObject {
     // every row arrives, the blank one too, and the settings keep where it went but not the
     // password typed.
     void sendToIrcDeliversTheDrawing() {
-        LoopbackIrc servers;
-        const QString error = servers.start();
-        QVERIFY2(error.isEmpty(), qPrintable(error));
-        ChannelRecorder recorder;
-        QVERIFY(recorder.join(servers.floodPort, "rec", "#x11"));
-        QTemporaryDir dir;
+        SendScene scene;
         // Plain at the start, where the cursor is looked for on the screen.
         const QByteArray art = "plain\r\n\r\n\x03" "9,2green \x02" "bold\r\n";
-        const QString path = dir.filePath("art.txt");
-        writeAll(path, art);
-        const QString settings = keepSendSettings(dir, servers.passwordPort, "#x11", "own");
-        RunningEditor editor({path}, dir.path());
-        QVERIFY(editor.origin.has_value());
-        editor.activate();
+        const QString error = scene.start(&LoopbackIrc::passwordPort, "#x11", art, "own",
+                                          &LoopbackIrc::floodPort);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
         QVERIFY(openSendDialog());
         // From the channel, the first field left to fill: the key, then the password.
         keys({"Tab", "Tab"});
         type(LoopbackIrc::ServerPassword);
         keys({"Return"});
 
-        const Grid grid = readDrawing(std::string_view(art.constData(), art.size()));
-        QList<QByteArray> expected;
-        for (const std::string& row : artRows(grid, grid.columns(), ClientTheme::Light)) {
-            expected << QByteArray::fromStdString(rowText(row));
-        }
+        const QList<QByteArray> expected = channelTextsOf(art);
         QCOMPARE(expected.size(), 3);
-        QTRY_COMPARE_WITH_TIMEOUT(recorder.texts, expected, 15000);
-        const QByteArray kept = contents(settings);
+        QTRY_COMPARE_WITH_TIMEOUT(scene.recorder.texts, expected, 15000);
+        const QByteArray kept = contents(scene.settings);
         QVERIFY2(kept.contains("nick=artist") && kept.contains("channel=#x11"), kept.constData());
         QVERIFY2(!kept.contains(LoopbackIrc::ServerPassword), kept.constData());
     }
@@ -1069,24 +1109,13 @@ class TestWindowX11 : public QObject {
     // confirmed every 8) stops with the box that says so; Send the Rest at its first row sends
     // what the channel has not shown, so that every row arrives once.
     void aKilledDeliveryResumesWithoutRepeats() {
-        LoopbackIrc servers;
-        const QString error = servers.start();
+        SendScene scene;
+        const QByteArray art = numberedArt(1, 12);
+        const QString error = scene.start(&LoopbackIrc::ngircdPort, "#kill", art, "fast");
         QVERIFY2(error.isEmpty(), qPrintable(error));
-        ChannelRecorder recorder;
-        QVERIFY(recorder.join(servers.ngircdPort, "rec", "#kill"));
-        QTemporaryDir dir;
-        QByteArray art;
-        for (int row = 1; row <= 12; ++row) {
-            art += "row " + QByteArray::number(row) + "\r\n";
-        }
-        const QString path = dir.filePath("art.txt");
-        writeAll(path, art);
-        keepSendSettings(dir, servers.ngircdPort, "#kill", "fast");
-        RunningEditor editor({path}, dir.path());
-        QVERIFY(editor.origin.has_value());
-        editor.activate();
         QVERIFY(openSendDialog());
         keys({"Return"});
+        ChannelRecorder& recorder = scene.recorder;
         QTRY_VERIFY_WITH_TIMEOUT(recorder.texts.size() >= 7, 20000);
         QVERIFY(recorder.send(QByteArray("OPER op ") + LoopbackIrc::OperatorPassword));
         QVERIFY(recorder.send("KILL artist :enough for now"));
@@ -1094,11 +1123,7 @@ class TestWindowX11 : public QObject {
         QVERIFY2(recorder.texts.size() < 12, "the kill came after the last row");
         keys({"Return"});
 
-        const Grid grid = readDrawing(std::string_view(art.constData(), art.size()));
-        QList<QByteArray> expected;
-        for (const std::string& row : artRows(grid, grid.columns(), ClientTheme::Light)) {
-            expected << QByteArray::fromStdString(rowText(row));
-        }
+        const QList<QByteArray> expected = channelTextsOf(art);
         QTRY_COMPARE_WITH_TIMEOUT(recorder.texts.size(), expected.size(), 20000);
         QVERIFY(recorder.send("PING :flush"));
         QCOMPARE(recorder.texts, expected);
@@ -1107,22 +1132,12 @@ class TestWindowX11 : public QObject {
     // Closing the editor while it sends asks first: No keeps both going, Yes stops the sending
     // and closes.
     void quittingWhileSendingAsksFirst() {
-        LoopbackIrc servers;
-        const QString error = servers.start();
+        SendScene scene;
+        const QString error =
+            scene.start(&LoopbackIrc::floodPort, "#quit", "plain\r\n" + numberedArt(1, 29), "any");
         QVERIFY2(error.isEmpty(), qPrintable(error));
-        ChannelRecorder recorder;
-        QVERIFY(recorder.join(servers.floodPort, "rec", "#quit"));
-        QTemporaryDir dir;
-        QByteArray art = "plain\r\n";
-        for (int row = 1; row < 30; ++row) {
-            art += "row " + QByteArray::number(row) + "\r\n";
-        }
-        const QString path = dir.filePath("art.txt");
-        writeAll(path, art);
-        keepSendSettings(dir, servers.floodPort, "#quit", "any");
-        RunningEditor editor({path}, dir.path());
-        QVERIFY(editor.origin.has_value());
-        editor.activate();
+        ChannelRecorder& recorder = scene.recorder;
+        RunningEditor& editor = *scene.editor;
         QVERIFY(openSendDialog());
         keys({"Return"});
         QTRY_VERIFY_WITH_TIMEOUT(!recorder.texts.isEmpty(), 15000);
