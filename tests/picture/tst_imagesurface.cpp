@@ -111,8 +111,10 @@ class TestImageSurface : public QObject {
             NullScrollView view;
             EditorState shown = state;
             Renderer(shown, window, view).paintArea(false);
-            for (const auto& [where, picture] :
-                 {std::pair{"window", window.image()}, std::pair{"export", renderDrawing(state, scale)}}) {
+            for (const auto& made : {std::pair{"window", window.image()},
+                                     std::pair{"export", renderDrawing(state, scale)}}) {
+                const char* where = made.first;
+                const QImage& picture = made.second;
                 const int w = state.charWidth * scale;
                 const int h = state.lineHeight * scale;
                 const auto inked = [&](int x, int y) { return picture.pixel(x, y) == navy; };
