@@ -1,6 +1,8 @@
 #include "ui/numberfield.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -8,7 +10,8 @@ namespace quarnasc {
 
 NumberFieldKeys::NumberFieldKeys(QWidget* field, QWidget* drawing, std::function<void()> apply,
                                  std::function<void()> restore)
-    : QObject(field), drawing_(drawing), apply_(std::move(apply)), restore_(std::move(restore)) {
+    : QObject(field), field_(field), drawing_(drawing), apply_(std::move(apply)),
+      restore_(std::move(restore)) {
     field->setFocusPolicy(Qt::StrongFocus);
     field->installEventFilter(this);
 }
@@ -38,9 +41,17 @@ bool NumberFieldKeys::eventFilter(QObject* /*watched*/, QEvent* event) {
         }
         return false;
     }
-    case QEvent::FocusOut:
-        apply_();
+    case QEvent::FocusOut: {
+        // Applied when the focus goes to another control of the window; not when the window
+        // loses the keyboard (the field keeps what was typed) or goes away.
+        const QWidget* next = QApplication::focusWidget();
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (next != nullptr && next->window() == field_->window() &&
+            reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            apply_();
+        }
         return false;
+    }
     default:
         return false;
     }

@@ -1,7 +1,7 @@
 // The window's number fields (the drawing's width, the brush size) and the keyboard: while one
 // has the focus it takes its own keys (digits, editing and moving keys), not the drawing and not
 // the window's one-key shortcuts; Enter applies it and Escape puts back what it showed, both
-// handing the focus back to the drawing; leaving it any other way applies it.
+// handing the focus back to the drawing; moving the focus to another control applies it.
 #pragma once
 
 #include <QObject>
@@ -20,6 +20,7 @@ class NumberFieldKeys : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    QWidget* field_;
     QWidget* drawing_;
     std::function<void()> apply_;
     std::function<void()> restore_;

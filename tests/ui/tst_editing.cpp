@@ -33,6 +33,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <memory>
+
 using namespace quarnasc;
 
 namespace {
@@ -153,6 +155,23 @@ class TestEditing : public QObject {
         sendKeys(&form, "<Home><Ins>b");
         QCOMPARE(form.state().Grid(1, 0), (Cell{'b', 4, 11, 1, 1}));
         QCOMPARE(form.state().Grid(2, 0), (Cell{'a', 4, 11, 1, 0}));
+    }
+
+    // Moving the focus from the width field to another control applies what was typed; the
+    // window closing with a number half typed applies nothing (and reaches no handler of a
+    // window going away).
+    void leavingTheWidthFieldAppliesIt() {
+        auto form = std::make_unique<Tform1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        auto* width = child<QLineEdit>(*form, "maxedit");
+        QTest::mouseClick(width, Qt::LeftButton, {}, QPoint(5, 5));
+        sendKeys(width, "<End><BS*2>100");
+        QTest::mouseClick(form->surface(), Qt::LeftButton, {}, cellPoint(*form, 1, 0));
+        QCOMPARE(form->state().maxWidth, 100);
+        QTest::mouseClick(width, Qt::LeftButton, {}, QPoint(5, 5));
+        sendKeys(width, "<End><BS*3>12");
+        form.reset();
     }
 
     // Colours from the keyboard: Ctrl+. and Ctrl+, step the foreground along the swatch row

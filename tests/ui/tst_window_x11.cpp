@@ -244,6 +244,22 @@ bool openSendDialog() {
     return QTest::qWaitFor([] { return windowShown("^Send to IRC$"); }, 10000);
 }
 
+// A right-button release at release (on the screen) marks the box from the cursor cell to it,
+// and Ctrl+C copies it: what the X clipboard then holds (a placeholder put there first tells
+// the editor's copy from what was there).
+QByteArray copyBoxTo(QPoint release) {
+    run("xclip", {"-selection", "clipboard", "-i"}, "placeholder");
+    run("xdotool", {"mousemove", "--sync", QString::number(release.x()),
+                    QString::number(release.y()), "click", "3"});
+    run("xdotool", {"key", "--delay", "100", "ctrl+c"});
+    QByteArray copied = "placeholder";
+    for (int attempt = 0; attempt < 50 && copied == "placeholder"; ++attempt) {
+        QTest::qWait(100);
+        copied = run("xclip", {"-selection", "clipboard", "-o"});
+    }
+    return copied;
+}
+
 // The texts a channel shows for art sent with the default settings, one a row.
 QList<QByteArray> channelTextsOf(const QByteArray& art) {
     const Grid grid = readDrawing(std::string_view(art.constData(), art.size()));
@@ -359,21 +375,10 @@ class TestWindowX11 : public QObject {
         QScreen* screen = QGuiApplication::primaryScreen();
         QTRY_COMPARE_WITH_TIMEOUT(screen->grabWindow(0).toImage().pixel(pasted), qRgb(0, 0, 0),
                                   10000);
-        // What comes back out must be the editor's copy, not what was put in.
-        run("xclip", {"-selection", "clipboard", "-i"}, "placeholder");
-
         // A right-button release inside column 4 of row 1 marks the art from the cursor cell;
-        // Ctrl+C copies it.
-        const QPoint release = *editor.origin + QPoint(4 * charWidth() - 2, lineHeight() + 3);
-        run("xdotool", {"mousemove", "--sync", QString::number(release.x()),
-                        QString::number(release.y()), "click", "3"});
-        run("xdotool", {"key", "--delay", "100", "ctrl+c"});
-
-        QByteArray copied = "placeholder";
-        for (int attempt = 0; attempt < 50 && copied == "placeholder"; ++attempt) {
-            QTest::qWait(100);
-            copied = run("xclip", {"-selection", "clipboard", "-o"});
-        }
+        // what comes back out must be the editor's copy, not what was put in.
+        const QByteArray copied =
+            copyBoxTo(*editor.origin + QPoint(4 * charWidth() - 2, lineHeight() + 3));
         // Copy ends its lines with a line feed alone, which every client counts once.
         QCOMPARE(QString::fromUtf8(copied), QString(art).replace("\r\n", "\n"));
     }
@@ -395,21 +400,12 @@ class TestWindowX11 : public QObject {
             keys({"ctrl+q"});
             QVERIFY(editor.waitForExit());
         }
-        run("xclip", {"-selection", "clipboard", "-i"}, "placeholder");
         RunningEditor editor({path});
         QVERIFY(editor.origin.has_value());
         editor.activate();
         // The box from the cursor cell to the end of column 7 of row 1, copied.
-        const QPoint release =
-            *editor.origin + QPoint(7 * charWidth() - 2, lineHeight() + lineHeight() / 2);
-        run("xdotool", {"mousemove", "--sync", QString::number(release.x()),
-                        QString::number(release.y()), "click", "3"});
-        keys({"ctrl+c"});
-        QByteArray copied = "placeholder";
-        for (int attempt = 0; attempt < 50 && copied == "placeholder"; ++attempt) {
-            QTest::qWait(100);
-            copied = run("xclip", {"-selection", "clipboard", "-o"});
-        }
+        const QByteArray copied = copyBoxTo(
+            *editor.origin + QPoint(7 * charWidth() - 2, lineHeight() + lineHeight() / 2));
         // The blank first row as a space and a reset, which clients keep; line feeds alone.
         QCOMPARE(QString::fromUtf8(copied), QString::fromUtf8(" \x0f\n " + blocks + "\n"));
     }
@@ -1080,16 +1076,8 @@ class TestWindowX11 : public QObject {
         QVERIFY2(!text.contains("90"), text.constData()); // typed into the field, not the art
 
         // The box from the cursor (1, 0) to column 4 of row 2.
-        run("xclip", {"-selection", "clipboard", "-i"}, "placeholder");
-        const QPoint release = *editor.origin + QPoint(4 * charWidth() - 2, 2 * lineHeight() + 3);
-        run("xdotool", {"mousemove", "--sync", QString::number(release.x()),
-                        QString::number(release.y()), "click", "3"});
-        keys({"ctrl+c"});
-        QByteArray copied = "placeholder";
-        for (int attempt = 0; attempt < 50 && copied == "placeholder"; ++attempt) {
-            QTest::qWait(100);
-            copied = run("xclip", {"-selection", "clipboard", "-o"});
-        }
+        const QByteArray copied =
+            copyBoxTo(*editor.origin + QPoint(4 * charWidth() - 2, 2 * lineHeight() + 3));
         QList<QByteArray> lines;
         for (const QByteArray& line : copied.split('\n')) {
             if (!line.isEmpty()) {
