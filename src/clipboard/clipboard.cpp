@@ -66,36 +66,25 @@ std::string copyCells(const EditorState& state, const CellRange& cells) {
 
 namespace {
 
-// Lays text with lay, through writer: straight into the drawing, or, with transparent blanks,
-// onto a copy of it first, from which only the cells that are not blank are written into the
-// drawing. lay returns the grid it wrote on, for the cursor to be found.
+// Lays text with lay, which writes through the recorder it is given. With
+// transparent blanks, the blank cells it laid are then written back as they were, and the record
+// leaves them out: the cost is that of the paste, whatever the drawing's size.
 Change layInto(EditorState& state, bool transparentBlanks,
-               const std::function<void(GridWriter& writer, const Grid& laid)>& lay) {
+               const std::function<void(GridWriter& writer)>& lay) {
+    ChangeRecorder record(state);
+    lay(record);
     if (!transparentBlanks) {
-        ChangeRecorder record(state);
-        lay(record, state.Grid);
         return record.finish();
     }
-    Grid copy = state.Grid;
-    GridWriter scratch(copy);
-    const int cursorCol = state.curCol;
-    const int cursorRow = state.curRow;
-    lay(scratch, copy);
-    // The cursor as the laying left it; the cells written, but the blanks.
-    const int laidCol = state.curCol;
-    const int laidRow = state.curRow;
-    state.curCol = cursorCol;
-    state.curRow = cursorRow;
-    ChangeRecorder record(state);
-    for (const CellChange& cell : scratch.cells()) {
-        if (!isBlankLook(cell.after) && state.Grid.contains(cell.col, cell.row) &&
-            state.Grid(cell.col, cell.row) != cell.after) {
-            record.set(cell.col, cell.row, cell.after);
+    const std::vector<CellChange> laid = record.cells();
+    for (const CellChange& cell : laid) {
+        if (isBlankLook(cell.after)) {
+            record.set(cell.col, cell.row, cell.before);
         }
     }
-    state.curCol = laidCol;
-    state.curRow = laidRow;
-    return record.finish();
+    Change change = record.finish();
+    std::erase_if(change.cells, [](const CellChange& cell) { return cell.before == cell.after; });
+    return change;
 }
 
 } // namespace
@@ -105,7 +94,7 @@ Change pastedata(EditorState& state, std::string_view text, ReadReport* report,
     if (text.empty()) {
         return ChangeRecorder(state).finish();
     }
-    return layInto(state, transparentBlanks, [&](GridWriter& writer, const Grid& laid) {
+    return layInto(state, transparentBlanks, [&](GridWriter& writer) {
         DrawingReader reader(writer, state.maxWidth, state.curRow, state.curCol);
         reader.setEncoding(TextEncoding::Utf8);
         reader.setLineLaid([&](int row, const DecodeResult& end) {
@@ -123,7 +112,7 @@ Change pastedata(EditorState& state, std::string_view text, ReadReport* report,
         }
         const int lastPasted = state.curRow + reader.linesLaid() - 1;
         int lastCharacter = state.maxWidth;
-        while (lastCharacter >= 1 && laid(lastCharacter, lastPasted).ch == Space) {
+        while (lastCharacter >= 1 && state.Grid(lastCharacter, lastPasted).ch == Space) {
             --lastCharacter;
         }
         if (lastCharacter < state.maxWidth) {
@@ -138,7 +127,7 @@ Change pastedata(EditorState& state, std::string_view text, ReadReport* report,
 
 Change pasteBlock(EditorState& state, std::string_view text, ReadReport* report,
                   bool transparentBlanks) {
-    return layInto(state, transparentBlanks, [&](GridWriter& writer, const Grid&) {
+    return layInto(state, transparentBlanks, [&](GridWriter& writer) {
         DrawingReader reader(writer, state.maxWidth, state.curRow, state.curCol);
         reader.setEncoding(TextEncoding::Utf8);
         reader.setLaterLinesColumn(state.curCol);

@@ -252,7 +252,7 @@ void ColourBar::takeKeys(QWidget* drawing, QWidget* next) {
         before = swatch;
     }
     QWidget::setTabOrder(before, next);
-    swatchKeys_ = new SwatchKeys(std::move(row), drawing, ShapeDefault);
+    new SwatchKeys(std::move(row), drawing, ShapeDefault); // owned by the Default swatch
 }
 
 void ColourBar::fitWidth(int clientWidth) {

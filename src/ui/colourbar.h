@@ -63,7 +63,6 @@ class ColourBar {
     QLabel* Label3 = nullptr;                   // "BOLD": the cell under the pointer is bold
     QLabel* Label4 = nullptr;                   // "UND": the cell under the pointer is underlined
     double paletteRatio_ = 0.0;                 // a swatch's share of the client's width
-    QObject* swatchKeys_ = nullptr;             // the row's keys (takeKeys)
 };
 
 } // namespace quarnasc
