@@ -112,6 +112,10 @@ std::optional<std::string> wordRefusal(IrcField field, std::string_view value, s
     if (!valid) {
         return message;
     }
+    // A leading colon makes a parameter the last one, taking in what follows it.
+    if (!value.empty() && value.front() == ':') {
+        return std::string(fieldName(field)) + " cannot start with a colon";
+    }
     return std::nullopt;
 }
 
@@ -184,7 +188,9 @@ std::string quitLine(std::string_view message) {
 }
 
 std::string pongLine(std::string_view token) {
-    return line("PONG :" + std::string(token));
+    // A token is written back only as far as a line may carry it: a CR, LF or NUL in it would
+    // end the line and let the server write a command of its own.
+    return line("PONG :" + std::string(token.substr(0, token.find_first_of(std::string_view("\r\n\0", 3)))));
 }
 
 std::string pingLine(std::string_view token) {

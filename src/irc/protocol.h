@@ -38,6 +38,7 @@ std::string userLine(std::string_view user, std::string_view realName);
 std::string joinLine(std::string_view channel, std::string_view key);
 std::string partLine(std::string_view channel);
 std::string quitLine(std::string_view message);
+// The token cut at a CR, LF or NUL it holds.
 std::string pongLine(std::string_view token);
 std::string pingLine(std::string_view token);
 // The text that carries a row of art: the row as lineForClients() keeps it (servers drop a text's

@@ -11,6 +11,12 @@ namespace {
 
 constexpr int MaxNickAttempts = 3;
 constexpr std::size_t CheckEvery = 8;
+// A server PINGs every minute or two; more than this many PINGs in PongWindow are not answered,
+// and past MaxPingsUnanswered of those the delivery stops: a PING flood would take the whole
+// pace (and grow what waits to be written) with PONGs.
+constexpr std::size_t MaxPongsInWindow = 10;
+constexpr std::chrono::seconds PongWindow{10};
+constexpr std::size_t MaxPingsUnanswered = 100;
 constexpr std::string_view CheckPrefix = "quarnasc-row-";
 
 // Lower case as most servers map it (rfc1459: []\~ are the capitals of {}|^).
@@ -79,7 +85,7 @@ std::string IrcSession::answer(std::string_view line) {
     }
     const std::string& command = message->command;
     if (command == "PING") {
-        return pongLine(message->params.empty() ? std::string() : message->params.back());
+        return pong(message->params.empty() ? std::string() : message->params.back());
     }
     if (command == "CAP" && message->params.size() >= 3 && message->params[1] == "ACK" &&
         message->params.back().find("echo-message") != std::string::npos) {
@@ -92,7 +98,9 @@ std::string IrcSession::answer(std::string_view line) {
         message->prefixNick() == nick_ && accepted_ < next_ && message->params.size() == 2 &&
         sameChannel(message->params.front(), delivery_.channel) &&
         message->params.back() == rowText(delivery_.rows[accepted_])) {
-        if (++accepted_ == delivery_.rows.size()) {
+        ++accepted_;
+        dropAnsweredChecks();
+        if (accepted_ == delivery_.rows.size()) {
             return leave();
         }
         return {};
@@ -136,6 +144,7 @@ std::string IrcSession::answer(std::string_view line) {
         if (token.starts_with(CheckPrefix) && std::from_chars(digits, end, row).ptr == end &&
             row <= next_) {
             accepted_ = std::max(accepted_, row);
+            dropAnsweredChecks();
             if (state_ == State::Sending && accepted_ == delivery_.rows.size()) {
                 return leave();
             }
@@ -151,8 +160,16 @@ std::string IrcSession::answer(std::string_view line) {
 }
 
 std::string IrcSession::poll(PacedQueue::TimePoint now) {
+    lastPoll_ = now;
     for (; unpaced_ > 0; --unpaced_) {
         pace_.sent(now);
+    }
+    if (!phaseSince_ || phase_ != state_) {
+        phase_ = state_;
+        phaseSince_ = now;
+    }
+    if (auto lines = expire(now)) {
+        return *lines;
     }
     std::string lines;
     while (state_ == State::Sending && pace_.mayGo(now)) {
@@ -161,6 +178,7 @@ std::string IrcSession::poll(PacedQueue::TimePoint now) {
         if (checkDue) {
             lines += pingLine(std::string(CheckPrefix) + std::to_string(next_));
             pinged_ = next_;
+            checks_.emplace_back(next_, now);
         } else if (next_ < delivery_.rows.size()) {
             // Rows are encoder output: no CR, LF or NUL, so the line is always made.
             lines += privmsgLine(delivery_.channel, delivery_.rows[next_]).value_or("");
@@ -175,6 +193,78 @@ std::string IrcSession::poll(PacedQueue::TimePoint now) {
         return leave(); // nothing to send
     }
     return lines;
+}
+
+std::string IrcSession::pong(std::string_view token) {
+    while (!pongs_.empty() && lastPoll_ - pongs_.front() >= PongWindow) {
+        pongs_.pop_front();
+    }
+    if (pongs_.size() < MaxPongsInWindow) {
+        pongs_.push_back(lastPoll_);
+        return pongLine(token);
+    }
+    if (++pingsUnanswered_ <= MaxPingsUnanswered) {
+        return {};
+    }
+    const bool joined = state_ == State::Sending;
+    stopWith(DeliveryStop{"", std::to_string(pingsUnanswered_) + " PINGs not answered",
+                          "the server sent PINGs faster than a client may answer them (a PING "
+                          "flood)",
+                          false});
+    return joined ? leave() : quitLine("PING flood");
+}
+
+void IrcSession::dropAnsweredChecks() {
+    while (!checks_.empty() && checks_.front().first <= accepted_) {
+        checks_.pop_front();
+    }
+}
+
+std::optional<PacedQueue::TimePoint> IrcSession::deadline() const {
+    if (state_ == State::Done || state_ == State::Stopped || !phaseSince_) {
+        return std::nullopt;
+    }
+    std::optional<PacedQueue::TimePoint> at;
+    if (state_ == State::Registering) {
+        at = *phaseSince_ + delivery_.deadlines.registering;
+    } else if (state_ == State::Joining) {
+        at = *phaseSince_ + delivery_.deadlines.joining;
+    }
+    if (!checks_.empty()) {
+        const auto check = checks_.front().second + delivery_.deadlines.check;
+        at = at ? std::min(*at, check) : check;
+    }
+    return at;
+}
+
+std::optional<std::string> IrcSession::expire(PacedQueue::TimePoint now) {
+    const auto due = deadline();
+    if (!due || now < *due) {
+        return std::nullopt;
+    }
+    const auto seconds = [](std::chrono::milliseconds time) {
+        return std::to_string((time.count() + 999) / 1000) + " s";
+    };
+    switch (state_) {
+    case State::Registering:
+        stopWith(DeliveryStop{"", seconds(delivery_.deadlines.registering),
+                              "the server did not let the client in", false});
+        return quitLine("not let in");
+    case State::Joining:
+        stopWith(DeliveryStop{"", seconds(delivery_.deadlines.joining),
+                              "the server did not answer the JOIN", false});
+        return leave();
+    default:
+        stopWith(DeliveryStop{"", seconds(delivery_.deadlines.check),
+                              "the server did not answer a check of the rows it read", false});
+        return leave();
+    }
+}
+
+void IrcSession::giveUp(std::string_view meaning) {
+    if (state_ != State::Done && state_ != State::Stopped) {
+        stopWith(DeliveryStop{"", "", std::string(meaning), true});
+    }
 }
 
 std::size_t IrcSession::resumeRow() const {

@@ -10,11 +10,20 @@
 #include "irc/protocol.h"
 
 #include <cstddef>
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace quarnasc {
+
+// How long each phase may take, whatever the server sends meanwhile: being let in (from the
+// first poll after connecting to the welcome), the JOIN's answer, and each check's answer.
+struct Deadlines {
+    std::chrono::milliseconds registering{60000};
+    std::chrono::milliseconds joining{30000};
+    std::chrono::milliseconds check{60000};
+};
 
 struct Delivery {
     std::string nick;
@@ -30,6 +39,7 @@ struct Delivery {
     Pace pace = Pace::anyNetwork();
     // Send rows longer than the budget (they may be cut by the server) instead of stopping.
     bool sendAnyway = false;
+    Deadlines deadlines;
 };
 
 class IrcSession {
@@ -44,13 +54,20 @@ class IrcSession {
     // One line from the server (without CR LF); returns what to write at once (a PONG, the
     // JOIN, a retried NICK...).
     std::string receive(std::string_view line);
-    // The rows (and checks) that may go at now; call again at nextTime(). Every line written
-    // counts in the pace: those of registration, the JOIN and PONGs as of this call.
+    // The rows (and checks) that may go at now; call again at nextTime(), and at deadline() at
+    // the latest. Every line written counts in the pace: those of registration, the JOIN and
+    // PONGs as of this call. A phase past its deadline stops the delivery (QUIT is returned).
     std::string poll(PacedQueue::TimePoint now);
+    // When the phase under way or the oldest check unanswered runs out of time; nothing when no
+    // deadline runs (done, stopped, or not polled yet in this phase).
+    std::optional<PacedQueue::TimePoint> deadline() const;
     // The connection ended without the server saying why.
     void connectionLost(std::string_view reason);
     // The connection could not be made (refused, no such host, no answer).
     void couldNotConnect(std::string_view reason);
+    // The delivery stops for a reason the connection found (the server reads nothing of what
+    // is written...); the link is taken as closed.
+    void giveUp(std::string_view meaning);
     PacedQueue::TimePoint nextTime(PacedQueue::TimePoint now) const { return pace_.nextAt(now); }
     // Whether rows or checks are still to be written (at nextTime()).
     bool hasLinesToWrite() const;
@@ -96,6 +113,13 @@ class IrcSession {
     // lines, counted as written outside the pace until the next poll.
     std::string unpaced(std::string lines);
     void stopWith(DeliveryStop stop);
+    // A PONG for token, unless the server asks more often than a server may (then nothing, or
+    // QUIT once a PING flood is plain).
+    std::string pong(std::string_view token);
+    // Stops the delivery when a deadline passed at now; the lines to write then.
+    std::optional<std::string> expire(PacedQueue::TimePoint now);
+    // The checks answered up to accepted_ are no longer waited for.
+    void dropAnsweredChecks();
 
     Delivery delivery_;
     PacedQueue pace_;
@@ -110,6 +134,15 @@ class IrcSession {
     bool echo_ = false;
     std::size_t unpaced_ = 0;
     std::optional<DeliveryStop> stop_;
+    // The phase whose deadline runs, and since when (the first poll in it).
+    State phase_ = State::Registering;
+    std::optional<PacedQueue::TimePoint> phaseSince_;
+    // Checks written and not answered yet: the row each covers, and when it was written.
+    std::deque<std::pair<std::size_t, PacedQueue::TimePoint>> checks_;
+    // The last poll's time, which stands for the time of the lines received after it.
+    PacedQueue::TimePoint lastPoll_{};
+    std::deque<PacedQueue::TimePoint> pongs_; // PONGs written in the last PongWindow
+    std::size_t pingsUnanswered_ = 0;
 };
 
 } // namespace quarnasc

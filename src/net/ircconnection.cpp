@@ -11,6 +11,8 @@ namespace {
 constexpr int SilenceMs = 90 * 1000;
 // A line from the server longer than this is no IRC (512 bytes, 8191 more with IRCv3 tags).
 constexpr qsizetype LongestServerLine = 16 * 1024;
+// What may wait to be written to the server.
+constexpr qint64 MostUnwritten = 1024 * 1024;
 
 PacedQueue::TimePoint now() {
     return PacedQueue::Clock::now();
@@ -123,6 +125,7 @@ std::chrono::milliseconds IrcConnection::timeLeft() const {
 
 void IrcConnection::connected() {
     write(session_.start());
+    pollRows(); // the deadline of being let in runs from here
 }
 
 void IrcConnection::certificateRefused(const QList<QSslError>& errors) {
@@ -183,8 +186,15 @@ void IrcConnection::pollRows() {
     if (session_.rowsSent() != before) {
         emit progressed();
     }
+    // Woken for the next line at the pace, or at the deadline of the phase under way at the
+    // latest, whatever the server sends meanwhile.
+    std::optional<PacedQueue::TimePoint> wake = session_.deadline();
     if (session_.hasLinesToWrite()) {
-        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(session_.nextTime(at) - at);
+        const auto next = session_.nextTime(at);
+        wake = wake ? std::min(*wake, next) : next;
+    }
+    if (wake) {
+        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*wake - at);
         paceTimer_.start(static_cast<int>(std::max<long long>(wait.count(), 0)));
     }
 }
@@ -193,6 +203,14 @@ void IrcConnection::write(const std::string& lines) {
     if (!lines.empty() && !finished_) {
         socket_.write(lines.data(), static_cast<qint64>(lines.size()));
         silenceTimer_.start(); // an answer is due within the silence from the last line written
+        if (socket_.bytesToWrite() > MostUnwritten) {
+            // A server that does not read what it asks for would grow this without bound.
+            session_.giveUp("the server does not read what the client writes (more than 1 MiB "
+                            "waiting)");
+            socket_.abort();
+            finish();
+            return;
+        }
     }
     const auto state = session_.state();
     if ((state == IrcSession::State::Done || state == IrcSession::State::Stopped) && !leaving_) {

@@ -1,4 +1,6 @@
 quarnasc_add_test(tst_irc tst_irc.cpp quarnasc_irc)
+# A misbehaving server written in the test, on the loopback: nothing to install.
+quarnasc_add_test(tst_hostileserver tst_hostileserver.cpp quarnasc_net quarnasc_testsupport)
 
 if(QUARNASC_DESKTOP_TESTS)
     # Real IRC servers on the loopback (installed by the set-up). The paced run takes about two

@@ -69,6 +69,11 @@ class TestIrc : public QObject {
         row("an IPv6 server", IrcField::Server, "::1", "");
         row("a server with a space", IrcField::Server, "irc.example.net x", "host name");
         row("a user with an @", IrcField::User, "art@x", "@");
+        // Regression: a leading colon made the rest one parameter ("USER :a 0 * :..."), or set
+        // a key ("JOIN #art :a").
+        row("a user starting with a colon", IrcField::User, ":a", "cannot start with a colon");
+        row("a key starting with a colon", IrcField::Key, ":a", "cannot start with a colon");
+        row("a key with a colon inside", IrcField::Key, "a:b", "");
     }
 
     void inputs() {
@@ -95,6 +100,9 @@ class TestIrc : public QObject {
         QCOMPARE(*privmsgLine("#art", ""), std::string("PRIVMSG #art : \x0F\r\n"));
         QCOMPARE(*privmsgLine("#art", "\x03" "4,1 "), std::string("PRIVMSG #art :\x03" "4,1 \x0F\r\n"));
         QVERIFY(!privmsgLine("#art", "a\r\nQUIT"));
+        // Regression: a PING token was written back as it came, CR and all.
+        QCOMPARE(pongLine("tok\rPRIVMSG #x :injected"), std::string("PONG :tok\r\n"));
+        QCOMPARE(pongLine(std::string_view("a\0b", 3)), std::string("PONG :a\r\n"));
         QCOMPARE(retryNick("artist", 1), std::string("artist_"));
         std::string cut(28, 'n'); // appended: GCC 12 warns falsely on std::string + "literal"
         cut += "__";
@@ -370,6 +378,77 @@ class TestIrc : public QObject {
             session.receive(echoed);
         }
         QCOMPARE(session.rowsAccepted(), std::size_t{2});
+    }
+
+    // Each phase has a deadline that what the server sends meanwhile does not move: being let
+    // in, the JOIN's answer, each check's answer. Regression: a server sending numerics forever
+    // and never 001 kept the sender for ever.
+    void phasesHaveDeadlines_data() {
+        QTest::addColumn<int>("phase"); // 0 registering, 1 joining, 2 a check
+        QTest::addColumn<int>("dueSeconds"); // from the first poll
+        QTest::addColumn<QString>("said");
+        QTest::newRow("never let in") << 0 << 2 << "the server did not let the client in (2 s)";
+        QTest::newRow("no answer to the JOIN")
+            << 1 << 4 << "the server did not answer the JOIN (3 s)";
+        QTest::newRow("no answer to a check")
+            << 2 << 5 << "the server did not answer a check of the rows it read (4 s)";
+    }
+
+    void phasesHaveDeadlines() {
+        QFETCH(int, phase);
+        QFETCH(int, dueSeconds);
+        QFETCH(QString, said);
+        Delivery delivery = threeRows();
+        delivery.deadlines = Deadlines{2s, 3s, 4s};
+        IrcSession session(delivery);
+        session.start();
+        const PacedQueue::TimePoint start{};
+        session.poll(start);
+        if (phase >= 1) {
+            session.receive(":srv 001 art :Welcome");
+            session.poll(start + 1s);
+        }
+        if (phase >= 2) {
+            session.receive(":art!~art@host.example JOIN #art");
+            session.poll(start + 1s); // the rows and the check go
+        }
+        const auto due = *session.deadline();
+        QVERIFY(due == start + std::chrono::seconds(dueSeconds));
+        // The server talks all the while; it changes nothing.
+        for (auto now = start + 1s; now < due; now += 100ms) {
+            session.receive(":srv 372 art :- more of the message of the day");
+            QCOMPARE(session.poll(now).find("QUIT"), std::string::npos);
+        }
+        QVERIFY(session.poll(due).find("QUIT :") != std::string::npos);
+        QCOMPARE(session.state(), IrcSession::State::Stopped);
+        QCOMPARE(QString::fromStdString(session.stop()->describe()), said);
+    }
+
+    // A PING flood is not answered past ten PONGs in ten seconds, so that it cannot take the
+    // pace nor grow what waits to be written, and it stops the delivery in its own words.
+    // Regression: every PING was answered and the sender grew to 589 MiB, blaming silence.
+    void aPingFloodIsCappedAndTold() {
+        IrcSession session(threeRows(Pace::anyNetwork()));
+        joined(session);
+        session.poll({});
+        std::size_t pongs = 0;
+        for (int ping = 0; ping < 200 && session.state() != IrcSession::State::Stopped; ++ping) {
+            const std::string answer = session.receive("PING :flood" + std::to_string(ping));
+            pongs += answer.starts_with("PONG") ? 1 : 0;
+        }
+        QCOMPARE(pongs, std::size_t{10});
+        QCOMPARE(session.state(), IrcSession::State::Stopped);
+        QVERIFY(QString::fromStdString(session.stop()->describe()).contains("a PING flood"));
+        // Later PINGs, once the window has passed, are answered again.
+        Delivery slow = threeRows(Pace::anyNetwork());
+        slow.deadlines.check = std::chrono::hours(1); // the checks are not answered here
+        IrcSession calm(slow);
+        joined(calm);
+        const PacedQueue::TimePoint start{};
+        for (int minute = 0; minute < 20; ++minute) {
+            calm.poll(start + std::chrono::minutes(minute));
+            QVERIFY(calm.receive("PING :calm").starts_with("PONG :calm"));
+        }
     }
 
     // The presets on a clock the test moves: when each of eight lines may go.
