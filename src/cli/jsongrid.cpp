@@ -310,7 +310,7 @@ class DrawingReader {
                     writer.set(col, static_cast<int>(row), cells[index]);
                 } else if (!(cells[index] == BlankCell)) {
                     error_ = cellPlace(row, index) + ": beyond width " + std::to_string(width) +
-                             " a cell must be blank [32,1,0,0,0]";
+                             " a cell must be blank [32,99,99,0,0]";
                     return std::nullopt;
                 }
             }

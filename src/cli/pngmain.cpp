@@ -48,10 +48,13 @@ int main(int argc, char** argv) {
     const QImage picture = renderDrawing(state, scale);
     if (picture.isNull()) {
         const QSize size = drawingPictureSize(state, scale);
+        // At the smallest scale there is nothing smaller to suggest.
         std::fprintf(stderr,
                      "quarnasc-convert: the picture would be %d x %d pixels, more than the "
-                     "%lld allowed; use a smaller --scale\n",
-                     size.width(), size.height(), static_cast<long long>(MaxPicturePixels));
+                     "%lld allowed; %s\n",
+                     size.width(), size.height(), static_cast<long long>(MaxPicturePixels),
+                     scale > 1 ? "use a smaller --scale"
+                               : "the drawing is too large for one picture even at --scale 1");
         return 2;
     }
     // Made in memory, then written as the editor saves: never over a device or a folder, the

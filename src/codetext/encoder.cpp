@@ -62,10 +62,13 @@ void appendColourCode(std::string& out, std::uint8_t fg, std::uint8_t bg, const 
 constexpr char32_t NoCharacter = 0;
 
 // Whether going from the colours before to Default on Default needs the reset code: a bare
-// colour code right before a digit would read the digit as a colour number.
+// colour code right before a digit would read the digit as a colour number, and right before a
+// comma clients read ",5" as a background (the reset is a byte, as the bare code is; bold and
+// underline are written again after it).
 bool needsReset(std::uint8_t fg, std::uint8_t bg, const Cell& before, char32_t next) {
     return fg == DefaultColor && bg == DefaultColor &&
-           (before.fg != DefaultColor || before.bg != DefaultColor) && isDigit(next);
+           (before.fg != DefaultColor || before.bg != DefaultColor) &&
+           (isDigit(next) || next == ColourSeparator);
 }
 
 // Save for IRC with explicit colours writes Default as the theme shows it; limited to the basic

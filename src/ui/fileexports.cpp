@@ -22,11 +22,13 @@ bool FileCommands::exportPicture(const EditorState& state, int scale) {
     const QImage picture = renderDrawing(state, scale);
     if (picture.isNull()) {
         const QSize size = drawingPictureSize(state, scale);
-        showError(name, QString("the picture would be %1 x %2 pixels, more than %3 million; "
-                                "choose a smaller zoom")
+        showError(name, QString("the picture would be %1 x %2 pixels, more than %3 million; %4")
                             .arg(size.width())
                             .arg(size.height())
-                            .arg(MaxPicturePixels / 1000000));
+                            .arg(MaxPicturePixels / 1000000)
+                            .arg(scale > 1 ? "choose a smaller zoom"
+                                           : "the drawing is too large for one picture even "
+                                             "at 1x; Copy as PNG takes a selected part"));
         return false;
     }
     // Made in memory first, then written as Save writes a drawing: the old file stays until the

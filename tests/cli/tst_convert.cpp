@@ -570,6 +570,12 @@ class TestConvert : public QObject {
         QTest::newRow("--irc --implicit-colours: Default left to the client")
             << QStringList{"--irc", "--implicit-colours"}
             << QByteArray(R"({"rows":[[[97,99,99,0,0]]]})") << QByteArray("a\r\n");
+        // Regression: the refusal named [32,1,0,0,0], the blank cell before Default.
+        QTest::newRow("a blank cell beyond the width is taken")
+            << QStringList{"--width", "10"}
+            << QByteArray(R"({"rows":[[)") + QByteArray("[65,99,99,0,0],").repeated(10) +
+                   "[32,99,99,0,0]]]}"
+            << QByteArray("AAAAAAAAAA\r\n");
         QTest::newRow("no rows: an empty file")
             << QStringList{} << QByteArray(R"({"rows":[]})") << QByteArray();
     }
@@ -701,6 +707,11 @@ class TestConvert : public QObject {
         QTest::newRow("png, a scale of 7")
             << QStringList{"png", "-", "out.png", "--scale", "7"} << QByteArray() << 2
             << "--scale must be a whole number from 1 to 6";
+        // Regression: at --scale 1 it said to use a smaller --scale.
+        QTest::newRow("png of a drawing too tall for one picture even at scale 1")
+            << QStringList{"png", "-", QDir::temp().filePath("never-written.png")}
+            << QByteArray("x\r\n").repeated(10000) << 2
+            << "the drawing is too large for one picture even at --scale 1";
         QTest::newRow("png without a picture name")
             << QStringList{"png", "-"} << QByteArray() << 2 << "png takes FILE and OUT.png";
         QTest::newRow("check, a budget of 0")
@@ -754,7 +765,9 @@ class TestConvert : public QObject {
             << QStringList{"encode", "--width", "10", "-"}
             << QByteArray(R"({"rows":[[)") + QByteArray("[32,1,0,0,0],").repeated(10) +
                    "[32,1,0,1,0]]]}"
-            << 2 << "rows[0][10] (row 0, column 11): beyond width 10 a cell must be blank";
+            << 2
+            << "rows[0][10] (row 0, column 11): beyond width 10 a cell must be blank "
+               "[32,99,99,0,0]";
     }
 
     void errors() {

@@ -105,6 +105,10 @@ class TestEncoder : public QObject {
         QTest::newRow("swallowed digit: after the reset code bold and underline come back")
             << PlacedCells{{1, bold(underlined(ink('A', 4, 2)))}, {2, bold(underlined(ink('5')))}}
             << 80 << 1 << 80 << true << "02 1F 03 34 2C 32 41 0F 02 1F 35 02 1F";
+        // Regression: a bare colour code before ",5" (WeeChat and HexChat read background 5).
+        QTest::newRow("swallowed comma: back to Default before a comma and a digit is the reset")
+            << PlacedCells{{1, ink('A', 4, 2)}, {2, ink(',')}, {3, ink('5')}} << 80 << 1 << 80
+            << true << "03 34 2C 32 41 0F 2C 35";
 
         // The foreground alone is written when the background stays.
         QTest::newRow("compact: two-digit foreground alone before a digit")
@@ -139,9 +143,9 @@ class TestEncoder : public QObject {
         QTest::newRow("default: background back to Default, the foreground kept")
             << PlacedCells{{1, ink('a', 4, 2)}, {2, ink('b', 4)}} << 80 << 1 << 80 << true
             << "03 34 2C 32 61 03 03 34 62 03";
-        QTest::newRow("default: both back to Default before a comma")
+        QTest::newRow("default: both back to Default before a comma is the reset")
             << PlacedCells{{1, ink('a', 4, 2)}, {2, ink(',')}} << 80 << 1 << 80 << true
-            << "03 34 2C 32 61 03 2C";
+            << "03 34 2C 32 61 0F 2C";
         QTest::newRow("default: Default text on a kept background is 99")
             << PlacedCells{{1, ink('a', 4, 2)}, {2, ink('b', DefaultColor, 2)}} << 80 << 1 << 80
             << true << "03 34 2C 32 61 03 39 39 62 03";
