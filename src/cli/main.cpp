@@ -186,6 +186,12 @@ int encode(const std::string& path, std::optional<int> width, std::optional<Text
         if (const auto lacking = windows1252Lacks(drawing->grid, drawing->maxWidth)) {
             return fail(ExitBadInput, path + ": " + *lacking + "; use --encoding utf-8");
         }
+    } else if (const auto replaced = utf8Replaces(drawing->grid, drawing->maxWidth)) {
+        // Never a character changed without a word: refused, as a character Windows-1252
+        // lacks is.
+        return fail(ExitBadInput, path + ": " + *replaced +
+                                      "; Windows-1252 keeps U+0081, U+008D, U+008F, U+0090 and "
+                                      "U+009D (--encoding windows-1252)");
     }
     if (options.basicColoursOnly) {
         const std::size_t limited = cellsBeyondBasicColours(drawing->grid, drawing->maxWidth);

@@ -58,8 +58,38 @@ std::optional<std::string> windows1252Lacks(const Grid& grid, int maxWidth) {
     appendUtf8(text, character);
     text += "\" (";
     text += codePoint;
-    text += "), in row " + std::to_string(place->row) + ", column " + std::to_string(place->col);
+    // Rows counted from 1, as the status bar counts them.
+    text += "), in row " + std::to_string(place->row + 1) + ", column " +
+            std::to_string(place->col);
     return text;
+}
+
+std::optional<std::string> utf8Replaces(const Grid& grid, int maxWidth) {
+    const ReplacedInUtf8 replaced = cellsReplacedInUtf8(grid, maxWidth);
+    if (replaced.count == 0) {
+        return std::nullopt;
+    }
+    char codePoint[16];
+    std::snprintf(codePoint, sizeof codePoint, "U+%04X",
+                  static_cast<unsigned>(grid(replaced.first.col, replaced.first.row).ch));
+    return std::to_string(replaced.count) +
+           (replaced.count == 1 ? " control character (" : " control characters (") + codePoint +
+           " in row " + std::to_string(replaced.first.row + 1) + ", column " +
+           std::to_string(replaced.first.col) + (replaced.count == 1 ? ")" : " the first)") +
+           ", which UTF-8 text does not carry";
+}
+
+ReplacedInUtf8 cellsReplacedInUtf8(const Grid& grid, int maxWidth) {
+    ReplacedInUtf8 replaced;
+    const int columns = std::min(maxWidth, grid.columns());
+    for (int row = 0; row < grid.rows(); ++row) {
+        for (int col = 1; col <= columns; ++col) {
+            if (isC1Control(grid(col, row).ch) && replaced.count++ == 0) {
+                replaced.first = CellPlace{col, row};
+            }
+        }
+    }
+    return replaced;
 }
 
 EncodingFacts rowEncodingFacts(const Grid& grid, int maxWidth, int row) {

@@ -33,8 +33,22 @@ struct CellPlace {
 std::optional<CellPlace> firstCellOutsideWindows1252(const Grid& grid, int maxWidth);
 
 // Where Windows-1252 fails the drawing, for a message: 'Windows-1252 has no "█" (U+2588), in
-// row 3, column 7' (UTF-8), or nothing when every character of columns 1..maxWidth fits.
+// row 3, column 7' (UTF-8; rows from 1), or nothing when every character of columns 1..maxWidth
+// fits.
 std::optional<std::string> windows1252Lacks(const Grid& grid, int maxWidth);
+
+// The cells whose character UTF-8 text never carries: the C1 controls U+0080-U+009F, which a
+// drawing holds for the bytes Windows-1252 leaves undefined. In UTF-8 each is written as U+FFFD
+// (as a control it could act in a client's terminal); Windows-1252 keeps the five it has bytes
+// for. How many, and the first in reading order.
+struct ReplacedInUtf8 {
+    std::size_t count = 0;
+    CellPlace first;
+};
+ReplacedInUtf8 cellsReplacedInUtf8(const Grid& grid, int maxWidth);
+// The same for a message: "2 control characters (U+0081 in row 1, column 3 the first), which
+// UTF-8 text does not carry"; nothing when there are none.
+std::optional<std::string> utf8Replaces(const Grid& grid, int maxWidth);
 
 // What Save asks for after a drawing was read in encoding: a drawing read from UTF-8 stays
 // UTF-8; any other is automatic.

@@ -26,10 +26,17 @@ bool ExchangeCommands::mayStopSending() const {
     return ircSender_ == nullptr || ircSender_->mayStop();
 }
 
+void ExchangeCommands::tellSaveNote() {
+    if (!form_.files_.saveNote().isEmpty()) {
+        form_.statusBar()->showMessage(form_.files_.saveNote());
+    }
+}
+
 void ExchangeCommands::SaveAs1Click() {
     form_.selection_->putDown();
     if (form_.files_.saveAs(form_.state_)) {
         form_.document_.setClean();
+        tellSaveNote();
     }
     form_.updateTitle();
     form_.focusDrawing();
@@ -57,6 +64,7 @@ void ExchangeCommands::SaveForIrc1Click() {
         {form_.menu_.isChecked("IrcExplicit1"), form_.menu_.isChecked("IrcBasicColours1")},
         form_.facts_->lineBudget(), longRows);
     if (saved) {
+        tellSaveNote();
         showColoursLimited("Saved for IRC");
     }
     if (saved && !longRows.empty()) {

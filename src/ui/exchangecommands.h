@@ -18,6 +18,8 @@ class ExchangeCommands {
     explicit ExchangeCommands(Tform1& form);
 
     void SaveAs1Click();
+    // What the last save changed that the user should know, in the status bar.
+    void tellSaveNote();
     void SaveForIrc1Click();
     void SendToIrc1Click();
     void ExportPng1Click();

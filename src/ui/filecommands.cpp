@@ -381,6 +381,7 @@ bool FileCommands::saveForIrc(const EditorState& state, const IrcTextChoices& ch
 bool FileCommands::writeTo(const QString& name, const EditorState& state, EncodeOptions options,
                            const std::function<void(std::string_view line)>& written) {
     options.encoding = saveEncoding(state);
+    saveNote_.clear();
     if (options.encoding == TextEncoding::Windows1252) {
         // Only a forced Windows-1252 can meet a character it lacks; nothing is replaced.
         if (const auto lacking = windows1252Lacks(state.Grid, state.maxWidth)) {
@@ -389,6 +390,32 @@ bool FileCommands::writeTo(const QString& name, const EditorState& state, Encode
             return false;
         }
     }
+    QString note;
+    if (options.encoding == TextEncoding::Utf8) {
+        if (const auto replaced = utf8Replaces(state.Grid, state.maxWidth)) {
+            const auto why = windows1252Lacks(state.Grid, state.maxWidth);
+            note = QString("Saved in UTF-8 (%1): %2, written as U+FFFD")
+                       .arg(why ? QString::fromStdString(*why)
+                                : QString("File > Encoding asks for UTF-8"),
+                            QString::fromStdString(*replaced));
+        }
+    }
+    if (!writeLines(name, state, options, written)) {
+        return false;
+    }
+    // Saved all the same (the work must not be lost), and said: in the status bar each time, in
+    // a box the first time.
+    saveNote_ = note;
+    if (!note.isEmpty() && !toldReplacement_) {
+        toldReplacement_ = true;
+        environment_->showWarning(window_, note + ".");
+    }
+    return true;
+}
+
+bool FileCommands::writeLines(const QString& name, const EditorState& state,
+                              const EncodeOptions& options,
+                              const std::function<void(std::string_view line)>& written) {
     return writeFile(name, [&](const WriteLine& writeLine) {
         return writeDrawingLines(
             state.Grid, state.maxWidth,

@@ -155,6 +155,9 @@ class FileCommands {
     bool exportWebPage(const EditorState& state);
     // Tells the user in the warning box.
     void showWarning(const QString& message);
+    // What the last save changed that the user should know (characters UTF-8 does not carry,
+    // written as U+FFFD), for the status bar; empty when it changed nothing.
+    const QString& saveNote() const { return saveNote_; }
     // Whether the command that would drop unsaved changes may go on: asks to save them when
     // modified; false when the user cancels or the save fails or is cancelled.
     bool mayDiscard(const EditorState& state, bool modified);
@@ -170,6 +173,9 @@ class FileCommands {
     // Each line written (without its line end) is shown to written, when given.
     bool writeTo(const QString& name, const EditorState& state, EncodeOptions options = {},
                  const std::function<void(std::string_view line)>& written = {});
+    // The drawing's lines written to name in options' encoding, as they are.
+    bool writeLines(const QString& name, const EditorState& state, const EncodeOptions& options,
+                    const std::function<void(std::string_view line)>& written);
     // Writes a file through a QSaveFile, refusing a target that is not a regular file: content
     // hands each piece to writeLine (false: stop); then the bytes are flushed, their count
     // checked and the file committed. Any failure is shown with its reason and the old file kept.
@@ -189,6 +195,8 @@ class FileCommands {
     QString drawingFile_;
     EncodingChoice encodingChoice_ = EncodingChoice::Automatic;
     ReadReport readReport_;
+    QString saveNote_;
+    bool toldReplacement_ = false; // the box about replaced characters was shown
 };
 
 } // namespace quarnasc

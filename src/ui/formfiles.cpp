@@ -106,6 +106,7 @@ void Tform1::Save1Click() {
     selection_->putDown();
     if (files_.save(state_)) {
         document_.setClean();
+        commands_->exchange.tellSaveNote();
     }
     updateTitle();
     focusDrawing();

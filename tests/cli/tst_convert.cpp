@@ -691,7 +691,7 @@ class TestConvert : public QObject {
         QTest::newRow("Windows-1252 forced for a block character")
             << QStringList{"encode", "--encoding", "windows-1252", "-"}
             << QByteArray(R"({"rows":[[[65,1,0,0,0],[9600,1,0,0,0]]]})") << 2
-            << "Windows-1252 has no \"▀\" (U+2580), in row 0, column 2; use --encoding utf-8";
+            << "Windows-1252 has no \"▀\" (U+2580), in row 1, column 2; use --encoding utf-8";
         QTest::newRow("bold 2") << QStringList{"encode", "-"}
                                 << QByteArray(R"({"rows":[[[65,1,0,2,0]]]})") << 2
                                 << "bold 2 is out of range 0..1";
@@ -707,6 +707,11 @@ class TestConvert : public QObject {
         QTest::newRow("png, a scale of 7")
             << QStringList{"png", "-", "out.png", "--scale", "7"} << QByteArray() << 2
             << "--scale must be a whole number from 1 to 6";
+        // Regression: a C1 control became U+FFFD with exit 0.
+        QTest::newRow("a control character UTF-8 does not carry")
+            << QStringList{"encode", "--encoding", "utf-8", "-"}
+            << QByteArray(R"({"rows":[[[65,99,99,0,0],[156,1,0,0,0]]]})") << 2
+            << "1 control character (U+009C in row 1, column 2), which UTF-8 text does not carry";
         // Regression: at --scale 1 it said to use a smaller --scale.
         QTest::newRow("png of a drawing too tall for one picture even at scale 1")
             << QStringList{"png", "-", QDir::temp().filePath("never-written.png")}

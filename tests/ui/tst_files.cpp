@@ -617,6 +617,37 @@ class TestFiles : public QObject {
         QCOMPARE(h.desk->warnings, QStringList{});
     }
 
+    // A character UTF-8 text does not carry (a C1 control, held for a byte Windows-1252 leaves
+    // undefined) is never changed on Save without a word: a Windows-1252 file keeps it; saved
+    // in UTF-8 (a block pasted in), it becomes U+FFFD, said in a box the first time and in the
+    // status bar every time, with the character that asked for UTF-8.
+    // Regression: the byte 0x81 became U+FFFD on Ctrl+S without a word.
+    void aCharacterUtf8DoesNotCarryIsNeverChangedInSilence() {
+        Harness h;
+        h.openName = dir.filePath("undefined.txt");
+        writeAll(h.openName, "a\x81" "b\r\n");
+        h.trigger("open1");
+        h.saveName = h.openName;
+        h.trigger("Save1");
+        QCOMPARE(readAll(h.openName), QByteArray("a\x81" "b\r\n"));
+        QCOMPARE(h.desk->warnings, QStringList{});
+
+        QGuiApplication::clipboard()->setText(QString::fromUtf8("\u2588"));
+        sendKeys(&h.form, "<Down>");
+        h.trigger("Paste1");
+        h.trigger("Save1");
+        QCOMPARE(readAll(h.openName), QByteArray("a\xEF\xBF\xBD" "b\r\n\xE2\x96\x88\r\n"));
+        const QString said = "Saved in UTF-8 (Windows-1252 has no \"\u2588\" (U+2588), in row 2, "
+                             "column 1): 1 control character (U+0081 in row 1, column 2), which "
+                             "UTF-8 text does not carry, written as U+FFFD";
+        QCOMPARE(h.desk->warnings, QStringList{said + "."});
+        QCOMPARE(h.form.statusBar()->currentMessage(), said);
+        h.form.statusBar()->clearMessage();
+        h.trigger("Save1");
+        QCOMPARE(h.desk->warnings.size(), 1); // the box once
+        QCOMPARE(h.form.statusBar()->currentMessage(), said);
+    }
+
     // The readout of the cell under the pointer follows the drawing: after Open it reads the
     // opened drawing's cell. Regression: it showed the previous drawing's cell until the pointer
     // moved to another cell.
@@ -714,7 +745,7 @@ class TestFiles : public QObject {
         QCOMPARE(child<QLabel>(h.form, "EncodingLabel")->text(), QString("Windows-1252"));
         h.trigger("SaveAs1");
         QCOMPARE(h.errors.size(), 1);
-        QVERIFY2(h.errors[0].contains("Windows-1252 has no \"█\" (U+2588), in row 0, column 2"),
+        QVERIFY2(h.errors[0].contains("Windows-1252 has no \"█\" (U+2588), in row 1, column 2"),
                  qPrintable(h.errors[0]));
         QCOMPARE(readAll(h.saveName), QByteArray("old\r\n"));
         QVERIFY(h.form.document().isModified());
