@@ -3,6 +3,7 @@
 #include "cli/jsongrid.h"
 #include "codetext/drawingreader.h"
 #include "codetext/encoder.h"
+#include "codetext/textencoding.h"
 #include "fuzzcheck.h"
 
 #include <cstdint>
@@ -30,6 +31,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     check(drawing->maxWidth >= MinWidth && drawing->maxWidth <= MaxWidth);
+    // A control character UTF-8 text does not carry, in a drawing saved in UTF-8, would change:
+    // encode refuses such a drawing (and says which cell) rather than write it.
+    if (saveEncoding(drawing->grid, drawing->maxWidth, EncodingChoice::Automatic) ==
+            TextEncoding::Utf8 &&
+        utf8Replaces(drawing->grid, drawing->maxWidth)) {
+        return 0;
+    }
     // Saved in the encoding that Save chooses, a drawing reads back with every cell of its width
     // but the attributes of a blank tail, which are not written.
     const auto save = [](const Grid& grid, int width) {
