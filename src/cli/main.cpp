@@ -256,6 +256,10 @@ int run(const std::vector<std::string>& args) {
     if (command == "--help" || command == "-h") {
         return writeOut(std::string(Help) + Usage);
     }
+    if (command == "--version") {
+        return writeOut("quarnasc-convert " QUARNASC_VERSION "\n"
+                        "Free software under the MIT licence; there is NO WARRANTY.\n");
+    }
     if (command == "dump" || command == "ansi") {
         if (args.size() != 2) {
             return usageError(command + " takes one FILE");

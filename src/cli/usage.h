@@ -12,7 +12,8 @@ inline constexpr const char* Usage =
     "       ansi-out [--utf8] [--title T] [--author A] [--group G] FILE OUT.ans |\n"
     "       html [--theme T] [--palette P] FILE OUT.html |\n"
     "       check [--budget N | --nick NICK --channel C [--user U] [--host-length L]] FILE |\n"
-    "       send --server HOST[:PORT] --nick NICK --channel C [options] FILE | --help\n";
+    "       send --server HOST[:PORT] --nick NICK --channel C [options] FILE |\n"
+    "       --help | --version\n";
 
 inline constexpr const char* Help =
     "quarnasc-convert: read and write QuarnAsc drawings (IRC control-code text).\n"

@@ -55,6 +55,12 @@ TAboutBox::TAboutBox(QWidget* parent)
     auto* qtVersion = new QLabel(qt, panel);
     qtVersion->setObjectName("QtVersion");
     qtVersion->setGeometry(88, 64, 185, 17);
+    auto* licence = new QLabel("Free software under the MIT licence.\n"
+                               "Copyright (c) 2026 The QuarnAsc developers",
+                               panel);
+    licence->setObjectName("Licence");
+    licence->setWordWrap(true);
+    licence->setGeometry(8, 96, 265, 60);
 
     OKButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton), "OK", this);
     OKButton->setObjectName("OKButton");

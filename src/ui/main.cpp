@@ -19,15 +19,53 @@
 #include <QScreen>
 #include <QSettings>
 
+namespace {
+
+// The command line: --help, --version and the drawing to open.
+void describeOptions(QCommandLineParser& parser) {
+    parser.setApplicationDescription("Colour character art for IRC.");
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument("FILE", "A drawing to open.", "[FILE]");
+}
+
+// Whether the arguments ask only to be told something (--help, --version): answered without a
+// display, before any window system is needed. Qt's own options (-style, -platform...) go to the
+// application as ever.
+bool onlyAsksToBeTold(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "--") {
+            return false;
+        }
+        if (arg == "-h" || arg == "-?" || arg == "--help" || arg == "--help-all" ||
+            arg == "-v" || arg == "--version") {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    if (onlyAsksToBeTold(argc, argv)) {
+        // Prints what was asked, or the error and usage, and exits.
+        QCoreApplication core(argc, argv);
+        QCoreApplication::setApplicationName("quarnasc");
+        QCoreApplication::setApplicationVersion(QUARNASC_VERSION);
+        QCommandLineParser parser;
+        describeOptions(parser);
+        parser.process(core);
+        return 0;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName("QuarnAsc");
     QApplication::setOrganizationName("QuarnAsc");
+    QApplication::setApplicationVersion(QUARNASC_VERSION);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription("Colour character art for IRC.");
-    parser.addHelpOption();
-    parser.addPositionalArgument("FILE", "A drawing to open.", "[FILE]");
+    describeOptions(parser);
     parser.process(app);
 
     quarnasc::Tform1 form1;

@@ -928,6 +928,10 @@ class TestConvert : public QObject {
         const Run run = convert({"--help"});
         QCOMPARE(run.exitCode, 0);
         QVERIFY(run.out.contains("usage: quarnasc-convert"));
+        // Regression: --version was an unknown command.
+        const Run version = convert({"--version"});
+        QCOMPARE(version.exitCode, 0);
+        QVERIFY2(version.out.startsWith("quarnasc-convert 1.10\n"), version.out.constData());
     }
 
     void ansiShowsColoursAndCharacters() {

@@ -1,4 +1,8 @@
 quarnasc_add_test(tst_mainwindow tst_mainwindow.cpp quarnasc_ui quarnasc_testsupport)
+file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/editorexecutable.h
+    CONTENT "#define EDITOR_EXECUTABLE \"$<TARGET_FILE:quarnasc>\"\n")
+target_include_directories(tst_mainwindow PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
+add_dependencies(tst_mainwindow quarnasc)
 
 if(QUARNASC_DESKTOP_TESTS)
     # Needs a real X server: a window of the real program and a grab of the screen.
@@ -10,8 +14,6 @@ if(QUARNASC_DESKTOP_TESTS)
             ${CMAKE_CURRENT_BINARY_DIR}/tst_window_x11_autogen/mocs_compilation.cpp
             TARGET_DIRECTORY tst_window_x11 PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     endif()
-    file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/editorexecutable.h
-        CONTENT "#define EDITOR_EXECUTABLE \"$<TARGET_FILE:quarnasc>\"\n")
     target_include_directories(tst_window_x11 PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
     add_dependencies(tst_window_x11 quarnasc)
     find_program(XVFB_RUN xvfb-run REQUIRED)

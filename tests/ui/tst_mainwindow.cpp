@@ -1,5 +1,6 @@
 // The main window offscreen: start-up state, menu, palette and switches, layout on resize,
 // the scroll box behind the cursor, About and Help.
+#include "editorexecutable.h"
 #include "bytes.h"
 #include "cellwrites.h"
 #include "keysequence.h"
@@ -40,6 +41,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QProcess>
 #include <QtTest>
 
 using namespace quarnasc;
@@ -106,6 +108,32 @@ class TestMainWindow : public QObject {
                          widget->mapTo(&form, QPoint(widget->width(), 0)).x() <= form.width(),
                      readout);
         }
+    }
+
+    // --help and --version answer without a display (nothing of the window system is started
+    // for them). Regression: --help aborted without DISPLAY, --version was an unknown option.
+    void helpAndVersionNeedNoDisplay_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("--version") << "--version" << "quarnasc 1.10";
+        QTest::newRow("--help") << "--help" << "A drawing to open.";
+    }
+
+    void helpAndVersionNeedNoDisplay() {
+        QFETCH(QString, option);
+        QFETCH(QString, said);
+        QProcess editor;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("DISPLAY");
+        environment.remove("WAYLAND_DISPLAY");
+        environment.insert("QT_QPA_PLATFORM", "xcb"); // which cannot start here
+        editor.setProcessEnvironment(environment);
+        editor.start(QStringLiteral(EDITOR_EXECUTABLE), {option});
+        QVERIFY(editor.waitForFinished(20000));
+        QCOMPARE(editor.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(editor.exitCode(), 0);
+        const QString out = QString::fromUtf8(editor.readAllStandardOutput());
+        QVERIFY2(out.contains(said), qPrintable(out + editor.readAllStandardError()));
     }
 
     // In every menu of the menu bar each item has a mnemonic of its own, so that Alt, a menu's
@@ -489,6 +517,7 @@ class TestMainWindow : public QObject {
             QString product;
             QString version;
             QString qt;
+            QString licence;
         };
         QList<QWidget*> seen;
         for (const bool byEnter : {true, false}) {
@@ -521,6 +550,9 @@ class TestMainWindow : public QObject {
                 if (auto* label = modal->findChild<QLabel*>("QtVersion")) {
                     box.qt = label->text();
                 }
+                if (auto* label = modal->findChild<QLabel*>("Licence")) {
+                    box.licence = label->text();
+                }
                 if (byEnter) {
                     QTest::keyClick(modal, Qt::Key_Return);
                 } else {
@@ -537,6 +569,7 @@ class TestMainWindow : public QObject {
             QCOMPARE(box.product, QString("Quarn ASCII Editor"));
             QCOMPARE(box.version, QString("Version 1.10a"));
             QVERIFY2(box.qt.startsWith(QString("Qt ") + qVersion()), qPrintable(box.qt));
+            QVERIFY2(box.licence.contains("MIT licence"), qPrintable(box.licence));
         }
         QCOMPARE(seen.size(), 2);
         QCOMPARE(seen[0], seen[1]);
