@@ -187,6 +187,13 @@ ColourBar::ColourBar(Tform1& window, QWidget* client) {
     underlinedFont.setUnderline(true);
     Label4->setFont(underlinedFont);
     Label4->hide();
+    // The switches are white or red whatever the theme: their words stay black on them.
+    for (QLabel* onSwitch : {static_cast<QLabel*>(Label1), static_cast<QLabel*>(Label2),
+                             static_cast<QLabel*>(Label5)}) {
+        QPalette black = onSwitch->palette();
+        black.setColor(QPalette::WindowText, Qt::black);
+        onSwitch->setPalette(black);
+    }
 }
 
 void ColourBar::showPalette(const ColorTable& colours) {

@@ -6,6 +6,7 @@
 #include "ui/numberfield.h"
 
 #include <QActionGroup>
+#include <QEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -24,13 +25,13 @@ QColor hexColour(const QString& text) {
     return QColor::fromRgb(text.toUInt(nullptr, 16));
 }
 
-// A tool's icon, drawn in a 20 x 20 square from the steps its registration gives.
-QIcon toolIcon(const char* steps) {
+// A tool's icon, drawn in a 20 x 20 square from the steps its registration gives; its lines in
+// ink, the text colour of the theme (dark on a light theme, light on a dark one).
+QIcon toolIcon(const char* steps, const QColor& ink) {
     QPixmap pixmap(IconSize, IconSize);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor ink(30, 30, 30);
     QPen pen(ink, 2);
     p.setPen(pen);
     for (const QString& step : QString(steps).split(' ', Qt::SkipEmptyParts)) {
@@ -76,6 +77,28 @@ QIcon toolIcon(const char* steps) {
 
 } // namespace
 
+namespace {
+
+// Repaints the tools' icons when the tool bar's palette changes (a dark theme chosen).
+class PaletteWatch : public QObject {
+  public:
+    PaletteWatch(QWidget* watched, std::function<void()> changed)
+        : QObject(watched), changed_(std::move(changed)) {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::PaletteChange) {
+            changed_();
+        }
+        return false;
+    }
+
+  private:
+    std::function<void()> changed_;
+};
+
+} // namespace
+
 QString toolName(Tool tool) {
     QString caption = toolEntry(tool).caption;
     return caption.remove('&');
@@ -98,6 +121,11 @@ ToolControls::ToolControls(QMainWindow* window, QMenu* menu, UserState& user,
         addTool(entry, ++number, menu);
     }
     action(Tool::Run)->setChecked(true);
+    new PaletteWatch(bar_, [this] {
+        for (const ToolEntry& entry : toolRegistry()) {
+            action(entry.id)->setIcon(toolIcon(entry.icon, inkOfTheme()));
+        }
+    });
 
     bar_->addSeparator();
     menu->addSeparator();
@@ -221,8 +249,12 @@ void ToolControls::addBrushSizes(QMenu* menu) {
     });
 }
 
+QColor ToolControls::inkOfTheme() const {
+    return bar_->palette().color(QPalette::WindowText);
+}
+
 void ToolControls::addTool(const ToolEntry& entry, int number, QMenu* menu) {
-    QAction* item = menu->addAction(toolIcon(entry.icon), entry.caption);
+    QAction* item = menu->addAction(toolIcon(entry.icon, inkOfTheme()), entry.caption);
     item->setObjectName(entry.objectName);
     item->setCheckable(true);
     if (number <= 9) {

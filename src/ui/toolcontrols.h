@@ -7,6 +7,7 @@
 #include "tools/gesture.h"
 #include "tools/registry.h"
 
+#include <QColor>
 #include <QObject>
 
 #include <array>
@@ -52,6 +53,8 @@ class ToolControls : public QObject {
 
   private:
     void addTool(const ToolEntry& entry, int number, QMenu* menu);
+    // The colour the tools' icons are drawn in: the theme's text colour.
+    QColor inkOfTheme() const;
     QAction* addSwitch(QMenu* menu, const QString& caption, const char* name, const QString& tip,
                        bool* option, bool checked);
     void setMirror();

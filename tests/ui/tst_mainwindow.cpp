@@ -110,6 +110,69 @@ class TestMainWindow : public QObject {
         }
     }
 
+    // In a dark theme the tools' icons are drawn in its light text colour and the switches'
+    // words stay black on their white or red boxes. Regression: near-black icons vanished on
+    // the dark tool bar, and BOL and UND were white on white.
+    void aDarkThemeKeepsIconsAndSwitchesReadable() {
+        const QPalette light = QApplication::palette();
+        QPalette dark = light;
+        dark.setColor(QPalette::Window, QColor(45, 45, 45));
+        dark.setColor(QPalette::Button, QColor(45, 45, 45));
+        dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+        dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+        const auto lightest = [](const QImage& image) {
+            int most = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    most = std::max(most, qGray(image.pixel(x, y)));
+                }
+            }
+            return most;
+        };
+        const auto darkest = [](const QImage& image) {
+            int least = 255;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    least = std::min(least, qGray(image.pixel(x, y)));
+                }
+            }
+            return least;
+        };
+        for (const bool themedBefore : {true, false}) {
+            // Dark from the start, and switched to dark while the window is open.
+            if (themedBefore) {
+                QApplication::setPalette(dark);
+            }
+            Tform1 form;
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            if (!themedBefore) {
+                QApplication::setPalette(dark);
+                QCoreApplication::processEvents(); // the widgets take it from posted events
+            }
+            const QImage icon = child<QAction>(form, "LineTool1")
+                                    ->icon()
+                                    .pixmap(20, 20)
+                                    .toImage()
+                                    .convertToFormat(QImage::Format_ARGB32);
+            int inked = 0;
+            for (int y = 0; y < icon.height(); ++y) {
+                for (int x = 0; x < icon.width(); ++x) {
+                    const QRgb pixel = icon.pixel(x, y);
+                    inked += qAlpha(pixel) > 128 && qGray(pixel) > 150 ? 1 : 0;
+                }
+            }
+            QVERIFY2(inked > 10, qPrintable(QString("%1 light pixels, themed %2").arg(inked).arg(themedBefore ? "before" : "after")));
+            // BOL on its white switch: black words on white.
+            QWidget* label = child(form, "Label1");
+            const QImage bold =
+                form.grab(QRect(label->mapTo(&form, QPoint(0, 0)), label->size())).toImage();
+            QVERIFY(lightest(bold) > 200);
+            QVERIFY(darkest(bold) < 60);
+            QApplication::setPalette(light);
+        }
+    }
+
     // --help and --version answer without a display (nothing of the window system is started
     // for them). Regression: --help aborted without DISPLAY, --version was an unknown option.
     void helpAndVersionNeedNoDisplay_data() {
