@@ -3,6 +3,7 @@
 #include "tools/registry.h"
 #include "ui/formdesign.h"
 #include "ui/numberfield.h"
+#include "ui/recentfiles.h"
 #include "ui/mainwindow.h"
 #include "ui/toolcontrols.h"
 #include "ui/windowselection.h"
@@ -67,6 +68,7 @@ void Tform1::buildControls() {
     pscrollbox->setWidget(content);
 
     menu_.build(*this, *menuBar());
+    new RecentFiles(*this, *menu_.menu("OpenRecent1"));
     connect(menu_.menu("Edit1"), &QMenu::aboutToShow, this, &Tform1::Edit1Click);
     tools_ = new ToolControls(this, menu_.menu("Tools1"), state_, [this] {
         return CellPoint{state_.curCol, state_.curRow};

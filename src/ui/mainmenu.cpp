@@ -55,6 +55,7 @@ std::vector<MenuEntry> table() {
         submenu("", "&File", "File1"),
         command("File1", "&New", "New1", &Tform1::newclick, {QKeySequence::New}),
         command("File1", "&Open", "open1", &Tform1::open1Click, {QKeySequence::Open}),
+        submenu("File1", "Open &Recent", "OpenRecent1"),
         command("File1", "&Save", "Save1", &Tform1::Save1Click, {QKeySequence::Save}),
         command("File1", "Save &As...", "SaveAs1",
                 [](Tform1& w) { w.commands().exchange.SaveAs1Click(); }, {ctrlShift(Qt::Key_S)}),
@@ -119,7 +120,7 @@ std::vector<MenuEntry> table() {
         command(
             "Edit1", "Cu&t", "Cut1", [](Tform1& w) { w.commands().selection.Cut1Click(); },
             {ctrl(Qt::Key_X)}, NeedsSelection),
-        command("Edit1", "Copy", "Copy1", &Tform1::Copy1Click, {ctrl(Qt::Key_C)}, NeedsSelection),
+        command("Edit1", "&Copy", "Copy1", &Tform1::Copy1Click, {ctrl(Qt::Key_C)}, NeedsSelection),
         command("Edit1", "Paste &Block", "PasteBlock1",
                 [](Tform1& w) { w.commands().exchange.PasteBlock1Click(); },
                 {ctrlShift(Qt::Key_V)}),
@@ -147,7 +148,7 @@ std::vector<MenuEntry> table() {
             "Edit1", "R&otate 180\u00B0", "Rotate1801",
             [](Tform1& w) { w.commands().selection.Rotate1801Click(); }, {}, NeedsSelection),
         command(
-            "Edit1", "Re&colour...", "Recolour1",
+            "Edit1", "Reco&lour...", "Recolour1",
             [](Tform1& w) { w.commands().selection.Recolour1Click(); }, {}, NeedsSelection),
         command(
             "Edit1", "F&ill Selection", "FillSelection1",
@@ -211,9 +212,10 @@ std::vector<MenuEntry> table() {
             [](Tform1& w) { w.setPalette(PaletteChoice::IrcClients); },
             "The sixteen colours as IRC clients show them"),
 
-        // Help and About are commands of the menu bar itself, with no menu below them.
-        command("", "&Help", "Help1", &Tform1::Help1Click),
-        command("", "&About", "About1", &Tform1::About1Click),
+        // F1 stays a favourite character, as in the field's editors: Help has no key of its own.
+        submenu("", "&Help", "HelpMenu1"),
+        command("HelpMenu1", "&Contents", "Help1", &Tform1::Help1Click),
+        command("HelpMenu1", "&About", "About1", &Tform1::About1Click),
     };
 }
 

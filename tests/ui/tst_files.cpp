@@ -7,6 +7,7 @@
 #include "keysequence.h"
 #include "randomgrid.h"
 #include "sauce.h"
+#include "ui/recentfiles.h"
 #include "ui/colors.h"
 #include "ui/filenames.h"
 #include "ui/drawingview.h"
@@ -39,6 +40,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QSettings>
 #include <QtTest>
 
 #include <cstdio>
@@ -646,6 +648,31 @@ class TestFiles : public QObject {
         h.trigger("Save1");
         QCOMPARE(h.desk->warnings.size(), 1); // the box once
         QCOMPARE(h.form.statusBar()->currentMessage(), said);
+    }
+
+    // File > Open Recent lists the drawings opened and saved, newest first, once each; one
+    // chosen opens; one no longer there is taken off the list, and said.
+    void openRecentListsWhatWasOpenedAndSaved() {
+        QSettings().remove("files/recent");
+        Harness h;
+        h.openName = dir.filePath("first.txt");
+        writeAll(h.openName, "one\r\n");
+        h.trigger("open1");
+        h.saveName = dir.filePath("second.txt");
+        h.trigger("SaveAs1");
+        h.trigger("Save1");
+        QCOMPARE(RecentFiles::list(), (QStringList{h.saveName, h.openName}));
+        auto* menu = child<QMenu>(h.form, "OpenRecent1");
+        emit menu->aboutToShow();
+        child<QAction>(h.form, "OpenRecent2")->trigger(); // first.txt
+        QCOMPARE(h.form.files().drawingFile(), h.openName);
+        QCOMPARE(RecentFiles::list(), (QStringList{h.openName, h.saveName}));
+        QFile::remove(h.saveName);
+        emit menu->aboutToShow();
+        child<QAction>(h.form, "OpenRecent2")->trigger(); // second.txt, gone
+        QCOMPARE(RecentFiles::list(), QStringList{h.openName});
+        QVERIFY(h.form.statusBar()->currentMessage().contains("no longer there"));
+        QCOMPARE(h.form.files().drawingFile(), h.openName);
     }
 
     // The readout of the cell under the pointer follows the drawing: after Open it reads the

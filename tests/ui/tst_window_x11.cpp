@@ -737,7 +737,7 @@ class TestWindowX11 : public QObject {
         saveAndUndo("flip");
 
         drawing.drag({2, 1}, {4, 2});
-        keys({"alt+e", "c"}); // Recolour...
+        keys({"alt+e", "l"}); // Recolour...
         QTRY_VERIFY_WITH_TIMEOUT(windowShown("^Recolour Selection$"), 10000);
         type("d"); // replace Default
         keys({"Tab"});
@@ -910,6 +910,8 @@ class TestWindowX11 : public QObject {
         QCOMPARE(pixel(green), qRgb(0x00, 0xFC, 0x00));
 
         keys({"alt+h"});
+        QTRY_COMPARE_WITH_TIMEOUT(menusShown(), 1, 10000);
+        keys({"c"}); // Help > Contents
         QTRY_VERIFY_WITH_TIMEOUT(windowShown("^QuarnAsc Help: Contents$"), 10000);
         keys({"Tab", "Return"}); // the first link: Typing and keys
         QTRY_VERIFY_WITH_TIMEOUT(windowShown("^QuarnAsc Help: Typing and keys$"), 10000);
