@@ -8,8 +8,10 @@ install(FILES ${PROJECT_SOURCE_DIR}/data/quarnasc.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/data/quarnasc.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-install(FILES ${PROJECT_SOURCE_DIR}/data/quarnasc-convert.1
+install(FILES ${PROJECT_SOURCE_DIR}/data/quarnasc.1 ${PROJECT_SOURCE_DIR}/data/quarnasc-convert.1
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PROJECT_SOURCE_DIR}/data/org.quarnasc.quarnasc.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 set(CPACK_PACKAGE_NAME quarnasc)
 set(CPACK_PACKAGE_VENDOR "QuarnAsc")

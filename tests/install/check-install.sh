@@ -13,7 +13,9 @@ expected=(
     share/quarnasc/vorle.hlp
     share/applications/quarnasc.desktop
     share/icons/hicolor/scalable/apps/quarnasc.svg
+    share/man/man1/quarnasc.1
     share/man/man1/quarnasc-convert.1
+    share/metainfo/org.quarnasc.quarnasc.metainfo.xml
     libexec/quarnasc/quarnasc-png
     libexec/quarnasc/quarnasc-send
 )
@@ -35,6 +37,10 @@ for file in "${expected[@]}"; do
 done
 "$scratch/prefix/bin/quarnasc-convert" --help >/dev/null
 renders "$scratch/prefix/bin/quarnasc-convert"
+# What software centres read, checked as they check it (no network).
+appstreamcli validate --no-net --strict \
+    "$scratch/prefix/share/metainfo/org.quarnasc.quarnasc.metainfo.xml" >/dev/null
+desktop-file-validate "$scratch/prefix/share/applications/quarnasc.desktop"
 
 (cd "$scratch" && cpack --config "$build/CPackConfig.cmake" -G DEB >/dev/null)
 package=$(ls "$scratch"/quarnasc_*.deb)
