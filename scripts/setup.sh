@@ -8,7 +8,7 @@ packages=(
     xvfb xauth xclip xdotool openbox x11-utils
     ngircd inspircd openssl
     ansilove chromium
-    appstream desktop-file-utils
+    appstream desktop-file-utils lintian
 )
 
 missing=()

@@ -91,7 +91,9 @@ struct FileOwnership {
         const QByteArray path = QFile::encodeName(name);
         struct stat now {};
         if (::stat(path.constData(), &now) == 0 && (now.st_uid != owner || now.st_gid != group)) {
-            static_cast<void>(::chown(path.constData(), owner, group));
+            if (::chown(path.constData(), owner, group) != 0) {
+                // Refused: the file stays this user's, as said above.
+            }
         }
         // The mode bits themselves: Qt's permissions read what this user may do, and root may
         // write any file.

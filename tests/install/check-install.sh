@@ -13,8 +13,8 @@ expected=(
     share/quarnasc/vorle.hlp
     share/applications/quarnasc.desktop
     share/icons/hicolor/scalable/apps/quarnasc.svg
-    share/man/man1/quarnasc.1
-    share/man/man1/quarnasc-convert.1
+    share/man/man1/quarnasc.1.gz
+    share/man/man1/quarnasc-convert.1.gz
     share/metainfo/org.quarnasc.quarnasc.metainfo.xml
     libexec/quarnasc/quarnasc-png
     libexec/quarnasc/quarnasc-send
@@ -52,6 +52,8 @@ for file in "${expected[@]}"; do
     fi
 done
 dpkg-deb --field "$package" Depends | grep -q libqt6widgets6
+# Debian's own checks of a package: no error and no warning.
+lintian --fail-on error,warning "$package" 2>/dev/null
 dpkg -x "$package" "$scratch/root"
 "$scratch/root/usr/bin/quarnasc-convert" --help >/dev/null
 renders "$scratch/root/usr/bin/quarnasc-convert"
