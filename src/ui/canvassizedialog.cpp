@@ -8,6 +8,8 @@
 #include <QGridLayout>
 #include <QSpinBox>
 #include <QToolButton>
+
+#include <array>
 #include <QVBoxLayout>
 
 namespace quarnasc {
@@ -28,9 +30,15 @@ CanvasSizeDialog::CanvasSizeDialog(int columns, int rows, QWidget* parent) : QDi
 
     auto* places = new QGridLayout;
     auto* group = new QButtonGroup(this);
+    static constexpr std::array<const char*, 9> Places = {
+        "top left", "top",    "top right",    "left",  "centre",
+        "right",    "bottom left", "bottom", "bottom right"};
     for (int i = 0; i < 9; ++i) {
         auto* button = new QToolButton(this);
         button->setObjectName(QString("Anchor%1").arg(i));
+        // Its place, for a screen reader: the button shows only a dot when chosen.
+        button->setAccessibleName(QString("Keep the drawing at the %1")
+                                      .arg(Places[static_cast<std::size_t>(i)]));
         button->setCheckable(true);
         button->setFixedSize(24, 24);
         button->setToolTip("Keep the drawing at this side");

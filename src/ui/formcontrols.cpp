@@ -57,6 +57,9 @@ void Tform1::buildControls() {
     content->setPalette(white);
     pbox = place(new PaintBox(content), "pbox",
                  {PboxLeft, PboxTop, DesignSurfaceWidth, DesignSurfaceHeight});
+    pbox->setAccessibleName("Drawing");
+    pbox->setAccessibleDescription("The drawing's cells: type to write at the cursor, arrows "
+                                   "move it; the mouse paints with the chosen tool");
     new NumberFieldKeys(
         maxedit, pbox, [this] { maxeditDone(); }, [this] { showWidth(); });
     auto* cutbox = place(new Shape(content), "cutbox", {64, 40, 25, 17});

@@ -4,6 +4,8 @@
 #include "bytes.h"
 #include "cellwrites.h"
 #include "keysequence.h"
+#include "ui/ansiexportdialog.h"
+#include "ui/recolourdialog.h"
 #include "ui/canvassizedialog.h"
 #include "ui/filecommands.h"
 #include "ui/helpviewer.h"
@@ -41,6 +43,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QAccessible>
 #include <QProcess>
 #include <QtTest>
 
@@ -171,6 +174,36 @@ class TestMainWindow : public QObject {
             QVERIFY(darkest(bold) < 60);
             QApplication::setPalette(light);
         }
+    }
+
+    // Every control the keyboard can reach has a name a screen reader says, read through the
+    // accessibility tree: the window's and those of its dialogs. Regression: five controls of
+    // the window, the swatches and eight of nine anchor buttons had none.
+    void everyControlHasAnAccessibleName() {
+        Tform1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        CanvasSizeDialog size(80, 51, &form);
+        RecolourDialog recolour(&form);
+        SendDialog send(&form, SendSettings{});
+        AnsiExportDialog ansi(&form, AnsiWriteOptions{}, std::nullopt);
+        QStringList unnamed;
+        for (QWidget* top : std::initializer_list<QWidget*>{&form, &size, &recolour, &send, &ansi}) {
+            QList<QWidget*> widgets = top->findChildren<QWidget*>();
+            for (QWidget* widget : widgets) {
+                if ((widget->focusPolicy() & Qt::TabFocus) == 0 ||
+                    widget->objectName().startsWith("qt_") || widget->window() != top) {
+                    continue; // not reached by Tab, or a part of a control that is named
+                }
+                QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(widget);
+                if (reader == nullptr || reader->text(QAccessible::Name).trimmed().isEmpty()) {
+                    unnamed << QString("%1 %2 (%3)")
+                                   .arg(top->objectName(), widget->metaObject()->className(),
+                                        widget->objectName());
+                }
+            }
+        }
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join("\n")));
     }
 
     // --help and --version answer without a display (nothing of the window system is started
