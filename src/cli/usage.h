@@ -17,6 +17,8 @@ inline constexpr const char* Usage =
 
 inline constexpr const char* Help =
     "quarnasc-convert: read and write QuarnAsc drawings (IRC control-code text).\n"
+    "Options may be written --name=value; -- ends the options (a FILE may then start with -);\n"
+    "COMMAND --help tells of one command; --version tells the version.\n"
     "\n"
     "  dump FILE               read FILE as the editor opens it and print the grid as JSON:\n"
     "                          {\"width\":W,\"height\":H,\"encoding\":E,\"rows\":[H rows of\n"
@@ -51,7 +53,8 @@ inline constexpr const char* Help =
     "                          colours as the theme shows them, the sixteen from the classic\n"
     "                          palette or as IRC clients show them (16-98 as the clients\n"
     "                          share them); a picture of more than\n"
-    "                          67108864 pixels is refused (exit 2): use a smaller N\n"
+    "                          67108864 pixels is refused (exit 2): use a smaller N (at N 1\n"
+    "                          the drawing is too large for one picture)\n"
     "  import [--width N] [--ice | --no-ice] FILE.ans\n"
     "                          read ANSI art (code page 437, escape sequences, a SAUCE record)\n"
     "                          and write it as IRC text, as the editor saves it; the art is\n"

@@ -924,6 +924,25 @@ class TestConvert : public QObject {
         QVERIFY(process.readAllStandardError().contains("standard output: No space left"));
     }
 
+    // GNU's habits: "--name=value", "--" before a file whose name starts with "-", and
+    // "COMMAND --help" telling of that command. Regression: "--help: No such file".
+    void gnuHabits() {
+        const QByteArray json = R"({"rows":[[[65,4,99,0,0]]]})";
+        QCOMPARE(convert({"encode", "--width=12", "-"}, json).out,
+                 convert({"encode", "--width", "12", "-"}, json).out);
+        const QFileInfo odd(writeFile("-odd.txt", "x\r\n"));
+        QProcess process;
+        process.setWorkingDirectory(odd.absolutePath());
+        process.start(QStringLiteral(CONVERT_EXECUTABLE), {"dump", "--", "-odd.txt"});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitCode(), 0);
+        QVERIFY(process.readAllStandardOutput().contains("[[120,99,99,0,0]"));
+        const Run help = convert({"encode", "--help"});
+        QCOMPARE(help.exitCode, 0);
+        QVERIFY2(help.out.contains("encode [--width N] FILE") && !help.out.contains("  dump FILE"),
+                 help.out.constData());
+    }
+
     void helpIsNoError() {
         const Run run = convert({"--help"});
         QCOMPARE(run.exitCode, 0);
