@@ -103,9 +103,11 @@ int sendToIrc(const std::vector<std::string>& args) {
 }
 
 // Lists the lines of path longer than budget bytes, by the row they open into.
+// Exit 1 says only that lines are too long; any trouble (a file that cannot be read, output
+// that cannot be written) is 2, so that a script never takes it for long lines.
 int check(const std::string& path, std::size_t budget) {
     if (auto refused = refuseNonRegularFile(path)) {
-        return fail(ExitIoError, *refused);
+        return fail(ExitBadInput, *refused);
     }
     // Only the rows over the budget are kept: the memory does not grow with the lines.
     std::string report;
@@ -118,11 +120,11 @@ int check(const std::string& path, std::size_t budget) {
             lines.feed(chunk);
             return true;
         })) {
-        return fail(ExitIoError, *failure);
+        return fail(ExitBadInput, *failure);
     }
     lines.finish();
-    if (const int written = writeOut(report); written != ExitOk) {
-        return written;
+    if (writeOut(report) != ExitOk) {
+        return ExitBadInput;
     }
     return report.empty() ? ExitOk : ExitTooLong;
 }

@@ -103,6 +103,7 @@ inline constexpr const char* Help =
     "\n"
     "FILE '-' reads standard input; dump and ansi read only regular files. Exit status:\n"
     "0 done (check: every line fits), 1 a file could not be read or the output not\n"
-    "written (check: a line is too long), 2 a usage error or invalid input.\n";
+    "written (check: a line is too long, and nothing else), 2 a usage error or invalid\n"
+    "input (check: any trouble, a file that cannot be read among it).\n";
 
 } // namespace quarnasc

@@ -722,9 +722,13 @@ class TestConvert : public QObject {
         QTest::newRow("check, a budget of 0")
             << QStringList{"check", "--budget", "0", "-"} << QByteArray() << 2 << "--budget";
         QTest::newRow("check, no file") << QStringList{"check"} << QByteArray() << 2 << "usage:";
+        // Regression: a missing file gave 1, which check keeps for lines too long.
+        QTest::newRow("check, a missing file is trouble, not long lines")
+            << QStringList{"check", "/nonexistent/art.txt"} << QByteArray() << 2
+            << "No such file or directory";
         QTest::newRow("check, --budget without a number")
             << QStringList{"check", "-", "--budget"} << QByteArray() << 2 << "--budget";
-        QTest::newRow("check, a device") << QStringList{"check", "/dev/zero"} << QByteArray() << 1
+        QTest::newRow("check, a device") << QStringList{"check", "/dev/zero"} << QByteArray() << 2
                                          << "/dev/zero: not a regular file";
         QTest::newRow("a misspelt key is not ignored")
             << QStringList{"encode", "-"} << QByteArray(R"({"row":[[[65,1,0,0,0]]]})") << 2
