@@ -13,8 +13,10 @@
 #include <QImageWriter>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 int main(int argc, char** argv) {
@@ -60,8 +62,9 @@ int main(int argc, char** argv) {
     // Made in memory, then written as the editor saves: never over a device or a folder, the
     // old file kept until the whole picture is on the disk, a full disk reported.
     const QString out = QString::fromLocal8Bit(argv[2]);
+    const bool toStandardOutput = out == "-";
     const QFileInfo target(out);
-    if (target.exists() && !target.isFile()) {
+    if (!toStandardOutput && target.exists() && !target.isFile()) {
         std::fprintf(stderr, "quarnasc-convert: %s: not a regular file\n",
                      printable(argv[2]).c_str());
         return 1;
@@ -74,6 +77,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quarnasc-convert: %s: %s\n", printable(argv[2]).c_str(),
                      writer.errorString().toLocal8Bit().constData());
         return 1;
+    }
+    if (toStandardOutput) {
+        // "-": the picture goes to standard output, for a pipe.
+        if (std::fwrite(png.constData(), 1, static_cast<std::size_t>(png.size()), stdout) !=
+                static_cast<std::size_t>(png.size()) ||
+            std::fflush(stdout) != 0) {
+            std::fprintf(stderr, "quarnasc-convert: standard output: %s\n", std::strerror(errno));
+            return 1;
+        }
+        return 0;
     }
     QSaveFile file(out);
     QString failure;

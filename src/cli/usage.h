@@ -48,6 +48,7 @@ inline constexpr const char* Help =
     "                          (--implicit-colours: default colours stay the client's own)\n"
     "  ansi FILE               show the drawing in a 24-bit colour terminal\n"
     "  png FILE OUT.png [--scale N] [--theme light|dark] [--palette classic|irc]\n"
+    "                          (OUT.png - is standard output)\n"
     "                          render the drawing as the editor shows it into a PNG picture,\n"
     "                          each pixel N x N (1 to 6, default 1), the client's default\n"
     "                          colours as the theme shows them, the sixteen from the classic\n"

@@ -941,6 +941,10 @@ class TestConvert : public QObject {
         QVERIFY(process.waitForFinished(30000));
         QCOMPARE(process.exitCode(), 0);
         QVERIFY(process.readAllStandardOutput().contains("[[120,99,99,0,0]"));
+        // "-" as the picture's name: standard output.
+        const Run piped = convert({"png", "-", "-"}, "ab\r\n");
+        QCOMPARE(piped.exitCode, 0);
+        QVERIFY(piped.out.startsWith("\x89PNG\r\n\x1a\n"));
         const Run help = convert({"encode", "--help"});
         QCOMPARE(help.exitCode, 0);
         QVERIFY2(help.out.contains("encode [--width N] FILE") && !help.out.contains("  dump FILE"),
