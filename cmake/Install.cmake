@@ -30,6 +30,9 @@ install(FILES ${PROJECT_BINARY_DIR}/compressed/changelog.gz ${PROJECT_SOURCE_DIR
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/data/org.quarnasc.quarnasc.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${PROJECT_SOURCE_DIR}/data/quarnasc-convert.bash-completion
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
+        RENAME quarnasc-convert)
 
 set(CPACK_PACKAGE_NAME quarnasc)
 set(CPACK_PACKAGE_VENDOR "QuarnAsc")

@@ -16,6 +16,7 @@ expected=(
     share/man/man1/quarnasc.1.gz
     share/man/man1/quarnasc-convert.1.gz
     share/metainfo/org.quarnasc.quarnasc.metainfo.xml
+    share/bash-completion/completions/quarnasc-convert
     libexec/quarnasc/quarnasc-png
     libexec/quarnasc/quarnasc-send
 )
@@ -41,6 +42,15 @@ renders "$scratch/prefix/bin/quarnasc-convert"
 appstreamcli validate --no-net --strict \
     "$scratch/prefix/share/metainfo/org.quarnasc.quarnasc.metainfo.xml" >/dev/null
 desktop-file-validate "$scratch/prefix/share/applications/quarnasc.desktop"
+# The completion offers the commands, and a command's options after a dash.
+completes() {
+    bash -c 'source "$1"; shift; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1));
+             _quarnasc_convert; printf "%s\n" "${COMPREPLY[@]}"' _ \
+        "$scratch/prefix/share/bash-completion/completions/quarnasc-convert" "$@"
+}
+completes quarnasc-convert en | grep -qx encode
+completes quarnasc-convert png art.txt --pa | grep -qx -- --palette
+completes quarnasc-convert png art.txt --theme d | grep -qx dark
 
 (cd "$scratch" && cpack --config "$build/CPackConfig.cmake" -G DEB >/dev/null)
 package=$(ls "$scratch"/quarnasc_*.deb)
