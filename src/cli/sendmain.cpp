@@ -221,7 +221,7 @@ int main(int argc, char** argv) {
         say("if this certificate is the server's, send again with --accept-fingerprint " +
             connection.unverifiedFingerprint().toStdString());
     }
-    if (!session.rowsOverBudget().empty()) {
+    if (!session.rowsOverBudget().empty() && !options.delivery.sendAnyway) {
         std::string rows;
         for (std::size_t row : session.rowsOverBudget()) {
             rows.append(rows.empty() ? "" : ", ").append(std::to_string(row + 1));

@@ -297,7 +297,8 @@ std::string IrcSession::rowsReport() const {
 }
 
 bool IrcSession::mayResume() const {
-    return state_ == State::Stopped && over_.empty() && resumeRow() < delivery_.rows.size() &&
+    return state_ == State::Stopped && (over_.empty() || delivery_.sendAnyway) &&
+           resumeRow() < delivery_.rows.size() &&
            (accepted_ > delivery_.firstRow || budget_.has_value());
 }
 

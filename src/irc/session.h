@@ -104,7 +104,8 @@ class IrcSession {
     // were sent without confirmation (...)").
     std::string rowsReport() const;
     // Whether a delivery can send the rest: it stopped with rows left, not for rows over the
-    // budget, and after the server had let it in (or had taken rows).
+    // budget (unless they were being sent anyway), and after the server had let it in (or had
+    // taken rows).
     bool mayResume() const;
 
   private:

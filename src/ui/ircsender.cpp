@@ -209,7 +209,7 @@ bool IrcSender::offerAfterStop(const IrcSession& session) {
         server_->acceptedFingerprint = fingerprint;
         return true;
     }
-    if (!session.rowsOverBudget().empty()) {
+    if (!session.rowsOverBudget().empty() && !delivery_.sendAnyway) {
         box.setText(QString("%1 rows are longer than the %2 bytes %3 lets a message carry: rows "
                             "%4.\n\nRows are never split; sent anyway, the server may cut their "
                             "ends.")

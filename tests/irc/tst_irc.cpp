@@ -244,6 +244,16 @@ class TestIrc : public QObject {
         IrcSession anyway(delivery);
         joined(anyway);
         QCOMPARE(QByteArray::fromStdString(anyway.poll({})).count("PRIVMSG"), 3);
+        // Stopped for another reason before the rows went, the rest may still be sent (anyway).
+        // Regression: the rows over the budget kept it from resuming, and the converter
+        // offered --send-anyway again.
+        delivery.pace = Pace::anyNetwork();
+        IrcSession killed(delivery);
+        joined(killed);
+        killed.poll({});
+        QCOMPARE(killed.rowsSent(), std::size_t{0});
+        killed.receive("ERROR :Closing link: (art@127.0.0.1) [Killed (op (enough))]");
+        QVERIFY(killed.mayResume());
     }
 
     // A closed link (a flood kill) stops the delivery with the rows known taken; a delivery
