@@ -167,9 +167,10 @@ void ImageSurface::drawOn(QPainter& painter, const QRect& screen, const Zoom& zo
         drawReduced(painter, screen, zoom.reduction());
         return;
     }
-    // Whole pixels of the picture, each shown as a square of m / scale screen pixels: none at the
-    // scale the picture was painted for.
-    const int m = zoom.magnification() / scale_;
+    // Screen (logical) pixels a pixel of the picture takes: 1 at the scale the picture was
+    // painted for, 1/2 on a screen of two device pixels to a logical one (each picture pixel a
+    // device pixel), more where the view magnifies a picture painted smaller.
+    const double perPixel = static_cast<double>(zoom.magnification()) / scale_;
     const QRect drawingSource(zoom.toPicture(screen.topLeft()),
                               zoom.toPicture(screen.bottomRight()));
     const QRect area =
@@ -189,8 +190,8 @@ void ImageSurface::drawOn(QPainter& painter, const QRect& screen, const Zoom& zo
             ++last;
         }
         const QRect part(area.left(), row, area.width(), last - row + 1);
-        painter.drawImage(QRect((part.topLeft() + origin_ * scale_) * m, part.size() * m), image_,
-                          part);
+        const QPointF at = QPointF(part.topLeft() + origin_ * scale_) * perPixel;
+        painter.drawImage(QRectF(at, QSizeF(part.size()) * perPixel), image_, QRectF(part));
         row = last + 1;
     }
 }

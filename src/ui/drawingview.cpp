@@ -106,7 +106,7 @@ Zoom DrawingView::zoom() const {
 
 void DrawingView::setZoom(Zoom zoom, std::optional<QPoint> anchor) {
     const double before = surface_.zoom().scale();
-    const bool repaint = zoom.magnification() != surface_.zoom().magnification();
+    bool repaint = zoom.magnification() != surface_.zoom().magnification();
     const QPoint at = anchor.value_or(box_.viewport()->rect().center());
     QScrollBar* horizontal = box_.horizontalScrollBar();
     QScrollBar* vertical = box_.verticalScrollBar();
@@ -114,7 +114,7 @@ void DrawingView::setZoom(Zoom zoom, std::optional<QPoint> anchor) {
     const double x = (horizontal->value() + at.x() - PboxLeft) / before;
     const double y = (vertical->value() + at.y() - PboxTop) / before;
 
-    surface_.setZoom(zoom);
+    repaint = surface_.setZoom(zoom) || repaint;
     scrollView_->setZoom(zoom);
     box_.widget()->resize(PboxLeft + surface_.QWidget::width(), PboxTop + surface_.height());
     vertical->setSingleStep(std::max(1, zoom.toScreen(state_.lineHeight)));

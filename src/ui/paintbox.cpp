@@ -5,6 +5,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 namespace quarnasc {
 
 PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
@@ -24,12 +27,17 @@ void PaintBox::setLogicalSize(const QSize& size) {
     resize(shownSize());
 }
 
-void PaintBox::setZoom(Zoom zoom) {
+bool PaintBox::setZoom(Zoom zoom) {
     zoom_ = zoom;
-    // Zoomed in, the picture is painted at the zoom, glyphs and all; the window paints it anew.
-    surface_.setScale(zoom.magnification());
+    // Zoomed in, the picture is painted at the zoom, glyphs and all, and at the screen's pixels;
+    // zoomed out it is reduced from drawing pixels. The window paints it anew when it changed.
+    const int pixels = static_cast<int>(std::ceil(devicePixelRatioF() - 0.01));
+    const int scale = zoom.reduction() > 1 ? 1 : zoom.magnification() * std::max(pixels, 1);
+    const bool made = scale != surface_.scale();
+    surface_.setScale(scale);
     resize(shownSize());
     update();
+    return made;
 }
 
 QSize PaintBox::shownSize() const {

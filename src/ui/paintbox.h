@@ -27,7 +27,10 @@ class PaintBox : public QWidget {
     void setLogicalSize(const QSize& size);
     QSize logicalSize() const { return logicalSize_; }
     Zoom zoom() const { return zoom_; }
-    void setZoom(Zoom zoom);
+    // Shows the picture at zoom; zoomed in or at 1x it is painted at the zoom times the
+    // screen's device pixel ratio, so that glyphs are crisp on a high-DPI screen while the cells
+    // keep their size in logical pixels. True when the picture was made anew (to be painted).
+    bool setZoom(Zoom zoom);
     // The keyboard modifiers of the last mouse event: Shift constrains a shape, Ctrl picks.
     Qt::KeyboardModifiers mouseModifiers() const { return modifiers_; }
 
