@@ -123,23 +123,16 @@ class TestMainWindow : public QObject {
         dark.setColor(QPalette::Button, QColor(45, 45, 45));
         dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
         dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
-        const auto lightest = [](const QImage& image) {
-            int most = 0;
+        // The darkest and the lightest grey of an image.
+        const auto greys = [](const QImage& image) {
+            std::pair<int, int> range{255, 0};
             for (int y = 0; y < image.height(); ++y) {
                 for (int x = 0; x < image.width(); ++x) {
-                    most = std::max(most, qGray(image.pixel(x, y)));
+                    range.first = std::min(range.first, qGray(image.pixel(x, y)));
+                    range.second = std::max(range.second, qGray(image.pixel(x, y)));
                 }
             }
-            return most;
-        };
-        const auto darkest = [](const QImage& image) {
-            int least = 255;
-            for (int y = 0; y < image.height(); ++y) {
-                for (int x = 0; x < image.width(); ++x) {
-                    least = std::min(least, qGray(image.pixel(x, y)));
-                }
-            }
-            return least;
+            return range;
         };
         for (const bool themedBefore : {true, false}) {
             // Dark from the start, and switched to dark while the window is open.
@@ -170,8 +163,8 @@ class TestMainWindow : public QObject {
             QWidget* label = child(form, "Label1");
             const QImage bold =
                 form.grab(QRect(label->mapTo(&form, QPoint(0, 0)), label->size())).toImage();
-            QVERIFY(lightest(bold) > 200);
-            QVERIFY(darkest(bold) < 60);
+            QVERIFY(greys(bold).second > 200);
+            QVERIFY(greys(bold).first < 60);
             QApplication::setPalette(light);
         }
     }
