@@ -1,5 +1,6 @@
 // quarnasc-convert: reads drawings as the editor opens them and writes them as it saves them.
 #include "cli/ansipreview.h"
+#include "cli/arguments.h"
 #include "cli/command.h"
 #include "cli/exportcommands.h"
 #include "cli/filereading.h"
@@ -248,51 +249,6 @@ std::optional<long long> optionNumber(const std::vector<std::string>& args, std:
         return std::nullopt;
     }
     return value;
-}
-
-// The arguments as the commands read them, in GNU's habits: "--name=value" is "--name" and
-// "value"; after "--" every argument is a file, even one that starts with "-" (it is handed on
-// as "./-name", the same file). Whether the arguments ask for help goes to askedForHelp.
-std::vector<std::string> normalizeArguments(const std::vector<std::string>& given,
-                                            bool& askedForHelp) {
-    std::vector<std::string> args;
-    bool options = true;
-    for (std::size_t i = 0; i < given.size(); ++i) {
-        const std::string& arg = given[i];
-        if (options && arg == "--") {
-            options = false;
-        } else if (!options) {
-            args.push_back(arg.size() > 1 && arg[0] == '-' ? "./" + arg : arg);
-        } else if (arg.rfind("--", 0) == 0 && arg.find('=') != std::string::npos) {
-            const std::size_t equals = arg.find('=');
-            args.push_back(arg.substr(0, equals));
-            args.push_back(arg.substr(equals + 1));
-        } else {
-            askedForHelp = askedForHelp || ((arg == "--help" || arg == "-h") && i > 0);
-            args.push_back(arg);
-        }
-    }
-    return args;
-}
-
-// The part of --help about command: its line and the lines under it, up to the next command.
-std::string commandHelp(const std::string& command) {
-    const std::string help = Help;
-    std::string out;
-    bool in = false;
-    for (std::size_t at = 0; at < help.size();) {
-        const std::size_t end = std::min(help.find('\n', at), help.size());
-        const std::string line = help.substr(at, end - at);
-        const bool commandLine = line.size() > 2 && line.rfind("  ", 0) == 0 && line[2] != ' ';
-        if (commandLine) {
-            in = line.rfind("  " + command + " ", 0) == 0;
-        }
-        if (in) {
-            out += line + "\n";
-        }
-        at = end + 1;
-    }
-    return out;
 }
 
 int run(const std::vector<std::string>& given) {
