@@ -4,6 +4,7 @@
 
 #include "model/unicode.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 
@@ -27,7 +28,33 @@ bool JsonReader::readOn(std::size_t n) {
     return text_.size() - at_ >= n;
 }
 
+void JsonReader::dropTaken() {
+    constexpr std::size_t DropAt = 64 * 1024;
+    if (!streaming_ || at_ < DropAt) {
+        return;
+    }
+    const std::string_view taken(read_.data(), at_);
+    const std::size_t lines = static_cast<std::size_t>(std::count(taken.begin(), taken.end(), '\n'));
+    const std::size_t lastEnd = taken.rfind('\n');
+    droppedColumns_ = lastEnd == std::string_view::npos ? droppedColumns_ + at_ : at_ - lastEnd - 1;
+    droppedLines_ += lines;
+    read_.erase(0, at_);
+    text_ = read_;
+    at_ = 0;
+}
+
+std::string JsonReader::position(std::size_t offset) const {
+    const std::string_view before = text_.substr(0, std::min(offset, text_.size()));
+    const std::size_t lines = static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
+    const std::size_t lastEnd = before.rfind('\n');
+    const std::size_t column =
+        lastEnd == std::string_view::npos ? droppedColumns_ + before.size() : before.size() - lastEnd - 1;
+    return "line " + std::to_string(1 + droppedLines_ + lines) + ", column " +
+           std::to_string(column + 1);
+}
+
 void JsonReader::skipSpace() {
+    dropTaken();
     while (has(1)) {
         const char c = text_[at_];
         if (c != ' ' && c != '\t' && c != '\r' && c != '\n') {

@@ -37,7 +37,10 @@ class JsonReader {
     JsonReader(std::string_view text, JsonError& error) : text_(text), error_(error) {}
     // Reads what more hands on, asking for a piece only when the reading gets to it: what
     // follows the first value that does not fit is never read.
-    JsonReader(More more, JsonError& error) : error_(error), more_(std::move(more)) {}
+    // What was read and taken is let go as the reading goes on: the memory is a piece of the
+    // text, not all of it.
+    JsonReader(More more, JsonError& error)
+        : error_(error), more_(std::move(more)), streaming_(true) {}
 
     // Takes c, after any whitespace, if it comes next.
     bool take(char c);
@@ -57,8 +60,9 @@ class JsonReader {
     // Records a syntax error at the current byte; returns false for the caller's convenience.
     bool fail(std::string_view message);
     bool failed() const { return !error_.message.empty(); }
-    // The text read so far.
-    std::string_view text() const { return text_; }
+    // "line L, column C" (both from 1) of a byte offset of the text held now (an error's
+    // offset), counting what was let go before it.
+    std::string position(std::size_t offset) const;
 
   private:
     // Whether n more bytes are there, reading on as far as needed.
@@ -66,6 +70,9 @@ class JsonReader {
         return text_.size() - at_ >= n || readOn(n);
     }
     bool readOn(std::size_t n);
+    // Lets go of the text taken so far, once it is large: between values, where no byte of it
+    // is needed again.
+    void dropTaken();
     void skipSpace();
     bool literal(std::string_view word);
     bool hex4(char32_t& unit);
@@ -74,8 +81,12 @@ class JsonReader {
     std::string_view text_;
     JsonError& error_;
     More more_;
-    std::string read_; // what more_ handed on so far
+    std::string read_; // what more_ handed on and is not let go yet
     std::size_t at_ = 0;
+    bool streaming_ = false;
+    // What was let go: its lines, and the bytes after its last line end.
+    std::size_t droppedLines_ = 0;
+    std::size_t droppedColumns_ = 0;
 };
 
 } // namespace quarnasc

@@ -60,21 +60,6 @@ std::optional<int> boundedInteger(const JsonScalar& value, int min, int max, con
 
 std::string topLevel() { return "top level"; }
 
-// Line and column (both from 1) of a byte offset, for parse errors.
-std::string textPosition(std::string_view json, std::size_t offset) {
-    int line = 1;
-    int column = 1;
-    for (std::size_t i = 0; i < offset && i < json.size(); ++i) {
-        if (json[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
-
 // "rows[2][5] (row 2, column 6)", or with a field index "rows[2][5][1] (row 2, column 6)".
 // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + std::string.
 std::string cellPlace(std::size_t row, std::size_t cell, std::optional<std::size_t> field = {}) {
@@ -110,7 +95,7 @@ class DrawingReader {
     std::optional<JsonDrawing> read() {
         if (!readDocument()) {
             if (in_.failed()) {
-                error_ = textPosition(in_.text(), syntax_.offset) + ": invalid JSON: " + syntax_.message;
+                error_ = in_.position(syntax_.offset) + ": invalid JSON: " + syntax_.message;
             }
             return std::nullopt;
         }

@@ -623,6 +623,12 @@ class TestConvert : public QObject {
             << "quarnasc-convert: /dev/zero: not a regular file";
         QTest::newRow("missing JSON file") << QStringList{"encode", "/nonexistent/art.json"}
                                            << QByteArray() << 1 << "No such file or directory";
+        // Read in pieces, the text taken is let go; the error's place still counts it.
+        QTest::newRow("invalid JSON after more than the pieces let go")
+            << QStringList{"encode", "-"}
+            << QByteArray(R"({"rows":[)") + QByteArray("[[65,1,0,0,0]],\n").repeated(9000) +
+                   "[[65,1,0,0,0]],\n  [[65,1,,0,0]]]}"
+            << 2 << "quarnasc-convert: -: line 9002, column 10: invalid JSON";
         QTest::newRow("invalid JSON")
             << QStringList{"encode", "-"} << QByteArray("{\n  \"rows\": [[[1,2,\n") << 2
             << "quarnasc-convert: -: line 3, column 1: invalid JSON";
