@@ -29,6 +29,19 @@ int writeOut(const std::string& bytes) {
     return ExitOk;
 }
 
+int writeDrawingOut(const Grid& grid, int maxWidth, const EncodeOptions& options) {
+    const bool written = writeDrawingLines(
+        grid, maxWidth,
+        [](std::string_view line) {
+            return std::fwrite(line.data(), 1, line.size(), stdout) == line.size();
+        },
+        options);
+    if (!written || std::fflush(stdout) != 0) {
+        return fail(ExitIoError, std::string("standard output: ") + std::strerror(errno));
+    }
+    return ExitOk;
+}
+
 std::optional<Grid> readReporting(const std::string& path, TextRead& read) {
     std::string error;
     auto grid = readDrawingFile(path, read, error);

@@ -2,6 +2,7 @@
 // standard output, reading a drawing, and the options' words.
 #pragma once
 
+#include "codetext/encoder.h"
 #include "document/drawingfiles.h"
 #include "model/cell.h"
 #include "model/colors.h"
@@ -22,6 +23,9 @@ int fail(int status, const std::string& message);
 int usageError(const std::string& message);
 // Writes bytes to standard output; ExitIoError when that fails (said).
 int writeOut(const std::string& bytes);
+// Writes the drawing's lines to standard output as they are made (never the whole text held);
+// ExitIoError when that fails (said).
+int writeDrawingOut(const Grid& grid, int maxWidth, const EncodeOptions& options);
 // The drawing of path as the editor opens it, what it could not hold said on standard error;
 // none when it cannot be read (said too).
 std::optional<Grid> readReporting(const std::string& path, TextRead& read);

@@ -204,7 +204,7 @@ int encode(const std::string& path, std::optional<int> width, std::optional<Text
                          limited == 1 ? "cell written" : "cells written");
         }
     }
-    return writeOut(writeDrawing(drawing->grid, drawing->maxWidth, options));
+    return writeDrawingOut(drawing->grid, drawing->maxWidth, options);
 }
 
 // Writes the ANSI art of path as IRC text, as Save writes the drawing; what its SAUCE record says
@@ -232,7 +232,7 @@ int importAnsi(const std::string& path, const AnsiOptions& options) {
     }
     EncodeOptions encode;
     encode.encoding = saveEncoding(drawing.grid, drawing.width, EncodingChoice::Automatic);
-    return writeOut(writeDrawing(drawing.grid, drawing.width, encode));
+    return writeDrawingOut(drawing.grid, drawing.width, encode);
 }
 
 // The whole number after the option args[i], within min..max, with i moved onto it; nothing
