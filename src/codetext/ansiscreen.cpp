@@ -4,6 +4,7 @@
 #include "codetext/cp437.h"
 #include "codetext/ircpalette.h"
 #include "model/gridwriter.h"
+#include "model/unicode.h"
 
 #include <algorithm>
 
@@ -107,7 +108,11 @@ void AnsiScreen::byte(std::uint8_t b) {
         } else if (characters_ == AnsiCharacters::Latin1) {
             put(b == 0xAD ? char32_t{0x2D} : char32_t{b}); // a soft hyphen shows as a hyphen
         } else {
-            utf8_.feed(b, [this](char32_t c) { put(c); });
+            // A C1 control (U+0080-U+009F), which no cell holds either, stays code page 437's
+            // character of its number, as in ISO-8859-1 art.
+            utf8_.feed(b, [this](char32_t c) {
+                put(isC1Control(c) ? cp437Character(static_cast<std::uint8_t>(c)) : c);
+            });
         }
     }
 }

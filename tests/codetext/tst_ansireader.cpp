@@ -144,6 +144,11 @@ class TestAnsiReader : public QObject {
             << QByteArray("\xe2\x96\x80\xe2\x96\x84!")
             << Places{{{1, 0}, plain(U'\u2580')}, {{2, 0}, plain(U'\u2584')}, {{3, 0}, plain('!')}}
             << 1 << 0;
+        // Regression (found by fuzzing): U+009B, a C1 control, went into a cell and came back
+        // from IRC text as U+FFFD.
+        QTest::newRow("a C1 control in UTF-8 art is code page 437's character of its number")
+            << QByteArray("\xe2\x96\x80\xc2\x9b")
+            << Places{{{1, 0}, plain(U'\u2580')}, {{2, 0}, plain(U'\u00A2')}} << 1 << 0;
         QTest::newRow("a sequence broken by a byte that ends none")
             << QByteArray("\x1b[3\x01x") << Places{{{1, 0}, plain(U'\u263A')}, {{2, 0}, plain('x')}}
             << 1 << 1;
