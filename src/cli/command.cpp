@@ -92,4 +92,24 @@ bool takeLookOption(const std::vector<std::string>& args, std::size_t& i, LookOp
     return true;
 }
 
+std::optional<int> takeFileAndOut(const std::vector<std::string>& args, const OptionTaker& take,
+                                  const std::string& usage, std::vector<std::string>& files) {
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        std::string error;
+        if (take(i, error)) {
+            if (!error.empty()) {
+                return usageError(error);
+            }
+        } else if (isFileArgument(args[i])) {
+            files.push_back(args[i]);
+        } else {
+            return usageError("unexpected argument '" + args[i] + "'");
+        }
+    }
+    if (files.size() != 2) {
+        return usageError(usage);
+    }
+    return std::nullopt;
+}
+
 } // namespace quarnasc

@@ -7,6 +7,7 @@
 #include "model/cell.h"
 #include "model/colors.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,5 +44,14 @@ bool takeLookOption(const std::vector<std::string>& args, std::size_t& i, LookOp
                     std::string& error);
 // A file name, or "-" for standard input; anything else starting with '-' is an option.
 bool isFileArgument(const std::string& arg);
+
+// Takes the option at args[i], moving i past its value, and says true; error is set when the
+// value is wrong. False when args[i] is not an option it knows.
+using OptionTaker = std::function<bool(std::size_t& i, std::string& error)>;
+// Reads the arguments after a command that takes FILE and OUT: options through take, the rest
+// files. Nothing when they are right (files holds FILE and OUT); else the usage error's exit
+// status, said (usage names the two files: "png takes FILE and OUT.png").
+std::optional<int> takeFileAndOut(const std::vector<std::string>& args, const OptionTaker& take,
+                                  const std::string& usage, std::vector<std::string>& files);
 
 } // namespace quarnasc

@@ -83,23 +83,23 @@ int exportDrawing(
 int ansiOutCommand(const std::vector<std::string>& args) {
     AnsiWriteOptions options;
     std::vector<std::string> files;
-    for (std::size_t i = 1; i < args.size(); ++i) {
+    const auto take = [&](std::size_t& i, std::string&) {
         if (args[i] == "--utf8") {
             options.utf8 = true;
-        } else if ((args[i] == "--title" || args[i] == "--author" || args[i] == "--group") &&
-                   i + 1 < args.size()) {
+            return true;
+        }
+        if ((args[i] == "--title" || args[i] == "--author" || args[i] == "--group") &&
+            i + 1 < args.size()) {
             std::string& field = args[i] == "--title"    ? options.title
                                  : args[i] == "--author" ? options.author
                                                          : options.group;
             field = args[++i];
-        } else if (isFileArgument(args[i])) {
-            files.push_back(args[i]);
-        } else {
-            return usageError("unexpected argument '" + args[i] + "'");
+            return true;
         }
-    }
-    if (files.size() != 2) {
-        return usageError("ansi-out takes FILE and OUT.ans");
+        return false;
+    };
+    if (const auto refused = takeFileAndOut(args, take, "ansi-out takes FILE and OUT.ans", files)) {
+        return *refused;
     }
     return exportDrawing(
         files[0], files[1],
@@ -117,21 +117,12 @@ int ansiOutCommand(const std::vector<std::string>& args) {
 
 int htmlCommand(const std::vector<std::string>& args) {
     LookOptions look;
-    std::string error;
     std::vector<std::string> files;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        if (takeLookOption(args, i, look, error)) {
-            if (!error.empty()) {
-                return usageError(error);
-            }
-        } else if (isFileArgument(args[i])) {
-            files.push_back(args[i]);
-        } else {
-            return usageError("unexpected argument '" + args[i] + "'");
-        }
-    }
-    if (files.size() != 2) {
-        return usageError("html takes FILE and OUT.html");
+    const auto take = [&](std::size_t& i, std::string& error) {
+        return takeLookOption(args, i, look, error);
+    };
+    if (const auto refused = takeFileAndOut(args, take, "html takes FILE and OUT.html", files)) {
+        return *refused;
     }
     HtmlOptions options;
     options.theme = look.theme;

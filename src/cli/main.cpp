@@ -335,27 +335,21 @@ int run(const std::vector<std::string>& given) {
     if (command == "png") {
         int scale = 1;
         LookOptions look;
-        std::string error;
         std::vector<std::string> files;
-        for (std::size_t i = 1; i < args.size(); ++i) {
-            if (takeLookOption(args, i, look, error)) {
-                if (!error.empty()) {
-                    return usageError(error);
-                }
-            } else if (args[i] == "--scale") {
-                const auto value = optionNumber(args, i, 1, 6);
-                if (!value) {
-                    return usageError("--scale must be a whole number from 1 to 6");
-                }
-                scale = static_cast<int>(*value);
-            } else if (isFileArgument(args[i])) {
-                files.push_back(args[i]);
-            } else {
-                return usageError("unexpected argument '" + args[i] + "'");
+        const auto take = [&](std::size_t& i, std::string& error) {
+            if (args[i] != "--scale") {
+                return takeLookOption(args, i, look, error);
             }
-        }
-        if (files.size() != 2) {
-            return usageError("png takes FILE and OUT.png");
+            const auto value = optionNumber(args, i, 1, 6);
+            if (!value) {
+                error = "--scale must be a whole number from 1 to 6";
+            } else {
+                scale = static_cast<int>(*value);
+            }
+            return true;
+        };
+        if (const auto refused = takeFileAndOut(args, take, "png takes FILE and OUT.png", files)) {
+            return *refused;
         }
         return exportPng(files[0], files[1], scale, look.theme, look.palette);
     }
