@@ -71,8 +71,8 @@ bool DrawingReader::endLine() {
 }
 
 struct EncodingDetectingReader::Reading {
-    explicit Reading(TextEncoding encoding)
-        : grid(DefaultColumns, 1), writer(grid, GridWriter::Record::Growing),
+    Reading(TextEncoding encoding, int columns)
+        : grid(columns, 1), writer(grid, GridWriter::Record::Growing),
           reader(writer, MaxCanvasColumns) {
         reader.setEncoding(encoding);
         reader.setGrowing(true);
@@ -82,9 +82,11 @@ struct EncodingDetectingReader::Reading {
     DrawingReader reader;
 };
 
-EncodingDetectingReader::EncodingDetectingReader()
-    : windows1252_(std::make_unique<Reading>(TextEncoding::Windows1252)),
-      utf8_(std::make_unique<Reading>(TextEncoding::Utf8)) {}
+EncodingDetectingReader::EncodingDetectingReader(CanvasSize least)
+    : least_{std::clamp(least.columns, 1, MaxCanvasColumns),
+             std::clamp(least.rows, 1, MaxCanvasRows)},
+      windows1252_(std::make_unique<Reading>(TextEncoding::Windows1252, least_.columns)),
+      utf8_(std::make_unique<Reading>(TextEncoding::Utf8, least_.columns)) {}
 
 EncodingDetectingReader::~EncodingDetectingReader() = default;
 
@@ -144,20 +146,20 @@ const ReadReport& EncodingDetectingReader::report() const {
     return chosen().reader.report();
 }
 
-CanvasSize drawingSizeFor(CanvasSize needed) {
-    return {std::clamp(needed.columns, DefaultColumns, MaxCanvasColumns),
-            std::clamp(needed.rows, DefaultRows, MaxCanvasRows)};
+CanvasSize drawingSizeFor(CanvasSize needed, CanvasSize least) {
+    return {std::clamp(needed.columns, least.columns, MaxCanvasColumns),
+            std::clamp(needed.rows, least.rows, MaxCanvasRows)};
 }
 
 Grid EncodingDetectingReader::drawing() const {
-    const CanvasSize size = drawingSizeFor(this->size());
+    const CanvasSize size = drawingSizeFor(this->size(), least_);
     Grid drawing(size.columns, size.rows);
     GridWriter(drawing, GridWriter::Record::Unrecorded).copyFrom(grid(), size.columns, size.rows);
     return drawing;
 }
 
-Grid readDrawing(std::string_view text) {
-    EncodingDetectingReader reader;
+Grid readDrawing(std::string_view text, CanvasSize least) {
+    EncodingDetectingReader reader(least);
     reader.feed(text);
     reader.finish();
     return reader.drawing();

@@ -84,7 +84,8 @@ class DrawingReader : public LineSink {
 // end-of-text byte or the stretch where reading stops.
 class EncodingDetectingReader : private LineSink {
   public:
-    EncodingDetectingReader();
+    // least: the smallest drawing the text opens as (a new drawing's size unless asked).
+    explicit EncodingDetectingReader(CanvasSize least = {DefaultColumns, DefaultRows});
     ~EncodingDetectingReader();
     EncodingDetectingReader(const EncodingDetectingReader&) = delete;
     EncodingDetectingReader& operator=(const EncodingDetectingReader&) = delete;
@@ -110,18 +111,19 @@ class EncodingDetectingReader : private LineSink {
     void lineBytes(std::string_view bytes) override;
     bool endLine() override;
 
+    CanvasSize least_;
     std::unique_ptr<Reading> windows1252_;
     std::unique_ptr<Reading> utf8_;
     Utf8Check check_;
     LineSplitter splitter_;
 };
 
-// The size of the drawing that a text needing needed opens as: at least 80 x 51, within the
-// largest canvas.
-CanvasSize drawingSizeFor(CanvasSize needed);
+// The size of the drawing that a text needing needed opens as: at least least (80 x 51 unless
+// asked), within the largest canvas.
+CanvasSize drawingSizeFor(CanvasSize needed, CanvasSize least = {DefaultColumns, DefaultRows});
 
 // The drawing a text gives when it is opened, in the encoding that the text has: at least
-// 80 x 51, wider and taller where the text is, up to the largest canvas.
-Grid readDrawing(std::string_view text);
+// least (80 x 51 unless asked), wider and taller where the text is, up to the largest canvas.
+Grid readDrawing(std::string_view text, CanvasSize least = {DefaultColumns, DefaultRows});
 
 } // namespace quarnasc

@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     EncodeOptions encode;
     encode.encoding = saveEncoding(grid, grid.columns(), EncodingChoice::Automatic);
-    const Grid back = readDrawing(writeDrawing(grid, grid.columns(), encode));
+    const Grid back = readDrawing(writeDrawing(grid, grid.columns(), encode),
+                                  CanvasSize{grid.columns(), grid.rows()});
     for (int row = 0; row < grid.rows(); ++row) {
         for (int col = 1; col <= grid.columns(); ++col) {
             check(back(col, row) == grid(col, row));

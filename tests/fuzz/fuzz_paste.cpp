@@ -2,7 +2,9 @@
 // width taken from the input. The cursor stays on the drawing, no cell beyond the width
 // changes, the change record undoes the paste exactly, Copy of the result reads back, and
 // neither Copy nor the terminal preview lets a control character out except the codes the
-// text format writes.
+// text format writes. The drawing is as large as the paste can reach (at most a new drawing's
+// 80 x 51), and the preview is made only when the first byte asks, so that a run costs what its
+// input does.
 #include "cli/ansipreview.h"
 #include "clipboard/clipboard.h"
 #include "codetext/controlcodes.h"
@@ -13,6 +15,7 @@
 #include "nullports.h"
 #include "render/renderer.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -23,22 +26,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 3) {
         return 0;
     }
+    const bool block = (data[0] & 0x80) != 0;
+    const bool previewed = (data[0] & 0x40) != 0;
+    const std::string text(reinterpret_cast<const char*>(data + 3), size - 3);
     EditorState state;
     state.charWidth = 8;
     state.boldCharWidth = 9;
     state.lineHeight = 15;
-    // Something to paste over, beyond the width too.
-    GridWriter setUp(state.Grid);
-    for (int row = 0; row <= DefaultLastRow; row += 3) {
-        for (int col = 1; col <= DefaultColumns; col += 2) {
-            setUp.set(col, row, Cell{'#', 4, 2, 1, 0});
-        }
-    }
     state.maxWidth = MinWidth + data[0] % (DefaultColumns - MinWidth + 1);
     state.curCol = 1 + data[1] % state.maxWidth;
     state.curRow = data[2] % DefaultRows;
-    const bool block = (data[0] & 0x80) != 0;
-    const std::string text(reinterpret_cast<const char*>(data + 3), size - 3);
+    // Rows down to the paste's last line, or half as many below the cursor now and then so that
+    // the bottom edge cuts it; a few columns beyond the width.
+    auto below = static_cast<int>(std::min<std::ptrdiff_t>(
+        std::count(text.begin(), text.end(), '\n'), DefaultRows));
+    if ((data[2] & 0x80) != 0) {
+        below /= 2;
+    }
+    const int columns = std::min(DefaultColumns, state.maxWidth + 4);
+    const int rows = std::min(DefaultRows, state.curRow + 1 + below);
+    state.Grid = Grid(columns, rows);
+    // Something to paste over, beyond the width too.
+    GridWriter setUp(state.Grid);
+    for (int row = 0; row < rows; row += 3) {
+        for (int col = 1; col <= columns; col += 2) {
+            setUp.set(col, row, Cell{'#', 4, 2, 1, 0});
+        }
+    }
 
     NullSurface surface;
     NullScrollView view;
@@ -48,9 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     renderer.show(change);
 
     check(state.curCol >= 1 && state.curCol <= state.maxWidth);
-    check(state.curRow >= 0 && state.curRow <= DefaultLastRow);
-    for (int row = 0; row <= DefaultLastRow; ++row) {
-        for (int col = state.maxWidth + 1; col <= DefaultColumns; ++col) {
+    check(state.curRow >= 0 && state.curRow < rows);
+    for (int row = 0; row < rows; ++row) {
+        for (int col = state.maxWidth + 1; col <= columns; ++col) {
             check(state.Grid(col, row) == before(col, row));
         }
     }
@@ -60,15 +74,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // Copy of the whole drawing within its width reads back to the same cells.
-    const SelectionBox all{0, 0, 10000, DefaultRows * state.lineHeight, true};
+    const SelectionBox all{0, 0, 10000, rows * state.lineHeight, true};
     const std::string copied = copyText(state, all);
     EditorState pastedBack;
     pastedBack.charWidth = state.charWidth;
     pastedBack.boldCharWidth = state.boldCharWidth;
     pastedBack.lineHeight = state.lineHeight;
     pastedBack.maxWidth = state.maxWidth;
+    pastedBack.Grid = Grid(columns, rows);
     pasteBlock(pastedBack, copied);
-    for (int row = 0; row <= DefaultLastRow; ++row) {
+    for (int row = 0; row < rows; ++row) {
         for (int col = 1; col <= state.maxWidth; ++col) {
             const Cell& a = state.Grid(col, row);
             const Cell& b = pastedBack.Grid(col, row);
