@@ -21,20 +21,25 @@ void appendRgb(std::string& out, const Rgb& rgb) {
         std::to_string(rgb.red) + ';' + std::to_string(rgb.green) + ';' + std::to_string(rgb.blue);
 }
 
-// Default colours are the terminal's own, as they are the IRC client's.
+// Default colours are the terminal's own, as they are the IRC client's; their swap is the
+// terminal's reverse of them.
 std::string styleSequence(const Cell& cell) {
+    const WireColours wire = wireColours(cell.fg, cell.bg);
     std::string out = "\x1b[0;";
-    if (cell.fg == DefaultColor) {
+    if (wire.fg == DefaultColor) {
         out += "39";
     } else {
         out += "38;2;";
-        appendRgb(out, PaletteColors[cell.fg]);
+        appendRgb(out, PaletteColors[wire.fg]);
     }
-    if (cell.bg == DefaultColor) {
+    if (wire.bg == DefaultColor) {
         out += ";49";
     } else {
         out += ";48;2;";
-        appendRgb(out, PaletteColors[cell.bg]);
+        appendRgb(out, PaletteColors[wire.bg]);
+    }
+    if (wire.reversed) {
+        out += ";7";
     }
     if (cell.bold != 0) {
         out += ";1";

@@ -22,8 +22,8 @@ struct FieldRule {
 
 constexpr std::array<FieldRule, 5> CellFields = {{
     {"character", static_cast<int>(LastCodePoint)},
-    {"foreground", DefaultColor},
-    {"background", DefaultColor},
+    {"foreground", SwappedDefaultColor},
+    {"background", SwappedDefaultColor},
     {"bold", 1},
     {"underline", 1},
 }};

@@ -43,14 +43,18 @@ struct Look {
     bool bold = false;
     bool blink = false;
     bool underline = false;
+    bool reverse = false;
 
     bool operator==(const Look&) const = default;
 };
 
+// The swapped Default is the terminal's own colours reversed.
 Look lookOf(const Cell& cell) {
-    const int fg = ansiColour(cell.fg);
-    const int bg = ansiColour(cell.bg);
+    const WireColours wire = wireColours(cell.fg, cell.bg);
+    const int fg = ansiColour(wire.fg);
+    const int bg = ansiColour(wire.bg);
     Look look;
+    look.reverse = wire.reversed;
     look.fg = fg < 0 ? fg : fg % 8;
     look.bg = bg < 0 ? bg : bg % 8;
     look.bold = fg >= 8;
@@ -64,9 +68,10 @@ std::string sgr(const Look& before, const Look& after) {
     std::vector<int> numbers;
     Look from = before;
     if ((from.bold && !after.bold) || (from.blink && !after.blink) ||
-        (from.underline && !after.underline) || from.fg == Unset) {
+        (from.underline && !after.underline) || (from.reverse && !after.reverse) ||
+        from.fg == Unset) {
         numbers.push_back(0);
-        from = Look{TerminalDefault, TerminalDefault, false, false, false};
+        from = Look{TerminalDefault, TerminalDefault, false, false, false, false};
     }
     if (after.bold && !from.bold) {
         numbers.push_back(1);
@@ -76,6 +81,9 @@ std::string sgr(const Look& before, const Look& after) {
     }
     if (after.blink && !from.blink) {
         numbers.push_back(5);
+    }
+    if (after.reverse && !from.reverse) {
+        numbers.push_back(7);
     }
     if (after.fg != from.fg) {
         numbers.push_back(after.fg == TerminalDefault ? 39 : 30 + after.fg);

@@ -70,14 +70,13 @@ class LineDecoder {
     void lay(char32_t ch);
     std::uint8_t colourNumber(int value);
     // The colours a cell laid now shows.
-    // Reversed, Default colours swap as a light-theme client shows them: Default text becomes a
-    // black background, a Default background white text.
-    std::uint8_t shownForeground() const {
-        return reverse_ != 0 ? quarnasc::shownBackground(bg_, ClientTheme::Light) : fg_;
+    // Reversed, Default becomes its swap, which every client shows as it shows the reverse: a
+    // Default background as text in the client's background colour, and so on.
+    static std::uint8_t swapped(std::uint8_t colour) {
+        return colour == DefaultColor ? SwappedDefaultColor : colour;
     }
-    std::uint8_t shownBackground() const {
-        return reverse_ != 0 ? quarnasc::shownForeground(fg_, ClientTheme::Light) : bg_;
-    }
+    std::uint8_t shownForeground() const { return reverse_ != 0 ? swapped(bg_) : fg_; }
+    std::uint8_t shownBackground() const { return reverse_ != 0 ? swapped(fg_) : bg_; }
     std::uint8_t hexColour();
 
     GridWriter& writer_;

@@ -93,12 +93,20 @@ int lastNonBlankColumn(const Grid& grid, int maxWidth, int row) {
     return 0;
 }
 
-// The foreground of the first cell after col, up to last, that shows one; fallback if none does.
+// The colours a cell is written with: painted as options ask, then as set before a reverse
+// switch where they hold the swapped Default.
+WireColours writtenColours(const Cell& cell, const EncodeOptions& options) {
+    return wireColours(paintedForeground(cell.fg, options), paintedBackground(cell.bg, options));
+}
+
+// The foreground code of the first cell after col, up to last, that shows one; fallback if none
+// does or if that cell is written reversed.
 std::uint8_t nextShownForeground(const Grid& grid, int row, int col, int last,
                                  std::uint8_t fallback, const EncodeOptions& options) {
     for (int c = col + 1; c <= last; ++c) {
         if (showsForeground(grid(c, row))) {
-            return paintedForeground(grid(c, row).fg, options);
+            const WireColours next = writtenColours(grid(c, row), options);
+            return next.reversed ? fallback : next.fg;
         }
     }
     return fallback;
@@ -121,20 +129,23 @@ std::optional<std::string> encoderow(const Grid& grid, int maxWidth, int row, in
 
     const int tailStart = painted ? last + 1 : lastNonBlankColumn(grid, maxWidth, row) + 1;
     std::string out;
+    // The colours set (never the swapped Default: see wireColours) and whether reverse is on.
     Cell remembered;
+    bool reversed = false;
     std::size_t floor = 0;
     for (int col = first; col <= last; ++col) {
         const Cell& drawn = grid(col, row);
         Cell cell = drawn;
-        cell.fg = paintedForeground(cell.fg, options);
-        cell.bg = paintedBackground(cell.bg, options);
+        const WireColours wire = writtenColours(drawn, options);
+        cell.fg = wire.fg;
+        cell.bg = wire.bg;
         Cell before = remembered;
         if (painted && col == first) {
             // Colours no cell has, so that the line's first code carries both.
             before.bg = ColorCountSentinel;
             before.fg = ColorCountSentinel;
         }
-        if (options.forIrc && !showsForeground(cell)) {
+        if (options.forIrc && !showsForeground(cell) && !wire.reversed) {
             // Take the foreground that costs nothing: the one in force, or, where the
             // background needs a code anyway, the one the next shown character wants.
             // Back to a Default background, the bare code is the cheapest.
@@ -157,7 +168,12 @@ std::optional<std::string> encoderow(const Grid& grid, int maxWidth, int row, in
         if (needsReset(cell.fg, cell.bg, before, next)) {
             out += static_cast<char>(ResetCode);
             remembered = Cell{};
+            reversed = false;
             before = remembered;
+        }
+        if (wire.reversed != reversed) {
+            out += static_cast<char>(ReverseCode);
+            reversed = wire.reversed;
         }
         if ((cell.bold != 0) != (remembered.bold != 0)) {
             out += static_cast<char>(BoldCode);

@@ -18,25 +18,66 @@ inline constexpr int PaletteSize = 99;
 // numbering and in JSON.
 inline constexpr std::uint8_t DefaultColor = 99;
 
+// The client's own colour of the other kind, which reverse (0x16) makes of Default: as a
+// foreground, the colour of the client's background; as a background, the colour of its text.
+// Text has no number for it (it is written as Default under reverse); JSON calls it 100.
+inline constexpr std::uint8_t SwappedDefaultColor = 100;
+
 // How a client shows Default: black text on white (Light) or light text on black (Dark).
 enum class ClientTheme { Light, Dark };
 
 // The palette colour a foreground or background index shows as under theme.
+inline constexpr std::uint8_t shownBackground(std::uint8_t index, ClientTheme theme);
 inline constexpr std::uint8_t shownForeground(std::uint8_t index, ClientTheme theme) {
+    if (index == SwappedDefaultColor) {
+        return shownBackground(DefaultColor, theme);
+    }
     if (index != DefaultColor) {
         return index;
     }
     return theme == ClientTheme::Light ? 1 : 15; // black; silver
 }
 inline constexpr std::uint8_t shownBackground(std::uint8_t index, ClientTheme theme) {
+    if (index == SwappedDefaultColor) {
+        return shownForeground(DefaultColor, theme);
+    }
     if (index != DefaultColor) {
         return index;
     }
     return theme == ClientTheme::Light ? 0 : 1; // white; black
 }
-// Whether index is a colour a cell can hold: a palette colour or Default.
+// Whether index is a colour a cell can hold: a palette colour, Default or its swap.
 inline constexpr bool isCellColor(int index) {
-    return (index >= 0 && index < PaletteSize) || index == DefaultColor;
+    return (index >= 0 && index < PaletteSize) || index == DefaultColor ||
+           index == SwappedDefaultColor;
+}
+// Whether index is one of the client's own colours, which its theme decides.
+inline constexpr bool isClientColour(int index) {
+    return index == DefaultColor || index == SwappedDefaultColor;
+}
+
+// The colours a cell is written with where a reverse switch (IRC's 0x16, SGR 7) swaps the two
+// on their way to the screen: the foreground and background to set, and whether reverse is on.
+// Only the palette and Default are ever set; the swapped Default is Default under reverse. A cell
+// that pairs Default with its swap (which no reverse can show: one of the client's colours on
+// itself) gets the swap as a light client shows it.
+struct WireColours {
+    std::uint8_t fg = DefaultColor;
+    std::uint8_t bg = DefaultColor;
+    bool reversed = false;
+
+    bool operator==(const WireColours&) const = default;
+};
+inline constexpr WireColours wireColours(std::uint8_t fg, std::uint8_t bg) {
+    if (fg != SwappedDefaultColor && bg != SwappedDefaultColor) {
+        return {fg, bg, false};
+    }
+    if (fg == DefaultColor || bg == DefaultColor) {
+        return {fg == DefaultColor ? fg : shownForeground(fg, ClientTheme::Light),
+                bg == DefaultColor ? bg : shownBackground(bg, ClientTheme::Light), false};
+    }
+    return {bg == SwappedDefaultColor ? DefaultColor : bg,
+            fg == SwappedDefaultColor ? DefaultColor : fg, true};
 }
 
 // The colour step (+1 or -1) places from index along the swatch row, 0..15 then Default, round
@@ -48,7 +89,7 @@ inline constexpr std::uint8_t steppedColour(std::uint8_t index, int step) {
         const int next = index + step;
         return static_cast<std::uint8_t>(next >= PaletteSize ? 0 : next);
     }
-    const int place = index == DefaultColor ? Last : index;
+    const int place = isClientColour(index) ? Last : index;
     const int next = (place + step + Last + 1) % (Last + 1);
     return next == Last ? DefaultColor : static_cast<std::uint8_t>(next);
 }

@@ -15,7 +15,7 @@ inline QColor toQColor(Rgb color) {
 }
 
 // A colour's number and name, "4 red", or its number and RGB value for 16..98, "52 #ff0000";
-// "Default" for the client's own.
+// "Default" for the client's own, "Default reversed" for its swap.
 inline QString colourLabel(std::uint8_t index) {
     static constexpr std::array<const char*, BasicColorCount> Names = {
         "white",  "black",       "navy", "green", "red",  "brown",   "purple", "orange",
@@ -26,11 +26,14 @@ inline QString colourLabel(std::uint8_t index) {
     if (index < PaletteSize) {
         return QString("%1 %2").arg(index).arg(toQColor(PaletteColors[index]).name());
     }
-    return "Default";
+    return index == SwappedDefaultColor ? "Default reversed" : "Default";
 }
 
-// A colour as the status bar names it, short: its number, "Def" for Default.
+// A colour as the status bar names it, short: its number, "Def" for Default, "Rev" for its swap.
 inline QString colourName(std::uint8_t index) {
+    if (index == SwappedDefaultColor) {
+        return "Rev";
+    }
     return index == DefaultColor ? QString("Def") : QString::number(index);
 }
 

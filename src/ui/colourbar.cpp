@@ -210,12 +210,14 @@ void ColourBar::showCurrentColours(const EditorState& state) {
     };
     Shape19->setBrushColor(shown(state.fgIndex, true));
     Shape20->setBrushColor(shown(state.bgIndex, false));
-    // Default is marked on the swatches that show it, in the colour that stands out there.
+    // Default (and its swap, picked from reversed art) is marked on the swatches that show it,
+    // in the colour that stands out there.
     const QString mark("Def");
-    Shape19->setCaption(state.fgIndex == DefaultColor ? mark : QString(),
-                        shown(DefaultColor, false));
-    Shape20->setCaption(state.bgIndex == DefaultColor ? mark : QString(),
-                        shown(DefaultColor, true));
+    const auto caption = [](std::uint8_t index) {
+        return isClientColour(index) ? colourName(index) : QString();
+    };
+    Shape19->setCaption(caption(state.fgIndex), shown(state.fgIndex, false));
+    Shape20->setCaption(caption(state.bgIndex), shown(state.bgIndex, true));
     ShapeDefault->setBrushColor(shown(DefaultColor, false));
     ShapeDefault->setCaption(mark, shown(DefaultColor, true));
     QPalette colours = Sample->palette();

@@ -22,7 +22,8 @@ QComboBox* colourList(QWidget* parent, const char* name) {
         swatch.fill(toQColor(PaletteColors[static_cast<std::size_t>(index)]));
         list->addItem(QIcon(swatch), colourLabel(static_cast<std::uint8_t>(index)), index);
     }
-    list->addItem("Default", DefaultColor);
+    list->addItem(colourLabel(DefaultColor), DefaultColor);
+    list->addItem(colourLabel(SwappedDefaultColor), SwappedDefaultColor);
     return list;
 }
 

@@ -207,8 +207,9 @@ class TestConvert : public QObject {
         const QJsonArray row = dumpedRows(dumped.out)[0].toArray();
         QCOMPARE(row[0].toArray(), (QJsonArray{'A', 4, 5, 1, 0}));
         QCOMPARE(row[1].toArray(), (QJsonArray{'B', 99, 99, 0, 0}));
-        QCOMPARE(row[2].toArray(), (QJsonArray{'C', 0, 1, 0, 0}));
-        QCOMPARE(row[3].toArray(), (QJsonArray{'D', 0, 1, 0, 0}));
+        // Default reversed, as the client shows it in its theme: 100 on 100.
+        QCOMPARE(row[2].toArray(), (QJsonArray{'C', 100, 100, 0, 0}));
+        QCOMPARE(row[3].toArray(), (QJsonArray{'D', 100, 100, 0, 0}));
         // Reverse is still on: the colours that follow show swapped.
         QCOMPARE(row[4].toArray(), (QJsonArray{'E', 1, 17, 0, 0}));
         QCOMPARE(row[5].toArray(), (QJsonArray{'F', 1, 4, 0, 0}));
@@ -670,9 +671,9 @@ class TestConvert : public QObject {
         QTest::newRow("cell of six values")
             << QStringList{"encode", "-"} << QByteArray(R"({"rows":[[[65,1,0,0,0,0]]]})") << 2
             << "rows[0][0] (row 0, column 1): a cell must be an array of 5 integers";
-        QTest::newRow("foreground 100")
-            << QStringList{"encode", "-"} << QByteArray(R"({"rows":[[],[[65,100,0,0,0]]]})") << 2
-            << "rows[1][0][1] (row 1, column 1): foreground 100 is out of range 0..99";
+        QTest::newRow("foreground 101")
+            << QStringList{"encode", "-"} << QByteArray(R"({"rows":[[],[[65,101,0,0,0]]]})") << 2
+            << "rows[1][0][1] (row 1, column 1): foreground 101 is out of range 0..100";
         QTest::newRow("html with a palette it does not know")
             << QStringList{"html", "--palette", "mirc", "-", "-"} << QByteArray() << 2
             << "--palette must be classic or irc";

@@ -244,6 +244,12 @@ class TestDecoder : public QObject {
             << "16 03 33 2C 31 33 41 03 34 42 0F 43"
             << PlacedCells{{1, ink('A', 13, 3)}, {2, ink('B', 13, 4)}, {3, ink('C')}} << 0 << 1
             << 0;
+        QTest::newRow("reversed Default is Default reversed, not a colour of the light theme")
+            << "16 41 03 34 42 16 43"
+            << PlacedCells{{1, ink('A', SwappedDefaultColor, SwappedDefaultColor)},
+                           {2, ink('B', SwappedDefaultColor, 4)},
+                           {3, ink('C', 4)}}
+            << 0 << 2 << 0;
         QTest::newRow("italic, strike-through and monospace lay nothing")
             << "41 1D 42 1E 43 11 44"
             << PlacedCells{{1, ink('A')}, {2, ink('B')}, {3, ink('C')}, {4, ink('D')}} << 0 << 0

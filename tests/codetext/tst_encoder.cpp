@@ -152,6 +152,21 @@ class TestEncoder : public QObject {
         QTest::newRow("default: Default text on a new background")
             << PlacedCells{{1, ink('a', 4, 2)}, {2, ink('b', DefaultColor, 3)}} << 80 << 1 << 80
             << true << "03 34 2C 32 61 03 39 39 2C 33 62 03";
+        // Regression: reversed Default was saved as white on black, which a dark client shows
+        // differently from the reverse of its own colours.
+        constexpr std::uint8_t Swapped = SwappedDefaultColor;
+        QTest::newRow("reverse: Default reversed is Default under reverse")
+            << PlacedCells{{1, ink('a', Swapped, Swapped)}, {2, ink('b')}} << 80 << 1 << 80
+            << true << "16 61 16 62";
+        QTest::newRow("reverse: a colour under reverse keeps Default on the other side")
+            << PlacedCells{{1, ink('a', Swapped, 4)}, {2, ink('b', 4, Swapped)}} << 80 << 1 << 80
+            << true << "16 03 34 61 03 39 39 2C 34 62 16 03";
+        QTest::newRow("reverse: a reset before a digit switches reverse off, then on again")
+            << PlacedCells{{1, ink('a', 4)}, {2, ink('5', Swapped, Swapped)}} << 80 << 1 << 80
+            << true << "03 34 61 0F 16 35 16";
+        QTest::newRow("reverse: Default with its swap, which no reverse shows, is the light look")
+            << PlacedCells{{1, ink('a', Swapped, DefaultColor)}, {2, ink('b', DefaultColor, Swapped)}}
+            << 80 << 1 << 80 << true << "03 30 61 03 39 39 2C 31 62 03";
     }
 
     void encoderowForIrc_data() {

@@ -20,6 +20,17 @@ const Cell& cellOf(const Grid& grid, int col, int row) {
     return grid.contains(col, row) ? grid(col, row) : BlankCell;
 }
 
+// A cell as text gives it back: Default paired with its swap, which no code shows, comes back
+// as the light look (see wireColours); every other pair of colours as it is.
+Cell asWritten(Cell cell) {
+    const WireColours wire = wireColours(cell.fg, cell.bg);
+    if (!wire.reversed) {
+        cell.fg = wire.fg;
+        cell.bg = wire.bg;
+    }
+    return cell;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -50,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int col = 1; col <= drawing->maxWidth; ++col) {
             const Cell& a = drawing->grid(col, row);
             const Cell& b = cellOf(read, col, row);
-            check(a == b || (isBlankForText(a) && b == BlankCell));
+            check(asWritten(a) == b || (isBlankForText(a) && b == BlankCell));
         }
     }
     check(readDrawing(save(read, read.columns())) == read);

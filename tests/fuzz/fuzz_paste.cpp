@@ -96,13 +96,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto b = static_cast<std::uint8_t>(copied[i]);
         check(b >= 0x20 ? b != 0x7F
                         : b == BoldCode || b == ColourCode || b == UnderlineCode ||
-                              b == ResetCode || b == CarriageReturn || b == LineFeed);
+                              b == ResetCode || b == ReverseCode || b == CarriageReturn ||
+                              b == LineFeed);
         // Pasted text is UTF-8, where a C1 control is a control: none comes back out.
         check(!(b == 0xC2 && i + 1 < copied.size() &&
                 static_cast<std::uint8_t>(copied[i + 1]) <= 0x9F));
     }
     // The preview's own sequences are CSI ... m; nothing else may reach the terminal.
-    const std::string preview = ansiPreview(state.Grid);
+    const std::string preview = previewed ? ansiPreview(state.Grid) : std::string();
     for (std::size_t i = 0; i < preview.size(); ++i) {
         const auto b = static_cast<std::uint8_t>(preview[i]);
         if (b == 0x1B) {
