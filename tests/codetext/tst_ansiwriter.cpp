@@ -63,6 +63,11 @@ class TestAnsiWriter : public QObject {
         QTest::newRow("colours as ANSI numbers them: IRC 4 red is bright red, bold")
             << PlacedCells{{1, ink('r', 4, 2)}, {2, ink('g', 3, 2)}}
             << QByteArray("\x1b[0;1;31;44mr\x1b[0;32;44mg\r\n");
+        QTest::newRow("Default reversed is the terminal's own colours reversed, until a reset")
+            << PlacedCells{{1, ink('a', SwappedDefaultColor, SwappedDefaultColor)},
+                           {2, ink('b', SwappedDefaultColor, 2)},
+                           {3, ink('c')}}
+            << QByteArray("\x1b[0;7ma\x1b[34mb\x1b[0mc\r\n");
         QTest::newRow("a bright background blinks (iCE colours)")
             << PlacedCells{{1, ink('x', 1, 0)}} << QByteArray("\x1b[0;5;30;47mx\r\n");
         QTest::newRow("an extended colour as the nearest of the sixteen")
