@@ -4,7 +4,7 @@
 //   dump of the 51-line full drawing          against   cat of it
 //   check of 128 MiB of line ends: peak memory against check of one line end
 //   encode of a 60 MB JSON array of numbers (refused) against cat of it; memory against its size
-//   encode of the largest drawing's JSON: memory against twice its cells plus its text
+//   encode of the largest drawing's JSON: memory against its cells (plus an idle run's)
 // Usage: bench_convert [MEBIBYTES]   (default 1024; the files go to the temporary folder)
 #include "benchdrawing.h"
 #include "codetext/encoder.h"
@@ -150,7 +150,8 @@ int main(int argc, char** argv) {
                 refusedPeak / (arrayKiB + idlePeak));
     std::filesystem::remove(array);
 
-    // The largest drawing's JSON reads in what its text, its cells as read and the grid take.
+    // The largest drawing's JSON, its size before its rows as dump writes it, reads in what its
+    // grid takes: the rows are laid into it as they come and the text is let go as it is read.
     const std::string largest = (dir / "quarnasc-bench-largest.json").string();
     std::size_t largestBytes = 0;
     {
@@ -169,11 +170,11 @@ int main(int argc, char** argv) {
     long largestPeak = 0;
     const double encoded = runSeconds({convert, "encode", largest}, &largestPeak);
     const double cellsKiB = MaxCanvasRows * MaxCanvasColumns * sizeof(Cell) / 1024.0;
-    const double allowedKiB = 2 * cellsKiB + largestBytes / 1024.0 + idlePeak;
-    std::printf("%-28s encode %7.1f MiB in %.2f s   2 x cells + text + an idle run %7.1f MiB   "
-                "ratio %5.2f (goal <= 1)\n",
+    const double allowedKiB = cellsKiB + idlePeak;
+    std::printf("%-28s encode %7.1f MiB in %.2f s (text %zu MiB)   cells + an idle run %7.1f MiB"
+                "   ratio %5.2f (goal <= 1.05)\n",
                 "1000 x 10000 drawing JSON", largestPeak / 1024.0, encoded,
-                allowedKiB / 1024.0, largestPeak / allowedKiB);
+                largestBytes / (1024 * 1024), allowedKiB / 1024.0, largestPeak / allowedKiB);
     std::filesystem::remove(largest);
     return 0;
 }

@@ -84,8 +84,10 @@ std::string cellPlace(std::size_t row, std::size_t cell, std::optional<std::size
 constexpr const char* NotACell = ": a cell must be an array of 5 integers [ch,fg,bg,bold,underline]";
 
 // Reads the document in the order it is written and keeps only the cells: memory is the
-// drawing's own (its cells as read, then the grid), whatever the text holds, and the first value
-// that does not fit the shape stops the reading there.
+// drawing's own, whatever the text holds, and the first value that does not fit the shape stops
+// the reading there. Where the width and height come before the rows (as dump writes them), the
+// rows are laid straight into the grid, which is all the memory a drawing takes; else each row is
+// kept as read until the end tells the grid's size.
 class DrawingReader {
   public:
     template <typename Text>
@@ -187,19 +189,29 @@ class DrawingReader {
         if (!in_.take('[')) {
             return in_.failed() ? false : refuse("rows: must be an array of rows");
         }
+        const std::optional<int> width = widthOverride_ ? widthOverride_ : width_;
+        if (width && height_) {
+            laid_.emplace(*width, *height_);
+        }
         if (in_.take(']')) {
             return true;
         }
         do {
-            if (rows_.size() == static_cast<std::size_t>(MaxCanvasRows)) {
+            if (rowsRead_ == static_cast<std::size_t>(MaxCanvasRows)) {
                 return refuse("rows: more than " + std::to_string(MaxCanvasRows) +
                               " rows; at most " + std::to_string(MaxCanvasRows) + " are allowed");
             }
-            rows_.emplace_back();
-            if (!readRow(rows_.size() - 1, rows_.back())) {
+            std::vector<Cell>& cells = laid_ ? laid_->reading : rows_.emplace_back();
+            cells.clear();
+            if (!readRow(rowsRead_, cells)) {
                 return false;
             }
-            rows_.back().shrink_to_fit();
+            if (laid_) {
+                laid_->lay(rowsRead_, cells);
+            } else {
+                cells.shrink_to_fit();
+            }
+            ++rowsRead_;
         } while (in_.moreAfterItem(']', "missing comma or closing bracket in an array"));
         return !in_.failed();
     }
@@ -268,6 +280,9 @@ class DrawingReader {
     }
 
     std::optional<JsonDrawing> build() {
+        if (laid_) {
+            return laid_->finish(*this);
+        }
         std::size_t longestRow = 0;
         for (const std::vector<Cell>& row : rows_) {
             longestRow = std::max(longestRow, row.size());
@@ -276,9 +291,7 @@ class DrawingReader {
                           : width_       ? *width_
                                          : std::max(DefaultColumns, static_cast<int>(longestRow));
         if (height_ && static_cast<std::size_t>(*height_) < rows_.size()) {
-            error_ = "top level: \"height\" is " + std::to_string(*height_) +
-                     " but \"rows\" holds " + std::to_string(rows_.size()) + " rows";
-            return std::nullopt;
+            return tooManyRows();
         }
         const int height =
             height_ ? *height_ : std::max(DefaultRows, static_cast<int>(rows_.size()));
@@ -294,8 +307,7 @@ class DrawingReader {
                 if (col <= width) {
                     writer.set(col, static_cast<int>(row), cells[index]);
                 } else if (!(cells[index] == BlankCell)) {
-                    error_ = cellPlace(row, index) + ": beyond width " + std::to_string(width) +
-                             " a cell must be blank [32,99,99,0,0]";
+                    error_ = beyondWidth(row, index, width);
                     return std::nullopt;
                 }
             }
@@ -304,6 +316,61 @@ class DrawingReader {
         }
         return drawing;
     }
+
+    std::nullopt_t tooManyRows() {
+        error_ = "top level: \"height\" is " + std::to_string(*height_) + " but \"rows\" holds " +
+                 std::to_string(rowsRead_) + " rows";
+        return std::nullopt;
+    }
+    static std::string beyondWidth(std::size_t row, std::size_t index, int width) {
+        return cellPlace(row, index) + ": beyond width " + std::to_string(width) +
+               " a cell must be blank [32,99,99,0,0]";
+    }
+
+    // The grid that rows are laid into as they are read, when its size is known first. What
+    // would make it fail is kept until the whole document has been read, so that a fault of the
+    // text itself is told first, as where rows are kept.
+    struct Laying {
+        Laying(int width, int height)
+            : grid(width, height), writer(grid, GridWriter::Record::Unrecorded) {}
+
+        void lay(std::size_t rowIndex, const std::vector<Cell>& cells) {
+            const auto row = static_cast<int>(rowIndex);
+            if (row >= grid.rows()) {
+                tooMany = true;
+                return;
+            }
+            for (std::size_t index = 0; index < cells.size(); ++index) {
+                const int col = static_cast<int>(index) + 1;
+                if (col <= grid.columns()) {
+                    writer.set(col, row, cells[index]);
+                } else if (!(cells[index] == BlankCell) && !firstBeyond) {
+                    firstBeyond = beyondWidth(rowIndex, index, grid.columns());
+                }
+            }
+        }
+
+        std::optional<JsonDrawing> finish(DrawingReader& reader) {
+            if (tooMany) {
+                return reader.tooManyRows();
+            }
+            if (firstBeyond) {
+                reader.error_ = *firstBeyond;
+                return std::nullopt;
+            }
+            JsonDrawing drawing;
+            drawing.encoding = reader.encoding_;
+            drawing.maxWidth = grid.columns();
+            drawing.grid = std::move(grid);
+            return drawing;
+        }
+
+        Grid grid;
+        GridWriter writer;
+        std::vector<Cell> reading; // the row being read, reused
+        bool tooMany = false;
+        std::optional<std::string> firstBeyond;
+    };
 
     JsonError syntax_;
     JsonReader in_;
@@ -315,6 +382,8 @@ class DrawingReader {
     std::optional<int> height_;
     std::optional<TextEncoding> encoding_;
     std::vector<std::vector<Cell>> rows_;
+    std::optional<Laying> laid_;
+    std::size_t rowsRead_ = 0;
 };
 
 } // namespace

@@ -784,6 +784,21 @@ class TestConvert : public QObject {
             << 2
             << "rows[0][10] (row 0, column 11): beyond width 10 a cell must be blank "
                "[32,99,99,0,0]";
+        // With the size before the rows, the rows are laid into the grid as they come: the same
+        // refusals, and a fault of the text further on is still told first.
+        const QByteArray elevenCells =
+            QByteArray("[") + QByteArray("[32,1,0,0,0],").repeated(10) + "[32,1,0,1,0]]";
+        QTest::newRow("size first: more rows than the height")
+            << QStringList{"encode", "-"} << QByteArray(R"({"width":10,"height":1,"rows":[[],[]]})")
+            << 2 << "top level: \"height\" is 1 but \"rows\" holds 2 rows";
+        QTest::newRow("size first: a cell beyond the width")
+            << QStringList{"encode", "-"}
+            << QByteArray(R"({"width":10,"height":2,"rows":[)") + elevenCells + "]}" << 2
+            << "rows[0][10] (row 0, column 11): beyond width 10 a cell must be blank";
+        QTest::newRow("size first: a fault of the text after a cell beyond the width")
+            << QStringList{"encode", "-"}
+            << QByteArray(R"({"width":10,"height":2,"rows":[)") + elevenCells + ",[[65,1,0,0,0]}"
+            << 2 << "invalid JSON";
     }
 
     void errors() {
