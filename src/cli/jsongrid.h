@@ -18,10 +18,10 @@ namespace quarnasc {
 std::string gridToJson(const Grid& grid, TextEncoding encoding);
 
 // The most JSON text a drawing can take: the largest canvas with the longest cell on every row,
-// "[1114111, 99, 99, 1, 1], " (a space after every comma, as many writers put one). The text is
-// read whole, so this bounds what encode holds besides the drawing.
+// "[1114111, 100, 100, 1, 1], " (a space after every comma, as many writers put one). Text
+// beyond it is refused before it is read.
 inline constexpr std::size_t MaxDrawingJsonBytes =
-    static_cast<std::size_t>(MaxCanvasRows) * (static_cast<std::size_t>(MaxCanvasColumns) * 25 + 8) +
+    static_cast<std::size_t>(MaxCanvasRows) * (static_cast<std::size_t>(MaxCanvasColumns) * 27 + 8) +
     4096;
 
 struct JsonDrawing {
