@@ -78,7 +78,8 @@ std::optional<std::string> refuseNonRegularFile(const std::string& path) {
     return path + ": " + (S_ISDIR(status.st_mode) ? std::strerror(EISDIR) : "not a regular file");
 }
 
-std::optional<Grid> readDrawingFile(const std::string& path, TextRead& read, std::string& error) {
+std::optional<Grid> readDrawingFile(const std::string& path, TextRead& read, std::string& error,
+                                    const std::function<bool(CanvasSize)>& wanted) {
     if (auto refused = refuseNonRegularFile(path)) {
         error = *refused;
         return std::nullopt;
@@ -89,9 +90,16 @@ std::optional<Grid> readDrawingFile(const std::string& path, TextRead& read, std
         return std::nullopt;
     }
     EditorState state;
-    openDrawing(state, source, read);
+    bool unwanted = false;
+    openDrawing(state, source, read, [&](CanvasSize size) {
+        unwanted = wanted && !wanted(size);
+        return !unwanted;
+    });
     if (read.error) {
         error = path + ": " + *read.error;
+        return std::nullopt;
+    }
+    if (unwanted) {
         return std::nullopt;
     }
     return state.Grid;

@@ -6,6 +6,7 @@
 #include "model/cell.h"
 
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -53,7 +54,10 @@ std::optional<std::string> refuseNonRegularFile(const std::string& path);
 // The drawing that path gives when the editor opens it; reading stops once the grid is full.
 // Only regular files and standard input are read. read tells the encoding and what the text
 // had that the drawing could not hold. On failure returns nothing and sets error to
-// "path: reason".
-std::optional<Grid> readDrawingFile(const std::string& path, TextRead& read, std::string& error);
+// "path: reason". wanted, when given, is asked after each piece read whether a drawing of the
+// size read so far is still wanted; when it says no, the reading stops there and nothing is
+// returned (error left empty: wanted says why).
+std::optional<Grid> readDrawingFile(const std::string& path, TextRead& read, std::string& error,
+                                    const std::function<bool(CanvasSize)>& wanted = {});
 
 } // namespace quarnasc

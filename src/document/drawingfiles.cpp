@@ -15,9 +15,12 @@ Change newDrawing(EditorState& state) {
     return change;
 }
 
-Change openDrawing(EditorState& state, ChunkSource& source, TextRead& read) {
+Change openDrawing(EditorState& state, ChunkSource& source, TextRead& read,
+                   const std::function<bool(CanvasSize)>& goOn) {
     EncodingDetectingReader reader;
-    read.error = readChunks(source, [&](std::string_view chunk) { return reader.feed(chunk); });
+    read.error = readChunks(source, [&](std::string_view chunk) {
+        return reader.feed(chunk) && (!goOn || goOn(drawingSizeFor(reader.size())));
+    });
     if (!read.error) {
         reader.finish();
     }

@@ -9,6 +9,7 @@
 #include "model/change.h"
 #include "model/editorstate.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -30,8 +31,11 @@ struct TextRead {
 // largest canvas): its lines from row 0 in the encoding the text has, read until the largest
 // canvas is full or the input ends; the
 // cursor and colours go to the start. When reading fails, read.error says why, the lines laid
-// so far stay, the cursor is at the start and the current colours are kept.
-Change openDrawing(EditorState& state, ChunkSource& source, TextRead& read);
+// so far stay, the cursor is at the start and the current colours are kept. goOn, when given, is
+// asked after each piece read with the size of the drawing so far; when it says no, reading
+// stops there as at the input's end.
+Change openDrawing(EditorState& state, ChunkSource& source, TextRead& read,
+                   const std::function<bool(CanvasSize)>& goOn = {});
 
 // ANSI art read into a new drawing of its size, replacing the drawing whole as Open does; the
 // art's SAUCE record and what reading left out are in art (its grid is moved out).

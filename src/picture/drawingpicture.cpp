@@ -35,7 +35,8 @@ QSize drawingPictureSize(const EditorState& state, int scale) {
     return QSize(width, state.rows() * state.lineHeight) * scale;
 }
 
-QImage renderDrawing(const EditorState& state, int scale) {
+QImage renderDrawing(const EditorState& state, int scale,
+                     const std::function<void(int rowsDone, int rows)>& rowsPainted) {
     const QSize size = drawingPictureSize(state, 1);
     const QSize scaled = size * scale;
     if (static_cast<qint64>(scaled.width()) * scaled.height() > MaxPicturePixels) {
@@ -46,7 +47,11 @@ QImage renderDrawing(const EditorState& state, int scale) {
     surface.create(size, drawingFont());
     NoScrollView view;
     Renderer renderer(copy, surface, view);
-    renderer.paintArea(false);
+    if (rowsPainted) {
+        renderer.paintAreaInBands(100, rowsPainted);
+    } else {
+        renderer.paintArea(false);
+    }
     const QImage& picture = surface.image();
     return picture.scaled(scaled, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }

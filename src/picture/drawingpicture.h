@@ -8,6 +8,8 @@
 #include <QFont>
 #include <QImage>
 
+#include <functional>
+
 namespace quarnasc {
 
 // A scroll box that never scrolls, for a picture shown whole (an export, a benchmark).
@@ -38,6 +40,8 @@ QSize drawingPictureSize(const EditorState& state, int scale);
 // as its widest row and as high as its rows, each pixel made a scale x scale square (scale 1 to
 // 6). A null image when that picture would have more than MaxPicturePixels pixels. state needs
 // its metrics measured.
-QImage renderDrawing(const EditorState& state, int scale);
+// rowsPainted, when given, is told after each band of rows how many of the rows are painted.
+QImage renderDrawing(const EditorState& state, int scale,
+                     const std::function<void(int rowsDone, int rows)>& rowsPainted = {});
 
 } // namespace quarnasc

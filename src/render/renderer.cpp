@@ -107,13 +107,23 @@ void Renderer::paintCellsIn(int first, int last, int left, int right) {
 }
 
 void Renderer::paintArea(bool withCursor) {
+    paintAreaInBands(MaxCanvasRows, [](int, int) {});
+    if (withCursor && rowShown(state_.curRow)) {
+        drawMark(state_.curCol, state_.curRow);
+    }
+}
+
+void Renderer::paintAreaInBands(int bandRows,
+                                const std::function<void(int rowsDone, int rows)>& rowsDone) {
     mark_.reset();
     surface_.clear();
     const PixelRect area = surface_.area();
     const auto [first, last] = shownRows();
-    paintCellsIn(first, last, area.left, area.right);
-    if (withCursor && rowShown(state_.curRow)) {
-        drawMark(state_.curCol, state_.curRow);
+    const int rows = last - first + 1;
+    for (int band = first; band <= last; band += std::max(1, bandRows)) {
+        const int bandLast = std::min(last, band + std::max(1, bandRows) - 1);
+        paintCellsIn(band, bandLast, area.left, area.right);
+        rowsDone(bandLast - first + 1, rows);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "render/ports.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -35,6 +36,9 @@ class Renderer {
     // Paints afresh the part of the drawing that the surface holds: its cells, white right of
     // the drawing and below it, and (with withCursor) the cursor mark when the cursor is there.
     void paintArea(bool withCursor = true);
+    // The same without the cursor, a band of rows at a time, telling rowsDone after each band
+    // how many of the rows shown are painted (a long picture's progress).
+    void paintAreaInBands(int bandRows, const std::function<void(int rowsDone, int rows)>& rowsDone);
     // Paints the cells of a part of the surface that is white (it just came into view), and
     // the cursor mark when its cell is there.
     void paintRect(const PixelRect& rect);

@@ -863,6 +863,49 @@ class TestConvert : public QObject {
         QCOMPARE(checked.out, QByteArray());
     }
 
+    // A picture too large is refused as soon as the text read makes it so: here standard input
+    // stays open, and 1000 rows of 1000 columns at scale 6 are far too many (the reading would
+    // otherwise wait for the input's end, or the largest canvas's last row).
+    void pngRefusesATooLargePictureBeforeTheInputEnds() {
+        QProcess process;
+        process.start(QStringLiteral(CONVERT_EXECUTABLE),
+                      {"png", "--scale", "6", "-", QDir::temp().filePath("never-written.png")});
+        QVERIFY(process.waitForStarted());
+        process.write((QByteArray(1000, 'x') + "\r\n").repeated(1000));
+        QVERIFY2(process.waitForFinished(20000), "png read on, waiting for the input's end");
+        QCOMPARE(process.exitCode(), 2);
+        const QByteArray err = process.readAllStandardError();
+        QVERIFY2(err.contains("the picture would be at least 48000 x ") &&
+                     err.contains("use a smaller --scale"),
+                 err.constData());
+    }
+
+    // A long render tells a person at a terminal what it is doing; a script's log gets nothing.
+    void pngShowsProgressOnATerminalOnly() {
+        std::string rows;
+        for (int row = 0; row < 6000; ++row) {
+            rows += std::string(80, '#') + "\r\n";
+        }
+        const QString art = writeFile("long.txt", rows);
+        const QString picture = files.filePath("long.png");
+        const Run logged = convert({"png", art, picture});
+        QCOMPARE(logged.exitCode, 0);
+        QVERIFY2(!logged.err.contains("painting"), logged.err.constData());
+        // script(1) gives the converter a terminal for standard error.
+        QProcess terminal;
+        terminal.start("script", {"-qec",
+                                  QString("'%1' png '%2' '%3'")
+                                      .arg(QStringLiteral(CONVERT_EXECUTABLE), art, picture),
+                                  "/dev/null"});
+        QVERIFY(terminal.waitForFinished(60000));
+        QCOMPARE(terminal.exitCode(), 0);
+        const QByteArray shown = terminal.readAllStandardOutput();
+        // The longest part, compressing 57 million pixels, takes seconds whatever the machine.
+        QVERIFY2(shown.contains("quarnasc-convert: writing the PNG: ") &&
+                     shown.endsWith(" KiB\x1b[K done\r\n"),
+                 shown.right(300).constData());
+    }
+
     // png renders the drawing as the editor shows it: cells in their colours on a white
     // canvas 80 cells wide and 51 rows high (black in the dark theme), each pixel scale x scale.
     void pngShowsTheCellsInTheirColours() {
