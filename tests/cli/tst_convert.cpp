@@ -748,7 +748,7 @@ class TestConvert : public QObject {
         huge.close();
         QTest::newRow("more JSON than the largest drawing takes")
             << QStringList{"encode", huge.fileName()} << QByteArray() << 2
-            << "huge.json: more than 238 MiB of JSON; the largest drawing takes less";
+            << "huge.json: more than 257 MiB of JSON; the largest drawing takes less";
         QTest::newRow("control characters of a name are shown escaped")
             << QStringList{"dump", "/nonexistent/\x1b]0;title\x07.txt"} << QByteArray() << 1
             << "/nonexistent/\\x1b]0;title\\x07.txt: No such file or directory";
