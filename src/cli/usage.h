@@ -100,7 +100,7 @@ inline constexpr const char* Help =
     "\n"
     "  The JSON has the keys \"rows\" and, optionally, \"width\", \"height\" (1 to 10000,\n"
     "  default 51 or the rows given) and \"encoding\", and no others; encode reads at most\n"
-    "  238 MiB of it, what the largest drawing takes.\n"
+    "  257 MiB of it, what the largest drawing takes.\n"
     "\n"
     "FILE '-' reads standard input; dump and ansi read only regular files. Exit status:\n"
     "0 done (check: every line fits), 1 a file could not be read or the output not\n"
