@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ clang libclang-rt-14-dev lld
-    qt6-base-dev fonts-dejavu-core
+    qt6-base-dev qt6-tools-dev qt6-l10n-tools fonts-dejavu-core
     xvfb xauth xclip xdotool openbox x11-utils
     ngircd inspircd openssl
     ansilove chromium

@@ -30,7 +30,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
     setObjectName("AboutBox");
-    setWindowTitle("About");
+    setWindowTitle(tr("About"));
     setFixedSize(298, 249);
 
     auto* panel = new QFrame(this);
@@ -45,24 +45,24 @@ TAboutBox::TAboutBox(QWidget* parent)
     icon->setPixmap(programPicture());
     icon->setScaledContents(true);
 
-    boldLabel("Quarn ASCII Editor", "ProductName", panel)->move(88, 16);
-    boldLabel("Version 1.10a", "Version", panel)->move(88, 40);
+    boldLabel(tr("Quarn ASCII Editor"), "ProductName", panel)->move(88, 16);
+    boldLabel(tr("Version 1.10a"), "Version", panel)->move(88, 40);
     // The Qt the program runs on, and the one it was built with when they differ.
     QString qt = QString("Qt %1").arg(QString::fromLatin1(qVersion()));
     if (qt != QString("Qt " QT_VERSION_STR)) {
-        qt += QString(" (built with " QT_VERSION_STR ")");
+        qt += tr(" (built with %1)").arg(QT_VERSION_STR);
     }
     auto* qtVersion = new QLabel(qt, panel);
     qtVersion->setObjectName("QtVersion");
     qtVersion->setGeometry(88, 64, 185, 17);
-    auto* licence = new QLabel("Free software under the MIT licence.\n"
-                               "Copyright (c) 2026 The QuarnAsc developers",
+    auto* licence = new QLabel(tr("Free software under the MIT licence.\n"
+                                  "Copyright (c) 2026 The QuarnAsc developers"),
                                panel);
     licence->setObjectName("Licence");
     licence->setWordWrap(true);
     licence->setGeometry(8, 96, 265, 60);
 
-    OKButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton), "OK", this);
+    OKButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton), tr("OK"), this);
     OKButton->setObjectName("OKButton");
     OKButton->setGeometry(111, 218, 77, 27);
     OKButton->setDefault(true);

@@ -23,16 +23,16 @@ AnsiExportDialog::AnsiExportDialog(QWidget* parent, const AnsiWriteOptions& opti
                                    std::optional<char32_t> lacking)
     : QDialog(parent) {
     setObjectName("AnsiExportBox");
-    setWindowTitle("Export ANSI Art");
+    setWindowTitle(tr("Export ANSI Art"));
     auto* form = new QFormLayout(this);
     // SAUCE holds 35, 20 and 20 characters.
     title_ = field(this, "AnsiTitle", options.title, 35);
     author_ = field(this, "AnsiAuthor", options.author, 20);
     group_ = field(this, "AnsiGroup", options.group, 20);
-    form->addRow("&Title:", title_);
-    form->addRow("&Author:", author_);
-    form->addRow("&Group:", group_);
-    utf8_ = new QCheckBox("&UTF-8 characters instead of code page 437", this);
+    form->addRow(tr("&Title:"), title_);
+    form->addRow(tr("&Author:"), author_);
+    form->addRow(tr("&Group:"), group_);
+    utf8_ = new QCheckBox(tr("&UTF-8 characters instead of code page 437"), this);
     utf8_->setObjectName("AnsiUtf8");
     utf8_->setChecked(options.utf8 || lacking.has_value());
     form->addRow(utf8_);
@@ -41,9 +41,9 @@ AnsiExportDialog::AnsiExportDialog(QWidget* parent, const AnsiWriteOptions& opti
         utf8_->setEnabled(false);
         const QString code =
             QString("U+%1").arg(static_cast<uint>(*lacking), 4, 16, QChar('0')).toUpper();
-        auto* why = new QLabel(QString("Code page 437 has no byte for %1 (%2): the art is "
-                                       "written in UTF-8, which terminals show but older ANSI "
-                                       "viewers do not.")
+        auto* why = new QLabel(tr("Code page 437 has no byte for %1 (%2): the art is "
+                                  "written in UTF-8, which terminals show but older ANSI "
+                                  "viewers do not.")
                                    .arg(QString::fromUcs4(&*lacking, 1), code),
                                this);
         why->setObjectName("AnsiUtf8Reason");

@@ -9,39 +9,40 @@
 #include <QSpinBox>
 #include <QToolButton>
 
-#include <array>
 #include <QVBoxLayout>
+#include <array>
 
 namespace quarnasc {
 
 CanvasSizeDialog::CanvasSizeDialog(int columns, int rows, QWidget* parent) : QDialog(parent) {
     setObjectName("CanvasSizeBox");
-    setWindowTitle("Canvas Size");
+    setWindowTitle(tr("Canvas Size"));
     width_ = new QSpinBox(this);
     width_->setObjectName("CanvasWidth");
     width_->setRange(1, MaxCanvasColumns);
     width_->setValue(columns);
-    width_->setSuffix(" columns");
+    width_->setSuffix(tr(" columns"));
     height_ = new QSpinBox(this);
     height_->setObjectName("CanvasHeight");
     height_->setRange(1, MaxCanvasRows);
     height_->setValue(rows);
-    height_->setSuffix(" rows");
+    height_->setSuffix(tr(" rows"));
 
     auto* places = new QGridLayout;
     auto* group = new QButtonGroup(this);
     static constexpr std::array<const char*, 9> Places = {
-        "top left", "top",    "top right",    "left",  "centre",
-        "right",    "bottom left", "bottom", "bottom right"};
+        QT_TR_NOOP("top left"),    QT_TR_NOOP("top"),    QT_TR_NOOP("top right"),
+        QT_TR_NOOP("left"),        QT_TR_NOOP("centre"), QT_TR_NOOP("right"),
+        QT_TR_NOOP("bottom left"), QT_TR_NOOP("bottom"), QT_TR_NOOP("bottom right")};
     for (int i = 0; i < 9; ++i) {
         auto* button = new QToolButton(this);
         button->setObjectName(QString("Anchor%1").arg(i));
         // Its place, for a screen reader: the button shows only a dot when chosen.
-        button->setAccessibleName(QString("Keep the drawing at the %1")
-                                      .arg(Places[static_cast<std::size_t>(i)]));
+        button->setAccessibleName(
+            tr("Keep the drawing at the %1").arg(tr(Places[static_cast<std::size_t>(i)])));
         button->setCheckable(true);
         button->setFixedSize(24, 24);
-        button->setToolTip("Keep the drawing at this side");
+        button->setToolTip(tr("Keep the drawing at this side"));
         group->addButton(button, i);
         places->addWidget(button, i / 3, i % 3);
         anchors_[static_cast<std::size_t>(i)] = button;
@@ -51,9 +52,9 @@ CanvasSizeDialog::CanvasSizeDialog(int columns, int rows, QWidget* parent) : QDi
     setAnchor(Anchor::TopLeft);
 
     auto* form = new QFormLayout;
-    form->addRow("&Width:", width_);
-    form->addRow("&Height:", height_);
-    form->addRow("Anchor:", places);
+    form->addRow(tr("&Width:"), width_);
+    form->addRow(tr("&Height:"), height_);
+    form->addRow(tr("Anchor:"), places);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -8,6 +8,7 @@
 #include "ui/filenames.h"
 #include "ui/mainwindow.h"
 #include "ui/senddialog.h"
+#include "ui/translations.h"
 #include "ui/windowcommands.h"
 
 #include <QApplication>
@@ -63,6 +64,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("QuarnAsc");
     QApplication::setOrganizationName("QuarnAsc");
     QApplication::setApplicationVersion(QUARNASC_VERSION);
+    quarnasc::installTranslations(app, QLocale::system(),
+                                  quarnasc::translationFolders(QApplication::applicationDirPath()));
 
     QCommandLineParser parser;
     describeOptions(parser);

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -40,6 +41,12 @@ MenuEntry choice(const char* menu, const char* caption, const char* name,
     return {Kind::Choice, menu, caption, name, std::move(run), {}, tip, flags};
 }
 
+// An item's words as the translation has them (the table holds the English, marked for the
+// translators' template).
+QString menuText(const char* text) {
+    return QCoreApplication::translate("MainMenu", text);
+}
+
 QKeySequence ctrl(Qt::Key key) {
     return QKeySequence(Qt::CTRL | key);
 }
@@ -50,172 +57,194 @@ QKeySequence ctrlShift(Qt::Key key) {
 std::vector<MenuEntry> table() {
     // Each standard key gives its first binding only: the others (Shift+Insert, Ctrl+Insert)
     // are keys of the drawing. "&File": Alt+F opens it instead of typing an F into the drawing.
-    const char* themeTip = "How the client's default colours show";
+    const char* themeTip = QT_TRANSLATE_NOOP("MainMenu", "How the client's default colours show");
     return {
-        submenu("", "&File", "File1"),
-        command("File1", "&New", "New1", &Tform1::newclick, {QKeySequence::New}),
-        command("File1", "&Open", "open1", &Tform1::open1Click, {QKeySequence::Open}),
-        submenu("File1", "Open &Recent", "OpenRecent1"),
-        command("File1", "&Save", "Save1", &Tform1::Save1Click, {QKeySequence::Save}),
-        command("File1", "Save &As...", "SaveAs1",
+        submenu("", QT_TRANSLATE_NOOP("MainMenu", "&File"), "File1"),
+        command("File1", QT_TRANSLATE_NOOP("MainMenu", "&New"), "New1", &Tform1::newclick,
+                {QKeySequence::New}),
+        command("File1", QT_TRANSLATE_NOOP("MainMenu", "&Open"), "open1", &Tform1::open1Click,
+                {QKeySequence::Open}),
+        submenu("File1", QT_TRANSLATE_NOOP("MainMenu", "Open &Recent"), "OpenRecent1"),
+        command("File1", QT_TRANSLATE_NOOP("MainMenu", "&Save"), "Save1", &Tform1::Save1Click,
+                {QKeySequence::Save}),
+        command("File1", QT_TRANSLATE_NOOP("MainMenu", "Save &As..."), "SaveAs1",
                 [](Tform1& w) { w.commands().exchange.SaveAs1Click(); }, {ctrlShift(Qt::Key_S)}),
-        submenu("File1", "&Encoding", "Encoding1",
-                "Automatic saves Windows-1252 while every character fits it, else UTF-8",
+        submenu("File1", QT_TRANSLATE_NOOP("MainMenu", "&Encoding"), "Encoding1",
+                QT_TRANSLATE_NOOP(
+                    "MainMenu",
+                    "Automatic saves Windows-1252 while every character fits it, else UTF-8"),
                 ShowsTips),
         choice(
-            "Encoding1", "&Automatic", "EncodingAutomatic1",
+            "Encoding1", QT_TRANSLATE_NOOP("MainMenu", "&Automatic"), "EncodingAutomatic1",
             [](Tform1& w) { w.chooseEncoding(EncodingChoice::Automatic); }, nullptr),
         choice(
-            "Encoding1", "&UTF-8", "EncodingUtf81",
+            "Encoding1", QT_TRANSLATE_NOOP("MainMenu", "&UTF-8"), "EncodingUtf81",
             [](Tform1& w) { w.chooseEncoding(EncodingChoice::Utf8); }, nullptr),
         choice(
-            "Encoding1", "&Windows-1252", "EncodingWindows12521",
+            "Encoding1", QT_TRANSLATE_NOOP("MainMenu", "&Windows-1252"), "EncodingWindows12521",
             [](Tform1& w) { w.chooseEncoding(EncodingChoice::Windows1252); }, nullptr),
         separator("File1"),
-        command("File1", "Save for &IRC...", "SaveForIrc1",
+        command("File1", QT_TRANSLATE_NOOP("MainMenu", "Save for &IRC..."), "SaveForIrc1",
                 [](Tform1& w) { w.commands().exchange.SaveForIrc1Click(); }),
-        command("File1", "Send &to IRC...", "SendToIrc1",
+        command("File1", QT_TRANSLATE_NOOP("MainMenu", "Send &to IRC..."), "SendToIrc1",
                 [](Tform1& w) { w.commands().exchange.SendToIrc1Click(); }),
-        submenu("File1", "Ex&port", "Export1"),
-        command("Export1", "&PNG Picture...", "ExportPng1",
+        submenu("File1", QT_TRANSLATE_NOOP("MainMenu", "Ex&port"), "Export1"),
+        command("Export1", QT_TRANSLATE_NOOP("MainMenu", "&PNG Picture..."), "ExportPng1",
                 [](Tform1& w) { w.commands().exchange.ExportPng1Click(); }),
-        command("Export1", "&ANSI Art (.ans)...", "ExportAnsi1",
+        command("Export1", QT_TRANSLATE_NOOP("MainMenu", "&ANSI Art (.ans)..."), "ExportAnsi1",
                 [](Tform1& w) { w.commands().exchange.ExportAnsi1Click(); }),
-        command("Export1", "&Web Page (.html)...", "ExportHtml1",
+        command("Export1", QT_TRANSLATE_NOOP("MainMenu", "&Web Page (.html)..."), "ExportHtml1",
                 [](Tform1& w) { w.commands().exchange.ExportHtml1Click(); }),
-        command("File1", "I&mport ANSI...", "ImportAnsi1",
+        command("File1", QT_TRANSLATE_NOOP("MainMenu", "I&mport ANSI..."), "ImportAnsi1",
                 [](Tform1& w) { w.commands().exchange.ImportAnsi1Click(); }),
         {Kind::Switch,
          "File1",
-         "IRC: Paint &Default Colours",
+         QT_TRANSLATE_NOOP("MainMenu", "IRC: Paint &Default Colours"),
          "IrcExplicit1",
          {},
          {},
-         "Write the client's default colours as the current theme shows them and start every "
-         "line with both colours, so that the art looks the same on dark and light client "
-         "themes",
+         QT_TRANSLATE_NOOP(
+             "MainMenu",
+             "Write the client's default colours as the current theme shows them and start every "
+             "line with both colours, so that the art looks the same on dark and light client "
+             "themes"),
          StartsChecked},
         {Kind::Switch,
          "File1",
-         "IRC: &Limit to 16 Colours",
+         QT_TRANSLATE_NOOP("MainMenu", "IRC: &Limit to 16 Colours"),
          "IrcBasicColours1",
          {},
          {},
-         "Write the colours 16-98 as the nearest of the 16 that every client shows (for "
-         "HexChat and older clients); the drawing and its own file keep them"},
+         QT_TRANSLATE_NOOP(
+             "MainMenu",
+             "Write the colours 16-98 as the nearest of the 16 that every client shows (for "
+             "HexChat and older clients); the drawing and its own file keep them")},
         separator("File1"),
-        command("File1", "E&xit", "Exit1", &Tform1::Exit1Click, {ctrl(Qt::Key_Q)}),
+        command("File1", QT_TRANSLATE_NOOP("MainMenu", "E&xit"), "Exit1", &Tform1::Exit1Click,
+                {ctrl(Qt::Key_Q)}),
 
-        submenu("", "&Edit", "Edit1"),
+        submenu("", QT_TRANSLATE_NOOP("MainMenu", "&Edit"), "Edit1"),
         command(
-            "Edit1", "&Undo", "Undo1", [](Tform1& w) { w.commands().history.Undo1Click(); },
-            {QKeySequence::Undo}, StartsDisabled),
+            "Edit1", QT_TRANSLATE_NOOP("MainMenu", "&Undo"), "Undo1",
+            [](Tform1& w) { w.commands().history.Undo1Click(); }, {QKeySequence::Undo},
+            StartsDisabled),
         command(
-            "Edit1", "&Redo", "Redo1", [](Tform1& w) { w.commands().history.Redo1Click(); },
+            "Edit1", QT_TRANSLATE_NOOP("MainMenu", "&Redo"), "Redo1",
+            [](Tform1& w) { w.commands().history.Redo1Click(); },
             {ctrlShift(Qt::Key_Z), ctrl(Qt::Key_Y)}, StartsDisabled),
-        command("Edit1", "History &Memory...", "HistoryMemory1",
+        command("Edit1", QT_TRANSLATE_NOOP("MainMenu", "History &Memory..."), "HistoryMemory1",
                 [](Tform1& w) { w.commands().history.HistoryMemory1Click(); }),
         separator("Edit1"),
-        command("Edit1", "&Paste", "Paste1", &Tform1::pastedata, {ctrl(Qt::Key_V)}),
+        command("Edit1", QT_TRANSLATE_NOOP("MainMenu", "&Paste"), "Paste1", &Tform1::pastedata,
+                {ctrl(Qt::Key_V)}),
         command(
-            "Edit1", "Cu&t", "Cut1", [](Tform1& w) { w.commands().selection.Cut1Click(); },
-            {ctrl(Qt::Key_X)}, NeedsSelection),
-        command("Edit1", "&Copy", "Copy1", &Tform1::Copy1Click, {ctrl(Qt::Key_C)}, NeedsSelection),
-        command("Edit1", "Paste &Block", "PasteBlock1",
+            "Edit1", QT_TRANSLATE_NOOP("MainMenu", "Cu&t"), "Cut1",
+            [](Tform1& w) { w.commands().selection.Cut1Click(); }, {ctrl(Qt::Key_X)},
+            NeedsSelection),
+        command("Edit1", QT_TRANSLATE_NOOP("MainMenu", "&Copy"), "Copy1", &Tform1::Copy1Click,
+                {ctrl(Qt::Key_C)}, NeedsSelection),
+        command("Edit1", QT_TRANSLATE_NOOP("MainMenu", "Paste &Block"), "PasteBlock1",
                 [](Tform1& w) { w.commands().exchange.PasteBlock1Click(); },
                 {ctrlShift(Qt::Key_V)}),
-        command("Edit1", "Paste as &New Drawing", "PasteNew1",
+        command("Edit1", QT_TRANSLATE_NOOP("MainMenu", "Paste as &New Drawing"), "PasteNew1",
                 [](Tform1& w) { w.commands().exchange.PasteNew1Click(); },
                 {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V)}),
-        command("Edit1", "Select &All", "SelectAll1",
+        command("Edit1", QT_TRANSLATE_NOOP("MainMenu", "Select &All"), "SelectAll1",
                 [](Tform1& w) { w.commands().selection.SelectAll1Click(); }, {ctrl(Qt::Key_A)}),
         separator("Edit1"),
-        command("Edit1", "Favourite Charact&ers...", "Favourites1", &Tform1::Favourites1Click),
+        command("Edit1", QT_TRANSLATE_NOOP("MainMenu", "Favourite Charact&ers..."), "Favourites1",
+                &Tform1::Favourites1Click),
         separator("Edit1"),
         command(
-            "Edit1", "Use &Selection as Brush", "UseAsBrush1",
+            "Edit1", QT_TRANSLATE_NOOP("MainMenu", "Use &Selection as Brush"), "UseAsBrush1",
             [](Tform1& w) { w.commands().selection.UseAsBrush1Click(); }, {}, NeedsSelection),
         command(
-            "Edit1", "Copy as PN&G", "CopyAsPng1",
+            "Edit1", QT_TRANSLATE_NOOP("MainMenu", "Copy as PN&G"), "CopyAsPng1",
             [](Tform1& w) { w.commands().selection.CopyAsPng1Click(); }, {}, NeedsSelection),
         command(
-            "Edit1", "Flip &Horizontal", "FlipHorizontal1",
+            "Edit1", QT_TRANSLATE_NOOP("MainMenu", "Flip &Horizontal"), "FlipHorizontal1",
             [](Tform1& w) { w.commands().selection.FlipHorizontal1Click(); }, {}, NeedsSelection),
         command(
-            "Edit1", "Flip &Vertical", "FlipVertical1",
+            "Edit1", QT_TRANSLATE_NOOP("MainMenu", "Flip &Vertical"), "FlipVertical1",
             [](Tform1& w) { w.commands().selection.FlipVertical1Click(); }, {}, NeedsSelection),
         command(
-            "Edit1", "R&otate 180\u00B0", "Rotate1801",
+            "Edit1", QT_TRANSLATE_NOOP("MainMenu", "R&otate 180\u00B0"), "Rotate1801",
             [](Tform1& w) { w.commands().selection.Rotate1801Click(); }, {}, NeedsSelection),
         command(
-            "Edit1", "Reco&lour...", "Recolour1",
+            "Edit1", QT_TRANSLATE_NOOP("MainMenu", "Reco&lour..."), "Recolour1",
             [](Tform1& w) { w.commands().selection.Recolour1Click(); }, {}, NeedsSelection),
         command(
-            "Edit1", "F&ill Selection", "FillSelection1",
+            "Edit1", QT_TRANSLATE_NOOP("MainMenu", "F&ill Selection"), "FillSelection1",
             [](Tform1& w) { w.commands().selection.FillSelection1Click(); }, {}, NeedsSelection),
 
-        submenu("", "&Canvas", "Canvas1"),
-        command("Canvas1", "&Size...", "CanvasSize1",
+        submenu("", QT_TRANSLATE_NOOP("MainMenu", "&Canvas"), "Canvas1"),
+        command("Canvas1", QT_TRANSLATE_NOOP("MainMenu", "&Size..."), "CanvasSize1",
                 [](Tform1& w) { w.commands().canvas.CanvasSize1Click(); }),
         separator("Canvas1"),
-        command("Canvas1", "Insert &Row", "InsertRow1",
+        command("Canvas1", QT_TRANSLATE_NOOP("MainMenu", "Insert &Row"), "InsertRow1",
                 [](Tform1& w) { w.commands().canvas.InsertRow1Click(); }),
-        command("Canvas1", "&Delete Row", "DeleteRow1",
+        command("Canvas1", QT_TRANSLATE_NOOP("MainMenu", "&Delete Row"), "DeleteRow1",
                 [](Tform1& w) { w.commands().canvas.DeleteRow1Click(); }),
-        command("Canvas1", "Insert &Column", "InsertColumn1",
+        command("Canvas1", QT_TRANSLATE_NOOP("MainMenu", "Insert &Column"), "InsertColumn1",
                 [](Tform1& w) { w.commands().canvas.InsertColumn1Click(); }),
-        command("Canvas1", "D&elete Column", "DeleteColumn1",
+        command("Canvas1", QT_TRANSLATE_NOOP("MainMenu", "D&elete Column"), "DeleteColumn1",
                 [](Tform1& w) { w.commands().canvas.DeleteColumn1Click(); }),
         separator("Canvas1"),
         command(
-            "Canvas1", "Crop to Se&lection", "CropToSelection1",
+            "Canvas1", QT_TRANSLATE_NOOP("MainMenu", "Crop to Se&lection"), "CropToSelection1",
             [](Tform1& w) { w.commands().canvas.CropToSelection1Click(); }, {}, NeedsSelection),
-        command("Canvas1", "&Trim Blank Margins", "TrimMargins1",
+        command("Canvas1", QT_TRANSLATE_NOOP("MainMenu", "&Trim Blank Margins"), "TrimMargins1",
                 [](Tform1& w) { w.commands().canvas.TrimMargins1Click(); }),
 
-        submenu("", "&Tools", "Tools1"),
+        submenu("", QT_TRANSLATE_NOOP("MainMenu", "&Tools"), "Tools1"),
 
-        submenu("", "&View", "View1"),
-        command("View1", "Zoom &In", "ZoomIn1", [](Tform1& w) { w.view().zoomIn(); },
-                {ctrl(Qt::Key_Plus), ctrl(Qt::Key_Equal)}),
-        command("View1", "Zoom &Out", "ZoomOut1", [](Tform1& w) { w.view().zoomOut(); },
-                {ctrl(Qt::Key_Minus)}),
-        command("View1", "&Actual Size", "ActualSize1", [](Tform1& w) { w.view().actualSize(); },
-                {ctrl(Qt::Key_0)}),
-        command("View1", "&Fit to Window", "FitToWindow1",
+        submenu("", QT_TRANSLATE_NOOP("MainMenu", "&View"), "View1"),
+        command("View1", QT_TRANSLATE_NOOP("MainMenu", "Zoom &In"), "ZoomIn1",
+                [](Tform1& w) { w.view().zoomIn(); }, {ctrl(Qt::Key_Plus), ctrl(Qt::Key_Equal)}),
+        command("View1", QT_TRANSLATE_NOOP("MainMenu", "Zoom &Out"), "ZoomOut1",
+                [](Tform1& w) { w.view().zoomOut(); }, {ctrl(Qt::Key_Minus)}),
+        command("View1", QT_TRANSLATE_NOOP("MainMenu", "&Actual Size"), "ActualSize1",
+                [](Tform1& w) { w.view().actualSize(); }, {ctrl(Qt::Key_0)}),
+        command("View1", QT_TRANSLATE_NOOP("MainMenu", "&Fit to Window"), "FitToWindow1",
                 [](Tform1& w) { w.view().fitToWindow(); }, {ctrlShift(Qt::Key_J)}),
         separator("View1"),
-        command("View1", "&Extended Colours...", "ExtendedColours1", &Tform1::ExtendedColours1Click,
-                {ctrl(Qt::Key_K)}),
-        command("View1", "&Next Foreground Colour", "NextForeground1",
-                [](Tform1& w) { w.stepColour(Qt::LeftButton, 1); }, {ctrl(Qt::Key_Period)}),
-        command("View1", "P&revious Foreground Colour", "PreviousForeground1",
-                [](Tform1& w) { w.stepColour(Qt::LeftButton, -1); }, {ctrl(Qt::Key_Comma)}),
-        command("View1", "Ne&xt Background Colour", "NextBackground1",
-                [](Tform1& w) { w.stepColour(Qt::RightButton, 1); }, {ctrl(Qt::Key_Apostrophe)}),
-        command("View1", "Pre&vious Background Colour", "PreviousBackground1",
-                [](Tform1& w) { w.stepColour(Qt::RightButton, -1); }, {ctrl(Qt::Key_Semicolon)}),
-        submenu("View1", "Client &Theme", "ClientTheme1"),
+        command("View1", QT_TRANSLATE_NOOP("MainMenu", "&Extended Colours..."), "ExtendedColours1",
+                &Tform1::ExtendedColours1Click, {ctrl(Qt::Key_K)}),
+        command("View1", QT_TRANSLATE_NOOP("MainMenu", "&Next Foreground Colour"),
+                "NextForeground1", [](Tform1& w) { w.stepColour(Qt::LeftButton, 1); },
+                {ctrl(Qt::Key_Period)}),
+        command("View1", QT_TRANSLATE_NOOP("MainMenu", "P&revious Foreground Colour"),
+                "PreviousForeground1", [](Tform1& w) { w.stepColour(Qt::LeftButton, -1); },
+                {ctrl(Qt::Key_Comma)}),
+        command("View1", QT_TRANSLATE_NOOP("MainMenu", "Ne&xt Background Colour"),
+                "NextBackground1", [](Tform1& w) { w.stepColour(Qt::RightButton, 1); },
+                {ctrl(Qt::Key_Apostrophe)}),
+        command("View1", QT_TRANSLATE_NOOP("MainMenu", "Pre&vious Background Colour"),
+                "PreviousBackground1", [](Tform1& w) { w.stepColour(Qt::RightButton, -1); },
+                {ctrl(Qt::Key_Semicolon)}),
+        submenu("View1", QT_TRANSLATE_NOOP("MainMenu", "Client &Theme"), "ClientTheme1"),
         choice(
-            "ClientTheme1", "&Light", "ThemeLight1",
+            "ClientTheme1", QT_TRANSLATE_NOOP("MainMenu", "&Light"), "ThemeLight1",
             [](Tform1& w) { w.setTheme(ClientTheme::Light); }, themeTip, StartsChecked),
         choice(
-            "ClientTheme1", "&Dark", "ThemeDark1", [](Tform1& w) { w.setTheme(ClientTheme::Dark); },
-            themeTip),
-        submenu("View1", "&Palette", "Palette1", nullptr, ShowsTips),
+            "ClientTheme1", QT_TRANSLATE_NOOP("MainMenu", "&Dark"), "ThemeDark1",
+            [](Tform1& w) { w.setTheme(ClientTheme::Dark); }, themeTip),
+        submenu("View1", QT_TRANSLATE_NOOP("MainMenu", "&Palette"), "Palette1", nullptr, ShowsTips),
         choice(
-            "Palette1", "&Classic", "PaletteClassic1",
+            "Palette1", QT_TRANSLATE_NOOP("MainMenu", "&Classic"), "PaletteClassic1",
             [](Tform1& w) { w.setPalette(PaletteChoice::Classic); },
-            "The editor's own sixteen colours", StartsChecked),
+            QT_TRANSLATE_NOOP("MainMenu", "The editor's own sixteen colours"), StartsChecked),
         choice(
-            "Palette1", "&IRC Clients", "PaletteIrc1",
+            "Palette1", QT_TRANSLATE_NOOP("MainMenu", "&IRC Clients"), "PaletteIrc1",
             [](Tform1& w) { w.setPalette(PaletteChoice::IrcClients); },
-            "The sixteen colours as IRC clients show them"),
+            QT_TRANSLATE_NOOP("MainMenu", "The sixteen colours as IRC clients show them")),
 
         // F1 stays a favourite character, as in the field's editors: Help has no key of its own.
-        submenu("", "&Help", "HelpMenu1"),
-        command("HelpMenu1", "&Contents", "Help1", &Tform1::Help1Click),
-        command("HelpMenu1", "&About", "About1", &Tform1::About1Click),
+        submenu("", QT_TRANSLATE_NOOP("MainMenu", "&Help"), "HelpMenu1"),
+        command("HelpMenu1", QT_TRANSLATE_NOOP("MainMenu", "&Contents"), "Help1",
+                &Tform1::Help1Click),
+        command("HelpMenu1", QT_TRANSLATE_NOOP("MainMenu", "&About"), "About1",
+                &Tform1::About1Click),
     };
 }
 
@@ -231,32 +260,32 @@ void MainMenu::build(Tform1& window, QMenuBar& bar) {
     QHash<QString, QActionGroup*> groups;
     for (const MenuEntry& entry : mainMenuEntries()) {
         QMenu* parent = menus_.value(entry.menu);
-        const auto add = [&](const QString& caption) {
-            return parent != nullptr ? parent->addAction(caption) : bar.addAction(caption);
+        const QString caption = menuText(entry.caption);
+        const auto add = [&](const QString& text) {
+            return parent != nullptr ? parent->addAction(text) : bar.addAction(text);
         };
         if (entry.kind == MenuEntry::Kind::Separator) {
             parent->addSeparator();
             continue;
         }
         if (entry.kind == MenuEntry::Kind::Menu) {
-            QMenu* menu =
-                parent != nullptr ? parent->addMenu(entry.caption) : bar.addMenu(entry.caption);
+            QMenu* menu = parent != nullptr ? parent->addMenu(caption) : bar.addMenu(caption);
             menu->setObjectName(entry.name);
             if (parent == nullptr) {
                 menu->menuAction()->setObjectName(QString(entry.name) + "Action");
             }
             if (entry.tip != nullptr) {
-                menu->menuAction()->setToolTip(entry.tip);
+                menu->menuAction()->setToolTip(menuText(entry.tip));
             }
             menu->setToolTipsVisible((entry.flags & ShowsTips) != 0);
             menus_.insert(entry.name, menu);
             continue;
         }
-        QAction* action = add(entry.caption);
+        QAction* action = add(caption);
         action->setObjectName(entry.name);
         action->setShortcuts(entry.keys);
         if (entry.tip != nullptr) {
-            action->setToolTip(entry.tip);
+            action->setToolTip(menuText(entry.tip));
         }
         if (entry.kind == MenuEntry::Kind::Choice || entry.kind == MenuEntry::Kind::Switch) {
             action->setCheckable(true);

@@ -31,14 +31,14 @@ QComboBox* colourList(QWidget* parent, const char* name) {
 
 RecolourDialog::RecolourDialog(QWidget* parent) : QDialog(parent) {
     setObjectName("RecolourBox");
-    setWindowTitle("Recolour Selection");
+    setWindowTitle(tr("Recolour Selection"));
     from_ = colourList(this, "RecolourFrom");
     to_ = colourList(this, "RecolourTo");
-    foreground_ = new QRadioButton("&Foreground", this);
+    foreground_ = new QRadioButton(tr("&Foreground"), this);
     foreground_->setObjectName("RecolourForeground");
-    background_ = new QRadioButton("&Background", this);
+    background_ = new QRadioButton(tr("&Background"), this);
     background_->setObjectName("RecolourBackground");
-    auto* both = new QRadioButton("B&oth", this);
+    auto* both = new QRadioButton(tr("B&oth"), this);
     both->setObjectName("RecolourBoth");
     foreground_->setChecked(true);
     auto* parts = new QHBoxLayout;
@@ -49,9 +49,9 @@ RecolourDialog::RecolourDialog(QWidget* parent) : QDialog(parent) {
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* form = new QFormLayout(this);
-    form->addRow("&Replace:", from_);
-    form->addRow("&With:", to_);
-    form->addRow("In:", parts);
+    form->addRow(tr("&Replace:"), from_);
+    form->addRow(tr("&With:"), to_);
+    form->addRow(tr("In:"), parts);
     form->addRow(buttons);
 }
 

@@ -6,6 +6,7 @@
 #include "ui/numberfield.h"
 
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QMainWindow>
@@ -99,15 +100,19 @@ class PaletteWatch : public QObject {
 
 } // namespace
 
+// A tool's caption as the translation has it, with its mnemonic.
+QString toolCaption(Tool tool) {
+    return QCoreApplication::translate("Tool", toolEntry(tool).caption);
+}
+
 QString toolName(Tool tool) {
-    QString caption = toolEntry(tool).caption;
-    return caption.remove('&');
+    return toolCaption(tool).remove('&');
 }
 
 ToolControls::ToolControls(QMainWindow* window, QMenu* menu, UserState& user,
                            std::function<CellPoint()> cursor)
     : QObject(window), user_(user), cursor_(std::move(cursor)) {
-    bar_ = new QToolBar("Tools", window);
+    bar_ = new QToolBar(tr("Tools"), window);
     bar_->setObjectName("ToolBar1");
     bar_->setMovable(false);
     bar_->setIconSize(QSize(IconSize, IconSize));
@@ -129,26 +134,26 @@ ToolControls::ToolControls(QMainWindow* window, QMenu* menu, UserState& user,
 
     bar_->addSeparator();
     menu->addSeparator();
-    QMenu* masks = menu->addMenu("&Masks");
+    QMenu* masks = menu->addMenu(tr("&Masks"));
     masks->setObjectName("Masks1");
     masks->setToolTipsVisible(true);
-    addSwitch(masks, "&Character\tChr", "MaskCharacter1", "Tools write the character",
+    addSwitch(masks, tr("&Character\tChr"), "MaskCharacter1", tr("Tools write the character"),
               &options_.masks.character, true);
-    addSwitch(masks, "&Foreground\tFg", "MaskForeground1", "Tools write the foreground colour",
-              &options_.masks.foreground, true);
-    addSwitch(masks, "&Background\tBg", "MaskBackground1", "Tools write the background colour",
-              &options_.masks.background, true);
-    addSwitch(masks, "&Attributes\tAtt", "MaskAttributes1", "Tools write bold and underline",
-              &options_.masks.attributes, true);
+    addSwitch(masks, tr("&Foreground\tFg"), "MaskForeground1",
+              tr("Tools write the foreground colour"), &options_.masks.foreground, true);
+    addSwitch(masks, tr("&Background\tBg"), "MaskBackground1",
+              tr("Tools write the background colour"), &options_.masks.background, true);
+    addSwitch(masks, tr("&Attributes\tAtt"), "MaskAttributes1",
+              tr("Tools write bold and underline"), &options_.masks.attributes, true);
 
     bar_->addSeparator();
-    auto* sizeLabel = new QLabel(" Size ", bar_);
+    auto* sizeLabel = new QLabel(tr(" Size "), bar_);
     bar_->addWidget(sizeLabel);
     brushSize_ = new QSpinBox(bar_);
     brushSize_->setObjectName("BrushSize1");
     brushSize_->setRange(1, 9);
-    brushSize_->setToolTip("Size of the brush and the eraser, 1 to 9 cells");
-    brushSize_->setAccessibleName("Brush size");
+    brushSize_->setToolTip(tr("Size of the brush and the eraser, 1 to 9 cells"));
+    brushSize_->setAccessibleName(tr("Brush size"));
     // The size changes once the field is left or Enter pressed, not at every digit.
     brushSize_->setKeyboardTracking(false);
     sizeLabel->setBuddy(brushSize_);
@@ -158,45 +163,45 @@ ToolControls::ToolControls(QMainWindow* window, QMenu* menu, UserState& user,
         emit changed();
     });
     addBrushSizes(menu);
-    addSwitch(menu, "R&ound Brush\tRound", "RoundBrush1", "A round brush (a square one when off)",
-              &options_.roundBrush, false);
-    addSwitch(menu, "F&illed Shapes\tFilled", "FilledShapes1", "Rectangles and ellipses are filled",
-              &options_.filledShapes, false);
-    addSwitch(menu, "&Half Blocks\tHalf", "HalfBlocks1",
-              "Half blocks: draw at twice the rows with \u2580 and \u2584", &options_.halfBlocks,
-              false);
-    addSwitch(menu, "Transparent Blan&ks\tClear", "TransparentBlanks1",
-              "Blank cells of a moved, pasted or stamped block leave the art under them",
+    addSwitch(menu, tr("R&ound Brush\tRound"), "RoundBrush1",
+              tr("A round brush (a square one when off)"), &options_.roundBrush, false);
+    addSwitch(menu, tr("F&illed Shapes\tFilled"), "FilledShapes1",
+              tr("Rectangles and ellipses are filled"), &options_.filledShapes, false);
+    addSwitch(menu, tr("&Half Blocks\tHalf"), "HalfBlocks1",
+              tr("Half blocks: draw at twice the rows with \u2580 and \u2584"),
+              &options_.halfBlocks, false);
+    addSwitch(menu, tr("Transparent Blan&ks\tClear"), "TransparentBlanks1",
+              tr("Blank cells of a moved, pasted or stamped block leave the art under them"),
               &options_.transparentBlanks, false);
-    addSwitch(menu, "Fill by Back&ground\tByBg", "FillBackground1",
-              "Fill takes the cells of the clicked background colour, whatever they show",
+    addSwitch(menu, tr("Fill by Back&ground\tByBg"), "FillBackground1",
+              tr("Fill takes the cells of the clicked background colour, whatever they show"),
               &options_.fillBackgroundOnly, false);
 
     bar_->addSeparator();
     menu->addSeparator();
-    mirrorLeftRight_ = menu->addAction("Mirror Left-Righ&t");
+    mirrorLeftRight_ = menu->addAction(tr("Mirror Left-Righ&t"));
     mirrorLeftRight_->setObjectName("MirrorLeftRight1");
-    mirrorTopBottom_ = menu->addAction("Mirror To&p-Bottom");
+    mirrorTopBottom_ = menu->addAction(tr("Mirror To&p-Bottom"));
     mirrorTopBottom_->setObjectName("MirrorTopBottom1");
     mirrorLeftRight_->setIconText("\u2194");
     mirrorTopBottom_->setIconText("\u2195");
     for (QAction* mirror : {mirrorLeftRight_, mirrorTopBottom_}) {
         mirror->setCheckable(true);
-        mirror->setToolTip(mirror == mirrorLeftRight_ ? "Draw again mirrored left to right"
-                                                      : "Draw again mirrored top to bottom");
+        mirror->setToolTip(mirror == mirrorLeftRight_ ? tr("Draw again mirrored left to right")
+                                                      : tr("Draw again mirrored top to bottom"));
         bar_->addAction(mirror);
         connect(mirror, &QAction::toggled, this, &ToolControls::setMirror);
     }
-    QAction* atCursor = menu->addAction("Mirror Axes at C&ursor");
+    QAction* atCursor = menu->addAction(tr("Mirror Axes at C&ursor"));
     atCursor->setObjectName("MirrorAxesAtCursor1");
-    atCursor->setToolTip("The mirror's axes go through the cursor's cell");
+    atCursor->setToolTip(tr("The mirror's axes go through the cursor's cell"));
     connect(atCursor, &QAction::triggered, this, [this] {
         options_.mirrorAxis = cursor_();
         emit changed();
     });
-    QAction* atCentre = menu->addAction("Mirror Axes at Ce&ntre");
+    QAction* atCentre = menu->addAction(tr("Mirror Axes at Ce&ntre"));
     atCentre->setObjectName("MirrorAxesAtCentre1");
-    atCentre->setToolTip("The mirror's axes go through the drawing's centre");
+    atCentre->setToolTip(tr("The mirror's axes go through the drawing's centre"));
     connect(atCentre, &QAction::triggered, this, [this] {
         options_.mirrorAxis.reset();
         emit changed();
@@ -205,8 +210,9 @@ ToolControls::ToolControls(QMainWindow* window, QMenu* menu, UserState& user,
     bar_->addSeparator();
     brushCharacter_ = new QLabel(bar_);
     brushCharacter_->setObjectName("BrushCharacter1");
-    brushCharacter_->setToolTip("The character the tools paint with: choose one in the character "
-                                "list, or take one with the eyedropper");
+    brushCharacter_->setToolTip(
+        tr("The character the tools paint with: choose one in the character "
+           "list, or take one with the eyedropper"));
     brushCharacter_->setMinimumWidth(60);
     bar_->addWidget(brushCharacter_);
 }
@@ -221,20 +227,21 @@ void ToolControls::returnFocusTo(QWidget* drawing) {
 // Tools > Brush Size: the sizes, and a step either way by Ctrl+] and Ctrl+[ (painting
 // programs' keys, with Ctrl: a bracket alone is typed into the drawing).
 void ToolControls::addBrushSizes(QMenu* menu) {
-    QMenu* sizes = menu->addMenu("Brush Si&ze");
+    QMenu* sizes = menu->addMenu(tr("Brush Si&ze"));
     sizes->setObjectName("BrushSizes1");
-    auto* larger = sizes->addAction("&Larger");
+    auto* larger = sizes->addAction(tr("&Larger"));
     larger->setObjectName("LargerBrush1");
     larger->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_BracketRight));
     connect(larger, &QAction::triggered, this, [this] { brushSize_->stepUp(); });
-    auto* smaller = sizes->addAction("&Smaller");
+    auto* smaller = sizes->addAction(tr("&Smaller"));
     smaller->setObjectName("SmallerBrush1");
     smaller->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_BracketLeft));
     connect(smaller, &QAction::triggered, this, [this] { brushSize_->stepDown(); });
     sizes->addSeparator();
     auto* group = new QActionGroup(sizes);
     for (int size = brushSize_->minimum(); size <= brushSize_->maximum(); ++size) {
-        auto* choice = sizes->addAction(QString("&%1 %2").arg(size).arg(size == 1 ? "cell" : "cells"));
+        auto* choice =
+            sizes->addAction(QString("&%1 %2").arg(size).arg(size == 1 ? "cell" : "cells"));
         choice->setObjectName(QString("BrushSize%1Cells").arg(size));
         choice->setCheckable(true);
         choice->setChecked(size == brushSize_->value());
@@ -254,14 +261,16 @@ QColor ToolControls::inkOfTheme() const {
 }
 
 void ToolControls::addTool(const ToolEntry& entry, int number, QMenu* menu) {
-    QAction* item = menu->addAction(toolIcon(entry.icon, inkOfTheme()), entry.caption);
+    QAction* item = menu->addAction(toolIcon(entry.icon, inkOfTheme()), toolCaption(entry.id));
     item->setObjectName(entry.objectName);
     item->setCheckable(true);
     if (number <= 9) {
         item->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_0 + number)));
     }
-    item->setToolTip(
-        QString("%1 (Ctrl+%2): %3").arg(toolName(entry.id)).arg(number).arg(entry.tip));
+    item->setToolTip(tr("%1 (Ctrl+%2): %3")
+                         .arg(toolName(entry.id))
+                         .arg(number)
+                         .arg(QCoreApplication::translate("Tool", entry.tip)));
     group_->addAction(item);
     bar_->addAction(item);
     const Tool tool = entry.id;
@@ -307,7 +316,7 @@ void ToolControls::setMirror() {
 }
 
 void ToolControls::showBrushCharacter(char32_t character) {
-    brushCharacter_->setText(QString(" Char ") + QString::fromUcs4(&character, 1));
+    brushCharacter_->setText(tr(" Char ") + QString::fromUcs4(&character, 1));
 }
 
 } // namespace quarnasc

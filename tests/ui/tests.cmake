@@ -34,3 +34,19 @@ quarnasc_add_test(tst_files tst_files.cpp quarnasc_ui quarnasc_testsupport)
 quarnasc_add_test(tst_undo tst_undo.cpp quarnasc_ui quarnasc_testsupport)
 quarnasc_add_test(tst_zoom tst_zoom.cpp quarnasc_ui quarnasc_testsupport)
 quarnasc_add_test(tst_rowlengths tst_rowlengths.cpp quarnasc_ui quarnasc_testsupport)
+
+# The translation round trip: a translation of the tests' own, compiled by lrelease as a real one
+# would be, loaded as the editor loads the system locale's.
+quarnasc_add_test(tst_translation tst_translation.cpp quarnasc_ui quarnasc_testsupport)
+set(test_translations ${CMAKE_CURRENT_BINARY_DIR}/test-translations)
+add_custom_command(OUTPUT ${test_translations}/quarnasc_fr.qm
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${test_translations}
+    COMMAND Qt6::lrelease -silent ${CMAKE_CURRENT_LIST_DIR}/quarnasc_fr.ts
+        -qm ${test_translations}/quarnasc_fr.qm
+    DEPENDS ${CMAKE_CURRENT_LIST_DIR}/quarnasc_fr.ts
+    VERBATIM)
+add_custom_target(quarnasc_test_translations DEPENDS ${test_translations}/quarnasc_fr.qm)
+add_dependencies(tst_translation quarnasc_test_translations quarnasc_translation_template)
+target_compile_definitions(tst_translation PRIVATE
+    TEST_TRANSLATIONS="${test_translations}"
+    TRANSLATION_TEMPLATE="${CMAKE_BINARY_DIR}/translations/quarnasc.ts")
