@@ -26,49 +26,49 @@ void CanvasCommands::CanvasSize1Click() {
 }
 
 void CanvasCommands::resizeCanvasTo(int columns, int rows, Anchor anchor) {
-    run("Canvas Size", [&] { return resizeCanvas(form_.state(), columns, rows, anchor); });
+    run(tr("Canvas Size"), [&] { return resizeCanvas(form_.state(), columns, rows, anchor); });
 }
 
 void CanvasCommands::InsertRow1Click() {
-    run("Insert Row", [this] { return insertRow(form_.state()); });
+    run(tr("Insert Row"), [this] { return insertRow(form_.state()); });
 }
 
 void CanvasCommands::DeleteRow1Click() {
-    run("Delete Row", [this] { return deleteRow(form_.state()); });
+    run(tr("Delete Row"), [this] { return deleteRow(form_.state()); });
 }
 
 void CanvasCommands::InsertColumn1Click() {
-    run("Insert Column", [this] { return insertColumn(form_.state()); });
+    run(tr("Insert Column"), [this] { return insertColumn(form_.state()); });
 }
 
 void CanvasCommands::DeleteColumn1Click() {
-    run("Delete Column", [this] { return deleteColumn(form_.state()); });
+    run(tr("Delete Column"), [this] { return deleteColumn(form_.state()); });
 }
 
 void CanvasCommands::CropToSelection1Click() {
     form_.selection_->putDown();
     if (const auto range = form_.selection_->range()) {
-        run("Crop", [&] { return cropCanvas(form_.state(), *range); });
+        run(tr("Crop"), [&] { return cropCanvas(form_.state(), *range); });
     }
 }
 
 void CanvasCommands::TrimMargins1Click() {
     if (const auto range = drawnCells(form_.state())) {
-        run("Trim Margins", [&] { return cropCanvas(form_.state(), *range); });
+        run(tr("Trim Margins"), [&] { return cropCanvas(form_.state(), *range); });
     }
 }
 
 void CanvasCommands::SpinButton2DownClick() {
-    run("Height", [this] { return setHeight(form_.state(), form_.state().rows() - 1); });
+    run(tr("Height"), [this] { return setHeight(form_.state(), form_.state().rows() - 1); });
 }
 
 void CanvasCommands::SpinButton2UpClick() {
-    run("Height", [this] { return setHeight(form_.state(), form_.state().rows() + 1); });
+    run(tr("Height"), [this] { return setHeight(form_.state(), form_.state().rows() + 1); });
 }
 
 void CanvasCommands::heighteditDone(int rows) {
     if (rows != form_.state().rows()) {
-        run("Height", [this, rows] { return setHeight(form_.state(), rows); });
+        run(tr("Height"), [this, rows] { return setHeight(form_.state(), rows); });
     }
 }
 

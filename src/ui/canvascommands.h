@@ -4,6 +4,7 @@
 #include "document/canvas.h"
 #include "model/change.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -13,6 +14,8 @@ namespace quarnasc {
 class Tform1;
 
 class CanvasCommands {
+    Q_DECLARE_TR_FUNCTIONS(CanvasCommands)
+
   public:
     explicit CanvasCommands(Tform1& form);
 

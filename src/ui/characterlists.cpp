@@ -73,7 +73,7 @@ QString characterTip(char32_t character) {
         return QString("%1 %2 %3").arg(QString::fromUcs4(&character, 1), code, name);
     }
     if (character >= 0x80 && character <= 0x9F) {
-        return QString("%1: byte 0x%2, which Windows-1252 leaves undefined")
+        return CharacterLists::tr("%1: byte 0x%2, which Windows-1252 leaves undefined")
             .arg(code)
             .arg(character, 2, 16, QChar('0'))
             .toUpper();
@@ -83,17 +83,17 @@ QString characterTip(char32_t character) {
 
 CharacterLists::CharacterLists(Tform1& window, QWidget* client)
     : QObject(&window), window_(window) {
-    CheckBox1 = place(new QCheckBox("Junk Filter", client), "CheckBox1", {520, 22, 105, 17});
+    CheckBox1 = place(new QCheckBox(tr("Junk Filter"), client), "CheckBox1", {520, 22, 105, 17});
     CheckBox1->setLayoutDirection(Qt::RightToLeft);
     CheckBox1->setChecked(true);
     CheckBox1->setFocusPolicy(Qt::ClickFocus);
-    CheckBox1->setToolTip("Show all characters in the Extended Ascii List");
+    CheckBox1->setToolTip(tr("Show all characters in the Extended Ascii List"));
     connect(CheckBox1, &QCheckBox::toggled, &window, &Tform1::CheckBox1Click);
 
     // The characters chosen lately in a row above the list.
     xasciiRecent = place(new QListWidget(client), "xasciiRecent", {548, 40, 80, 24});
     xasciiRecent->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    xasciiRecent->setToolTip("Characters chosen lately");
+    xasciiRecent->setToolTip(tr("Characters chosen lately"));
     xascii = place(new QListWidget(client), "xascii", {548, 64, 80, 305});
     xascii->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     for (QListWidget* list : {xascii, xasciiRecent}) {

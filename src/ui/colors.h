@@ -4,6 +4,7 @@
 #include "model/colors.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QString>
 
 #include <array>
@@ -18,23 +19,31 @@ inline QColor toQColor(Rgb color) {
 // "Default" for the client's own, "Default reversed" for its swap.
 inline QString colourLabel(std::uint8_t index) {
     static constexpr std::array<const char*, BasicColorCount> Names = {
-        "white",  "black",       "navy", "green", "red",  "brown",   "purple", "orange",
-        "yellow", "light green", "teal", "aqua",  "blue", "fuchsia", "grey",   "silver"};
+        QT_TRANSLATE_NOOP("Colour", "white"),  QT_TRANSLATE_NOOP("Colour", "black"),
+        QT_TRANSLATE_NOOP("Colour", "navy"),   QT_TRANSLATE_NOOP("Colour", "green"),
+        QT_TRANSLATE_NOOP("Colour", "red"),    QT_TRANSLATE_NOOP("Colour", "brown"),
+        QT_TRANSLATE_NOOP("Colour", "purple"), QT_TRANSLATE_NOOP("Colour", "orange"),
+        QT_TRANSLATE_NOOP("Colour", "yellow"), QT_TRANSLATE_NOOP("Colour", "light green"),
+        QT_TRANSLATE_NOOP("Colour", "teal"),   QT_TRANSLATE_NOOP("Colour", "aqua"),
+        QT_TRANSLATE_NOOP("Colour", "blue"),   QT_TRANSLATE_NOOP("Colour", "fuchsia"),
+        QT_TRANSLATE_NOOP("Colour", "grey"),   QT_TRANSLATE_NOOP("Colour", "silver")};
     if (index < BasicColorCount) {
-        return QString("%1 %2").arg(index).arg(Names[index]);
+        return QString("%1 %2").arg(index).arg(QCoreApplication::translate("Colour", Names[index]));
     }
     if (index < PaletteSize) {
         return QString("%1 %2").arg(index).arg(toQColor(PaletteColors[index]).name());
     }
-    return index == SwappedDefaultColor ? "Default reversed" : "Default";
+    return index == SwappedDefaultColor ? QCoreApplication::translate("Colour", "Default reversed")
+                                        : QCoreApplication::translate("Colour", "Default");
 }
 
 // A colour as the status bar names it, short: its number, "Def" for Default, "Rev" for its swap.
 inline QString colourName(std::uint8_t index) {
     if (index == SwappedDefaultColor) {
-        return "Rev";
+        return QCoreApplication::translate("Colour", "Rev");
     }
-    return index == DefaultColor ? QString("Def") : QString::number(index);
+    return index == DefaultColor ? QCoreApplication::translate("Colour", "Def")
+                                 : QString::number(index);
 }
 
 } // namespace quarnasc

@@ -23,8 +23,8 @@ constexpr int SwatchLeft = 8;
 // Sixteen palette swatches and the Default one fill the row.
 constexpr int SwatchWidth = 36;
 constexpr int SwatchHeight = 17;
-constexpr const char* SwatchKeysHint =
-    "Space: foreground, Shift+Space: background, arrows: the next colour";
+constexpr const char* SwatchKeysHint = QT_TRANSLATE_NOOP(
+    "quarnasc::ColourBar", "Space: foreground, Shift+Space: background, arrows: the next colour");
 
 QColor switchColor(std::uint8_t flag) {
     return flag != 0 ? SwitchOn : SwitchOff;
@@ -98,8 +98,8 @@ class SwatchKeys : public QObject {
             return true;
         }
         if (choose) {
-            emit swatches_[static_cast<std::size_t>(here)]->mousePressed(
-                shift ? Qt::RightButton : Qt::LeftButton);
+            emit swatches_[static_cast<std::size_t>(here)]->mousePressed(shift ? Qt::RightButton
+                                                                               : Qt::LeftButton);
         }
         if (to != here) {
             Shape* next = swatches_[static_cast<std::size_t>(to)];
@@ -127,9 +127,9 @@ ColourBar::ColourBar(Tform1& window, QWidget* client) {
         swatch->setGeometry(SwatchLeft + k * SwatchWidth, SwatchTop, SwatchWidth, SwatchHeight);
         // Its colour's number (as IRC text writes it) and name, then what a click does.
         swatch->setToolTip(colourLabel(static_cast<std::uint8_t>(k)) +
-                           ": Click for Forground, Right Click for Background");
+                           tr(": Click for Forground, Right Click for Background"));
         swatch->setAccessibleName(colourLabel(static_cast<std::uint8_t>(k)));
-        swatch->setAccessibleDescription(SwatchKeysHint);
+        swatch->setAccessibleDescription(tr(SwatchKeysHint));
         QObject::connect(swatch, &Shape::mousePressed, &window, &Tform1::choosecolor);
         palette_[static_cast<std::size_t>(k)] = swatch;
     }
@@ -139,50 +139,50 @@ ColourBar::ColourBar(Tform1& window, QWidget* client) {
     ShapeDefault->setObjectName("ShapeDefault");
     ShapeDefault->setGeometry(SwatchLeft + SwatchCount * SwatchWidth, SwatchTop, SwatchWidth,
                               SwatchHeight);
-    ShapeDefault->setToolTip("Default (99): the IRC client's own colours, which depend on its "
-                             "theme. Click for Forground, Right Click for Background");
+    ShapeDefault->setToolTip(tr("Default (99): the IRC client's own colours, which depend on its "
+                                "theme. Click for Forground, Right Click for Background"));
     ShapeDefault->setFont(windowFont());
-    ShapeDefault->setAccessibleName("Default (99)");
-    ShapeDefault->setAccessibleDescription(SwatchKeysHint);
+    ShapeDefault->setAccessibleName(tr("Default (99)"));
+    ShapeDefault->setAccessibleDescription(tr(SwatchKeysHint));
     QObject::connect(ShapeDefault, &Shape::mousePressed, &window, &Tform1::choosecolor);
 
-    Sample = place(new QLabel("Sample", client), "Sample", {8, 22, 48, 15});
+    Sample = place(new QLabel(tr("Sample"), client), "Sample", {8, 22, 48, 15});
     Sample->setAutoFillBackground(true);
 
     Shape17 = place(new Shape(client), "Shape17", {64, 20, 38, 17});
-    Shape17->setToolTip("Set Bold On/Off");
-    Label1 = place(new ClickLabel("BOL", client), "Label1", {71, 22, 24, 15});
-    Label1->setToolTip("Set Bold On/Off");
+    Shape17->setToolTip(tr("Set Bold On/Off"));
+    Label1 = place(new ClickLabel(tr("BOL"), client), "Label1", {71, 22, 24, 15});
+    Label1->setToolTip(tr("Set Bold On/Off"));
     QObject::connect(Label1, &ClickLabel::clicked, &window, &Tform1::boldclick);
 
     Shape18 = place(new Shape(client), "Shape18", {102, 20, 38, 17});
-    Label2 = place(new ClickLabel("UND", client), "Label2", {109, 22, 24, 15});
-    Label2->setToolTip("Set Underline On/Off");
+    Label2 = place(new ClickLabel(tr("UND"), client), "Label2", {109, 22, 24, 15});
+    Label2->setToolTip(tr("Set Underline On/Off"));
     QObject::connect(Label2, &ClickLabel::clicked, &window, &Tform1::undclick);
 
     Shape21 = place(new Shape(client), "Shape21", {140, 20, 38, 17});
     Shape21->setBrushColor(SwitchOn);
-    Label5 = place(new ClickLabel("OVR", client), "Label5", {146, 22, 24, 15});
-    Label5->setToolTip("Overwrite or Insert Status");
+    Label5 = place(new ClickLabel(tr("OVR"), client), "Label5", {146, 22, 24, 15});
+    Label5->setToolTip(tr("Overwrite or Insert Status"));
     QObject::connect(Label5, &ClickLabel::clicked, &window, &Tform1::Label5Click);
 
     Shape19 = place(new Shape(client), "Shape19", {184, 20, 39, 17});
-    Shape19->setToolTip("Foreground Color. Click for the colours 16-98 (Ctrl+K)");
+    Shape19->setToolTip(tr("Foreground Color. Click for the colours 16-98 (Ctrl+K)"));
     Shape19->setBrushColor(Qt::black);
     Shape20 = place(new Shape(client), "Shape20", {223, 20, 39, 17});
-    Shape20->setToolTip("Background Color. Click for the colours 16-98 (Ctrl+K)");
+    Shape20->setToolTip(tr("Background Color. Click for the colours 16-98 (Ctrl+K)"));
     extended_ = new ExtendedColours(&window);
     QObject::connect(extended_, &ExtendedColours::chosen, &window, &Tform1::chooseColourNumber);
     for (Shape* current : {Shape19, Shape20}) {
         QObject::connect(current, &Shape::mousePressed, &window, &Tform1::ExtendedColours1Click);
     }
 
-    Label3 = place(new QLabel("BOLD", client), "Label3", {272, 22, 37, 15});
+    Label3 = place(new QLabel(tr("BOLD"), client), "Label3", {272, 22, 37, 15});
     QFont boldFont = windowFont();
     boldFont.setBold(true);
     Label3->setFont(boldFont);
     Label3->hide();
-    Label4 = place(new QLabel("UND", client), "Label4", {312, 22, 24, 15});
+    Label4 = place(new QLabel(tr("UND"), client), "Label4", {312, 22, 24, 15});
     QFont underlinedFont = windowFont();
     underlinedFont.setUnderline(true);
     Label4->setFont(underlinedFont);
@@ -212,7 +212,7 @@ void ColourBar::showCurrentColours(const EditorState& state) {
     Shape20->setBrushColor(shown(state.bgIndex, false));
     // Default (and its swap, picked from reversed art) is marked on the swatches that show it,
     // in the colour that stands out there.
-    const QString mark("Def");
+    const QString mark(tr("Def"));
     const auto caption = [](std::uint8_t index) {
         return isClientColour(index) ? colourName(index) : QString();
     };

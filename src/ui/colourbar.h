@@ -8,6 +8,7 @@
 #include "model/colors.h"
 #include "ui/formdesign.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <cstdint>
 
@@ -24,6 +25,8 @@ class Tform1;
 struct EditorState;
 
 class ColourBar {
+    Q_DECLARE_TR_FUNCTIONS(ColourBar)
+
   public:
     // Builds the bar on client, the window's central widget.
     ColourBar(Tform1& window, QWidget* client);

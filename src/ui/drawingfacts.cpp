@@ -47,9 +47,9 @@ void DrawingFacts::showRowLengths() {
     const std::size_t bytes = rowLengths_.bytes(state_.curRow);
     // The cursor's place, rows counted from 1 on screen as columns are, and its row's length.
     QString text =
-        QString("Col %1, Row %2: %3 bytes").arg(state_.curCol).arg(state_.curRow + 1).arg(bytes);
+        tr("Col %1, Row %2: %3 bytes").arg(state_.curCol).arg(state_.curRow + 1).arg(bytes);
     if (bytes > lineBudget_) {
-        text += QString(", over %1").arg(lineBudget_);
+        text += tr(", over %1").arg(lineBudget_);
     }
     status_.showRowBytes(text);
     rowMarks_->setGeometry(0, PboxTop, PboxLeft - 1, surface_.height());
@@ -58,10 +58,10 @@ void DrawingFacts::showRowLengths() {
 
 void DrawingFacts::showEncoding() {
     const bool utf8 = saveEncoding() == TextEncoding::Utf8;
-    QString text = utf8 ? "UTF-8" : "Windows-1252";
+    QString text = utf8 ? tr("UTF-8") : tr("Windows-1252");
     const EncodingChoice choice = files_.encodingChoice();
     if (choice == EncodingChoice::Automatic) {
-        text += " (automatic)";
+        text += tr(" (automatic)");
     }
     status_.showEncoding(text);
     menu_

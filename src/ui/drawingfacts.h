@@ -3,6 +3,8 @@
 // (the cursor row's in the status bar) and the marks beside rows longer than the IRC line budget.
 #pragma once
 
+#include <QCoreApplication>
+
 #include "codetext/encoder.h"
 #include "codetext/encodingtracker.h"
 #include "ui/rowlengths.h"
@@ -19,6 +21,8 @@ struct Change;
 struct EditorState;
 
 class DrawingFacts {
+    Q_DECLARE_TR_FUNCTIONS(DrawingFacts)
+
   public:
     // The marks go beside surface, in its scroll box's content.
     DrawingFacts(const EditorState& state, const FileCommands& files, StatusLine& status,

@@ -49,7 +49,7 @@ void ExchangeCommands::showColoursLimited(const QString& done) {
             ? cellsBeyondBasicColours(form_.state_.Grid, form_.state_.maxWidth)
             : 0;
     if (limited > 0) {
-        form_.statusBar()->showMessage(QString("%1 with %2 %3 in the nearest of the 16 colours")
+        form_.statusBar()->showMessage(tr("%1 with %2 %3 in the nearest of the 16 colours")
                                            .arg(done)
                                            .arg(limited)
                                            .arg(limited == 1 ? "cell" : "cells"));
@@ -65,15 +65,15 @@ void ExchangeCommands::SaveForIrc1Click() {
         form_.facts_->lineBudget(), longRows);
     if (saved) {
         tellSaveNote();
-        showColoursLimited("Saved for IRC");
+        showColoursLimited(tr("Saved for IRC"));
     }
     if (saved && !longRows.empty()) {
         // Said, not refused: the file is the user's to send as they like.
         form_.files_.showWarning(
-            QString("Saved for IRC. %1 %2 longer than the budget of %3 bytes, which an IRC "
-                    "server may cut: %4 %5.")
+            tr("Saved for IRC. %1 %2 longer than the budget of %3 bytes, which an IRC "
+               "server may cut: %4 %5.")
                 .arg(longRows.size())
-                .arg(longRows.size() == 1 ? "line is" : "lines are")
+                .arg(longRows.size() == 1 ? tr("line is") : tr("lines are"))
                 .arg(form_.facts_->lineBudget())
                 .arg(longRows.size() == 1 ? "row" : "rows", rowNumbers(longRows)));
     }
@@ -93,7 +93,7 @@ void ExchangeCommands::SendToIrc1Click() {
     }
     ircSender_->send(artRows(form_.state_.Grid, form_.state_.maxWidth, form_.state_.theme,
                              form_.menu_.isChecked("IrcBasicColours1")));
-    showColoursLimited("Sending");
+    showColoursLimited(tr("Sending"));
     form_.focusDrawing();
 }
 
@@ -103,7 +103,7 @@ void ExchangeCommands::SendToIrc1Click() {
 // has them.
 void ExchangeCommands::showNewDrawing(const std::function<Change()>& make) {
     form_.selection_->hide();
-    form_.apply("New Drawing", make, false, false);
+    form_.apply(tr("New Drawing"), make, false, false);
     form_.resetState();
     form_.files_.startNewDrawing();
     form_.document_.startHistory(false);
@@ -133,7 +133,7 @@ void ExchangeCommands::ImportAnsi1Click() {
     }
     form_.statusBar()->showMessage(said);
     if (art.report.rowsCut > 0 || art.report.widthCut) {
-        form_.files_.showWarning(QString("%1: imported in part; left out: %2.")
+        form_.files_.showWarning(tr("%1: imported in part; left out: %2.")
                                      .arg(name, QString::fromStdString(art.report.summary())));
     }
     form_.facts_->followWhole();
@@ -156,7 +156,7 @@ bool ExchangeCommands::recover(const QString& copy, const QString& drawingFile) 
     form_.facts_->followWhole();
     form_.updateTitle();
     form_.statusBar()->showMessage(
-        QString("Recovered %1 as autosave kept it: not saved yet").arg(form_.files_.displayName()));
+        tr("Recovered %1 as autosave kept it: not saved yet").arg(form_.files_.displayName()));
     form_.focusDrawing();
     return true;
 }
@@ -197,8 +197,8 @@ void ExchangeCommands::PasteNew1Click() {
     });
     form_.showReadReport(read.report);
     if (read.report.leftTextOut()) {
-        form_.files_.showWarning(QString("The clipboard's art is larger than a drawing holds (%1 "
-                                         "columns, %2 rows); left out: %3.")
+        form_.files_.showWarning(tr("The clipboard's art is larger than a drawing holds (%1 "
+                                    "columns, %2 rows); left out: %3.")
                                      .arg(MaxCanvasColumns)
                                      .arg(MaxCanvasRows)
                                      .arg(QString::fromStdString(read.report.leftOut())));
@@ -227,7 +227,7 @@ void ExchangeCommands::pasteAtSelection() {
 void ExchangeCommands::paste() {
     form_.document_.breakTyping();
     pasteAtSelection();
-    form_.apply("Paste", [this] {
+    form_.apply(tr("Paste"), [this] {
         ReadReport report;
         Change change;
         if (clipboard_.withText([&](std::string_view text) {
@@ -245,7 +245,7 @@ void ExchangeCommands::PasteBlock1Click() {
     pasteAtSelection();
     ReadReport report;
     bool pasted = false;
-    form_.apply("Paste Block", [&] {
+    form_.apply(tr("Paste Block"), [&] {
         Change change = ChangeRecorder(form_.state_).finish();
         pasted = clipboard_.withText([&](std::string_view text) {
             change = quarnasc::pasteBlock(form_.state_, text, &report,

@@ -4,6 +4,7 @@
 #include "model/change.h"
 #include "ui/qtclipboard.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -14,6 +15,8 @@ class IrcSender;
 class Tform1;
 
 class ExchangeCommands {
+    Q_DECLARE_TR_FUNCTIONS(ExchangeCommands)
+
   public:
     explicit ExchangeCommands(Tform1& form);
 

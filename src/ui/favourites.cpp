@@ -53,19 +53,18 @@ void rememberRecent(std::vector<char32_t>& recent, char32_t c) {
     }
 }
 
-FavouritesDialog::FavouritesDialog(QWidget* parent, const Favourites& favourites,
-                                   const QFont& font)
+FavouritesDialog::FavouritesDialog(QWidget* parent, const Favourites& favourites, const QFont& font)
     : QDialog(parent), before_(favourites) {
     setObjectName("FavouritesBox");
-    setWindowTitle("Favourite Characters");
+    setWindowTitle(tr("Favourite Characters"));
     auto* form = new QFormLayout(this);
     for (int key = 0; key < FavouriteCount; ++key) {
         auto* field = new QLineEdit(QString::fromUcs4(&favourites[key], 1), this);
         field->setObjectName(QString("Favourite%1").arg(key + 1));
         field->setFont(font);
         field->setMaxLength(2); // one character, which may take two UTF-16 units
-        field->setToolTip(QString("The character F%1 types").arg(key + 1));
-        form->addRow(QString("F%1:").arg(key + 1), field);
+        field->setToolTip(tr("The character F%1 types").arg(key + 1));
+        form->addRow(tr("F%1:").arg(key + 1), field);
         fields_[key] = field;
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

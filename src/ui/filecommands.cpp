@@ -51,7 +51,7 @@ QString askForFile(QWidget* parent, const char* name, const QString& remembered,
     }
     dialog.setFileMode(QFileDialog::AnyFile);
     // "*" is every file, with an extension or without.
-    dialog.setNameFilters({"Text files (*.txt)", "All files (*)"});
+    dialog.setNameFilters({FileCommands::tr("Text files (*.txt)"), FileCommands::tr("All files (*)")});
     if (save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix("txt");
@@ -112,7 +112,7 @@ QString DesktopFiles::chooseSaveFile(QWidget* parent, const QString& remembered)
 }
 
 QString DesktopFiles::chooseIrcFile(QWidget* parent, const QString& proposed) {
-    return askForFile(parent, "SaveForIrcDialog1", proposed, true, "Save for IRC");
+    return askForFile(parent, "SaveForIrcDialog1", proposed, true, FileCommands::tr("Save for IRC"));
 }
 
 void DesktopFiles::showError(QWidget* parent, const QString& message) {
@@ -126,7 +126,7 @@ void DesktopFiles::showWarning(QWidget* parent, const QString& message) {
 }
 
 FileEnvironment::Answer DesktopFiles::askToSaveChanges(QWidget* parent, const QString& name) {
-    QMessageBox box(QMessageBox::Warning, "QuarnAsc", QString("Save changes to %1?").arg(name),
+    QMessageBox box(QMessageBox::Warning, "QuarnAsc", FileCommands::tr("Save changes to %1?").arg(name),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
     box.setObjectName("SaveChangesBox");
     box.setDefaultButton(QMessageBox::Save);
@@ -144,9 +144,9 @@ FileEnvironment::Answer DesktopFiles::askToSaveChanges(QWidget* parent, const QS
 QString DesktopFiles::chooseAnsiFile(QWidget* parent) {
     QFileDialog dialog(parent);
     dialog.setObjectName("ImportDialog1");
-    dialog.setWindowTitle("Import ANSI");
+    dialog.setWindowTitle(FileCommands::tr("Import ANSI"));
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({"ANSI art (*.ans *.ANS)", "All files (*)"});
+    dialog.setNameFilters({FileCommands::tr("ANSI art (*.ans *.ANS)"), FileCommands::tr("All files (*)")});
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }
@@ -160,7 +160,7 @@ QString DesktopFiles::chooseExportFile(QWidget* parent, const QString& title, co
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(suffix);
-    dialog.setNameFilters({filter, "All files (*)"});
+    dialog.setNameFilters({filter, FileCommands::tr("All files (*)")});
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }
@@ -207,7 +207,7 @@ void FileCommands::setEnvironment(std::unique_ptr<FileEnvironment> environment) 
 }
 
 QString FileCommands::displayName() const {
-    return drawingFile_.isEmpty() ? QString("Untitled") : QFileInfo(drawingFile_).fileName();
+    return drawingFile_.isEmpty() ? tr("Untitled") : QFileInfo(drawingFile_).fileName();
 }
 
 void FileCommands::showWarning(const QString& message) {
@@ -234,7 +234,7 @@ std::unique_ptr<QIODevice> FileCommands::openToRead(const QString& name) {
     // A device or a pipe would block the window or never end: refused before it is opened.
     const QFileInfo info(name);
     if (info.exists() && !info.isFile()) {
-        showError(name, "not a regular file");
+        showError(name, tr("not a regular file"));
         return nullptr;
     }
     std::unique_ptr<QIODevice> file = environment_->fileToRead(name);
@@ -259,7 +259,7 @@ std::unique_ptr<QIODevice> FileCommands::openBytesToRead(const QString& name,
     }
     if (!S_ISREG(status.st_mode)) {
         ::close(descriptor);
-        showError(name, "not a regular file");
+        showError(name, tr("not a regular file"));
         return nullptr;
     }
     auto file = std::make_unique<QFile>();
@@ -291,9 +291,9 @@ FileCommands::OpenResult FileCommands::openNamed(const QString& name, EditorStat
         // the file, so that Save asks for a name (starting in the file's folder).
         drawingFile_.clear();
         const QString message =
-            QString("%1: opened in part. A drawing holds at most %2 columns and %3 rows; left "
-                    "out: %4.\n\nThe drawing is no longer tied to the file: Save asks for a new "
-                    "name, so that the file keeps what was left out.")
+            tr("%1: opened in part. A drawing holds at most %2 columns and %3 rows; left "
+               "out: %4.\n\nThe drawing is no longer tied to the file: Save asks for a new "
+               "name, so that the file keeps what was left out.")
                 .arg(shownFileName(name))
                 .arg(MaxCanvasColumns)
                 .arg(MaxCanvasRows)
@@ -308,8 +308,8 @@ FileCommands::OpenResult FileCommands::openNamed(const QString& name, EditorStat
         drawingFile_.clear();
         rememberedFileName_ = shownFileName(name);
         environment_->showWarning(
-            window_, QString("%1: opened. Its name is not UTF-8, which this program cannot save "
-                             "under: Save asks for a name, and the file stays as it is.")
+            window_, tr("%1: opened. Its name is not UTF-8, which this program cannot save "
+                        "under: Save asks for a name, and the file stays as it is.")
                          .arg(shownFileName(name)));
         return OpenResult::Read;
     }
@@ -328,7 +328,7 @@ std::optional<std::string> FileCommands::readAnsiFile(QString& name) {
     }
     const QByteArray bytes = file->read(static_cast<qint64>(MaxAnsiBytes) + 1);
     if (bytes.size() > static_cast<qsizetype>(MaxAnsiBytes)) {
-        showError(name, "more than 64 MiB; ANSI art is far smaller");
+        showError(name, tr("more than 64 MiB; ANSI art is far smaller"));
         return std::nullopt;
     }
     return bytes.toStdString();
@@ -388,7 +388,7 @@ bool FileCommands::writeTo(const QString& name, const EditorState& state, Encode
         // Only a forced Windows-1252 can meet a character it lacks; nothing is replaced.
         if (const auto lacking = windows1252Lacks(state.Grid, state.maxWidth)) {
             showError(name, QString::fromStdString(*lacking) +
-                                "; choose File > Encoding > UTF-8 or Automatic to save it");
+                                tr("; choose File > Encoding > UTF-8 or Automatic to save it"));
             return false;
         }
     }
@@ -396,10 +396,10 @@ bool FileCommands::writeTo(const QString& name, const EditorState& state, Encode
     if (options.encoding == TextEncoding::Utf8) {
         if (const auto replaced = utf8Replaces(state.Grid, state.maxWidth)) {
             const auto why = windows1252Lacks(state.Grid, state.maxWidth);
-            note = QString("Saved in UTF-8 (%1): %2, written as U+FFFD")
-                       .arg(why ? QString::fromStdString(*why)
-                                : QString("File > Encoding asks for UTF-8"),
-                            QString::fromStdString(*replaced));
+            note =
+                tr("Saved in UTF-8 (%1): %2, written as U+FFFD")
+                    .arg(why ? QString::fromStdString(*why) : tr("File > Encoding asks for UTF-8"),
+                         QString::fromStdString(*replaced));
         }
     }
     if (!writeLines(name, state, options, written)) {
@@ -440,7 +440,7 @@ bool FileCommands::writeFile(const QString& name,
     // A device, a pipe or a folder, or a link to one, must never be replaced by a file.
     const QFileInfo target(name);
     if (target.exists() && !target.isFile()) {
-        showError(name, "not a regular file");
+        showError(name, tr("not a regular file"));
         return false;
     }
     // Read before the old file goes: the new one keeps its mode and owner.
@@ -465,7 +465,7 @@ bool FileCommands::writeFile(const QString& name,
     }
     if (written && file.size() != expected) {
         written = false;
-        error = QString("only %1 of %2 bytes were written").arg(file.size()).arg(expected);
+        error = tr("only %1 of %2 bytes were written").arg(file.size()).arg(expected);
     }
     if (written && !file.commit()) {
         written = false;

@@ -10,14 +10,15 @@
 #include "model/change.h"
 #include "model/editorstate.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
-#include <string_view>
-#include <vector>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 class QByteArray;
 class QIODevice;
@@ -91,6 +92,8 @@ struct IrcTextChoices {
 };
 
 class FileCommands {
+    Q_DECLARE_TR_FUNCTIONS(FileCommands)
+
   public:
     explicit FileCommands(QWidget* window);
     ~FileCommands();

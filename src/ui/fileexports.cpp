@@ -14,21 +14,22 @@
 namespace quarnasc {
 
 bool FileCommands::exportPicture(const EditorState& state, int scale) {
-    const QString name = environment_->chooseExportFile(
-        window_, "Export PNG Picture", "PNG pictures (*.png)", "png", proposedExportName("png"));
+    const QString name = environment_->chooseExportFile(window_, tr("Export PNG Picture"),
+                                                        tr("PNG pictures (*.png)"), "png",
+                                                        proposedExportName("png"));
     if (name.isEmpty()) {
         return false;
     }
     const QImage picture = renderDrawing(state, scale);
     if (picture.isNull()) {
         const QSize size = drawingPictureSize(state, scale);
-        showError(name, QString("the picture would be %1 x %2 pixels, more than %3 million; %4")
+        showError(name, tr("the picture would be %1 x %2 pixels, more than %3 million; %4")
                             .arg(size.width())
                             .arg(size.height())
                             .arg(MaxPicturePixels / 1000000)
-                            .arg(scale > 1 ? "choose a smaller zoom"
-                                           : "the drawing is too large for one picture even "
-                                             "at 1x; Copy as PNG takes a selected part"));
+                            .arg(scale > 1 ? tr("choose a smaller zoom")
+                                           : tr("the drawing is too large for one picture even "
+                                                "at 1x; Copy as PNG takes a selected part")));
         return false;
     }
     // Made in memory first, then written as Save writes a drawing: the old file stays until the
@@ -59,7 +60,7 @@ bool FileCommands::exportAnsi(const EditorState& state) {
         return false;
     }
     const QString name = environment_->chooseExportFile(
-        window_, "Export ANSI Art", "ANSI art (*.ans)", "ans", proposedExportName("ans"));
+        window_, tr("Export ANSI Art"), tr("ANSI art (*.ans)"), "ans", proposedExportName("ans"));
     if (name.isEmpty()) {
         return false;
     }
@@ -70,8 +71,9 @@ bool FileCommands::exportAnsi(const EditorState& state) {
 }
 
 bool FileCommands::exportWebPage(const EditorState& state) {
-    const QString name = environment_->chooseExportFile(
-        window_, "Export Web Page", "Web pages (*.html *.htm)", "html", proposedExportName("html"));
+    const QString name = environment_->chooseExportFile(window_, tr("Export Web Page"),
+                                                        tr("Web pages (*.html *.htm)"), "html",
+                                                        proposedExportName("html"));
     if (name.isEmpty()) {
         return false;
     }

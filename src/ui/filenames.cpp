@@ -4,8 +4,8 @@
 #include "model/unicode.h"
 
 #include <cstddef>
-#include <string_view>
 #include <cstdint>
+#include <string_view>
 
 namespace quarnasc {
 namespace {

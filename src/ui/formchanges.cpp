@@ -41,7 +41,7 @@ void Tform1::followDocument() {
         statusBar()->showMessage(QString::fromStdString(notice));
     });
     document_.onRefusal([this](const std::string& reason) {
-        QMessageBox::warning(this, "Not Enough Memory", QString::fromStdString(reason));
+        QMessageBox::warning(this, tr("Not Enough Memory"), QString::fromStdString(reason));
     });
 }
 

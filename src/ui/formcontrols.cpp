@@ -2,9 +2,9 @@
 // menu bar comes from its table (mainmenu.cpp).
 #include "tools/registry.h"
 #include "ui/formdesign.h"
+#include "ui/mainwindow.h"
 #include "ui/numberfield.h"
 #include "ui/recentfiles.h"
-#include "ui/mainwindow.h"
 #include "ui/toolcontrols.h"
 #include "ui/windowselection.h"
 
@@ -35,19 +35,19 @@ void Tform1::buildControls() {
 
     // Wide enough for four digits: the width goes up to 1000.
     maxedit = place(new QLineEdit("80", client), "maxedit", {344, 20, 33, 23});
-    maxedit->setToolTip("Maximum Width of Drawing");
-    maxedit->setAccessibleName("Maximum width of the drawing");
+    maxedit->setToolTip(tr("Maximum Width of Drawing"));
+    maxedit->setAccessibleName(tr("Maximum width of the drawing"));
     maxedit->setValidator(new QIntValidator(1, MaxWidth, maxedit));
     auto* SpinButton1 = place(new SpinButton(client), "SpinButton1", {377, 20, 15, 21});
     connect(SpinButton1, &SpinButton::downClicked, this, &Tform1::SpinButton1DownClick);
     connect(SpinButton1, &SpinButton::upClicked, this, &Tform1::SpinButton1UpClick);
-    place(new QLabel("Max Width", client), "Label6", {392, 24, 64, 15});
+    place(new QLabel(tr("Max Width"), client), "Label6", {392, 24, 64, 15});
 
     characters_ = new CharacterLists(*this, client);
 
     // Its size is the design's: FormResize keeps its distances to the client's edges.
     pscrollbox = place(new QScrollArea(client), "pscrollbox", {0, 44, 540, 329});
-    pscrollbox->setToolTip("Click to position.  Right Click to Select Text for Copy/paste");
+    pscrollbox->setToolTip(tr("Click to position.  Right Click to Select Text for Copy/paste"));
     pscrollbox->setFocusPolicy(Qt::NoFocus);
     auto* content = new QWidget;
     content->setObjectName("pscrollboxContent");
@@ -57,14 +57,14 @@ void Tform1::buildControls() {
     content->setPalette(white);
     pbox = place(new PaintBox(content), "pbox",
                  {PboxLeft, PboxTop, DesignSurfaceWidth, DesignSurfaceHeight});
-    pbox->setAccessibleName("Drawing");
-    pbox->setAccessibleDescription("The drawing's cells: type to write at the cursor, arrows "
-                                   "move it; the mouse paints with the chosen tool");
+    pbox->setAccessibleName(tr("Drawing"));
+    pbox->setAccessibleDescription(tr("The drawing's cells: type to write at the cursor, arrows "
+                                      "move it; the mouse paints with the chosen tool"));
     new NumberFieldKeys(
         maxedit, pbox, [this] { maxeditDone(); }, [this] { showWidth(); });
     auto* cutbox = place(new Shape(content), "cutbox", {64, 40, 25, 17});
     cutbox->setSelectionLook(true);
-    cutbox->setToolTip("Click to remove this box");
+    cutbox->setToolTip(tr("Click to remove this box"));
     cutbox->hide();
     connect(cutbox, &Shape::mousePressed, this, &Tform1::cutboxMouseDown);
     selection_ = std::make_unique<WindowSelection>(*this, cutbox);

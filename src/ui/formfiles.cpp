@@ -36,7 +36,7 @@ void Tform1::newclick() {
     }
     selection_->hide();
     apply(
-        "New", [this] { return newDrawing(state_); }, false, false);
+        tr("New"), [this] { return newDrawing(state_); }, false, false);
     resetState();
     files_.startNewDrawing();
     document_.startHistory(true);
@@ -68,7 +68,7 @@ void Tform1::openThrough(
     const std::function<FileCommands::OpenResult(EditorState&, Change&)>& run) {
     auto result = FileCommands::OpenResult::Cancelled;
     apply(
-        "Open",
+        tr("Open"),
         [&] {
             Change change;
             result = run(state_, change);

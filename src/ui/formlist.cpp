@@ -34,7 +34,7 @@ void Tform1::chooseCharacter(char32_t character) {
     state_.brushChar = character;
     tools_->showBrushCharacter(state_.brushChar);
     showTool();
-    apply("Character", [&] { return editor_->keypressed(character); });
+    apply(tr("Character"), [&] { return editor_->keypressed(character); });
     characters_->remember(character);
 }
 
@@ -52,7 +52,7 @@ bool Tform1::favouriteKey(const QKeyEvent& event) {
         // Shift+F10 is the context menu's key.
         characters_->favourites()[static_cast<std::size_t>(key)] = state_.brushChar;
         statusBar()->showMessage(
-            QString("F%1 now types %2").arg(key + 1).arg(characterTip(state_.brushChar)), 4000);
+            tr("F%1 now types %2").arg(key + 1).arg(characterTip(state_.brushChar)), 4000);
         return true;
     }
     return false;

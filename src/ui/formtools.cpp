@@ -5,9 +5,9 @@
 // the status bar.
 #include "edit/editor.h"
 #include "tools/registry.h"
+#include "ui/colors.h"
 #include "ui/colourbar.h"
 #include "ui/drawingview.h"
-#include "ui/colors.h"
 #include "ui/mainwindow.h"
 #include "ui/windowselection.h"
 
@@ -71,11 +71,11 @@ void Tform1::showTool() {
     const char32_t ch = state_.brushChar;
     QString text = tools_->action(tool)->toolTip();
     if (tool == Tool::Brush && state_.toolOptions.stamp) {
-        text += QString(" [a %1 x %2 stamp; Escape: the plain brush]")
+        text += tr(" [a %1 x %2 stamp; Escape: the plain brush]")
                     .arg(state_.toolOptions.stamp->width)
                     .arg(state_.toolOptions.stamp->height);
     } else if (toolEntry(tool).showsInk) {
-        text += QString(" [%1 %2 on %3]")
+        text += tr(" [%1 %2 on %3]")
                     .arg(QString::fromUcs4(&ch, 1), colourName(state_.fgIndex),
                          colourName(state_.bgIndex));
     }

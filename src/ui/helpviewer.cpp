@@ -32,21 +32,21 @@ QList<HelpTopic> parseHelpFile(const QString& text) {
 HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent) {
     setObjectName("HelpViewer");
     setWindowFlag(Qt::Window);
-    setWindowTitle("QuarnAsc Help");
+    setWindowTitle(tr("QuarnAsc Help"));
     resize(560, 480);
     back_ = new QToolButton(this);
     back_->setObjectName("HelpBack");
-    back_->setText("< Back");
-    back_->setToolTip("The topic before (Alt+Left)");
+    back_->setText(tr("< Back"));
+    back_->setToolTip(tr("The topic before (Alt+Left)"));
     back_->setShortcut(QKeySequence(QKeySequence::Back));
     forward_ = new QToolButton(this);
     forward_->setObjectName("HelpForward");
-    forward_->setText("Forward >");
-    forward_->setToolTip("The topic after (Alt+Right)");
+    forward_->setText(tr("Forward >"));
+    forward_->setToolTip(tr("The topic after (Alt+Right)"));
     forward_->setShortcut(QKeySequence(QKeySequence::Forward));
     find_ = new QLineEdit(this);
     find_->setObjectName("HelpFind");
-    find_->setPlaceholderText("Find (Ctrl+F)");
+    find_->setPlaceholderText(tr("Find (Ctrl+F)"));
     find_->setClearButtonEnabled(true);
     text_ = new QTextBrowser(this);
     text_->setObjectName("HelpText");
@@ -98,7 +98,7 @@ void HelpViewer::showTopic(const QString& helpFile, int topic) {
     QFile file(helpFile);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         text_->setPlainText(
-            QString("The help file %1 could not be opened: %2").arg(helpFile, file.errorString()));
+            tr("The help file %1 could not be opened: %2").arg(helpFile, file.errorString()));
     } else {
         topics_ = parseHelpFile(QString::fromUtf8(file.readAll()));
         showCurrent(topic);
@@ -163,12 +163,12 @@ void HelpViewer::showCurrent(int topic) {
     for (const HelpTopic& entry : topics_) {
         if (entry.number == topic) {
             text_->setMarkdown("# " + entry.title + "\n\n" + entry.text);
-            setWindowTitle("QuarnAsc Help: " + entry.title);
+            setWindowTitle(tr("QuarnAsc Help: ") + entry.title);
             return;
         }
     }
-    setWindowTitle("QuarnAsc Help");
-    text_->setPlainText(QString("The help file %1 has no topic %2.").arg(helpFile_).arg(topic));
+    setWindowTitle(tr("QuarnAsc Help"));
+    text_->setPlainText(tr("The help file %1 has no topic %2.").arg(helpFile_).arg(topic));
 }
 
 } // namespace quarnasc

@@ -19,22 +19,22 @@ void HistoryCommands::show() {
     QAction* Redo1 = form_.menu_.action("Redo1");
     Undo1->setEnabled(history.canUndo());
     Undo1->setText(history.canUndo()
-                       ? QString("&Undo %1").arg(QString::fromStdString(history.undoText()))
-                       : QString("&Undo"));
+                       ? tr("&Undo %1").arg(QString::fromStdString(history.undoText()))
+                       : tr("&Undo"));
     Redo1->setEnabled(history.canRedo());
     Redo1->setText(history.canRedo()
-                       ? QString("&Redo %1").arg(QString::fromStdString(history.redoText()))
-                       : QString("&Redo"));
+                       ? tr("&Redo %1").arg(QString::fromStdString(history.redoText()))
+                       : tr("&Redo"));
     const int dropped = history.droppedSteps();
     Undo1->setToolTip(dropped == 0
                           ? QString()
-                          : QString("The oldest %1 steps were let go to keep the history within "
-                                    "%2 MiB (Edit > History Memory...)")
+                          : tr("The oldest %1 steps were let go to keep the history within "
+                               "%2 MiB (Edit > History Memory...)")
                                 .arg(dropped)
                                 .arg(history.budget() >> 20));
     if (dropped > droppedShown_) {
         form_.statusBar()->showMessage(
-            QString("The oldest steps can no longer be undone: the history keeps within %1 MiB")
+            tr("The oldest steps can no longer be undone: the history keeps within %1 MiB")
                 .arg(history.budget() >> 20),
             6000);
     }
@@ -59,9 +59,9 @@ void HistoryCommands::Redo1Click() {
 void HistoryCommands::HistoryMemory1Click() {
     bool accepted = false;
     const int mebibytes = QInputDialog::getInt(
-        &form_, "History Memory",
-        QString("The most memory the undo history keeps, in MiB (the last %1 steps are kept "
-                "whatever they hold):")
+        &form_, tr("History Memory"),
+        tr("The most memory the undo history keeps, in MiB (the last %1 steps are kept "
+           "whatever they hold):")
             .arg(HistoryKeptSteps),
         static_cast<int>(form_.document_.history().budget() >> 20), 16, 1 << 20, 64, &accepted);
     if (accepted) {

@@ -1,11 +1,15 @@
 // Edit > Undo, Redo and History Memory (the menu table runs them by these names).
 #pragma once
 
+#include <QCoreApplication>
+
 namespace quarnasc {
 
 class Tform1;
 
 class HistoryCommands {
+    Q_DECLARE_TR_FUNCTIONS(HistoryCommands)
+
   public:
     explicit HistoryCommands(Tform1& form);
 

@@ -50,9 +50,9 @@ bool IrcSender::mayStop() {
     }
     const IrcSession& session = connection_->session();
     const auto answer = QMessageBox::question(
-        window_, "Stop Sending?",
-        QString("The drawing is still going to %1 on %2: the server has confirmed %3 of %4 rows.\n\n"
-                "Stop sending and close?")
+        window_, tr("Stop Sending?"),
+        tr("The drawing is still going to %1 on %2: the server has confirmed %3 of %4 rows.\n\n"
+           "Stop sending and close?")
             .arg(QString::fromStdString(delivery_.channel), server_->host)
             .arg(session.rowsAccepted())
             .arg(session.rowCount()),
@@ -104,7 +104,7 @@ void IrcSender::start() {
     if (!progress_) {
         progress_ = new QProgressDialog(window_);
         progress_->setObjectName("SendProgress");
-        progress_->setWindowTitle("Send to IRC");
+        progress_->setWindowTitle(tr("Send to IRC"));
         progress_->setWindowModality(Qt::NonModal);
         // Drawing goes on while the rows go: the keys stay with the window.
         progress_->setAttribute(Qt::WA_ShowWithoutActivating);
@@ -118,10 +118,10 @@ void IrcSender::start() {
             }
         });
     }
-    progress_->setCancelButtonText("Cancel");
+    progress_->setCancelButtonText(tr("Cancel"));
     progress_->setRange(0, static_cast<int>(delivery_.rows.size()));
     progress_->setValue(static_cast<int>(delivery_.firstRow));
-    progress_->setLabelText(QString("Connecting to %1...").arg(server_->key()));
+    progress_->setLabelText(tr("Connecting to %1...").arg(server_->key()));
     progress_->show();
     connection_->start();
 }
@@ -136,8 +136,8 @@ void IrcSender::showProgress() {
         emit budgetKnown(*session.budget());
     }
     progress_->setValue(static_cast<int>(session.rowsSent()));
-    progress_->setLabelText(QString("Sending to %1 on %2: %3 of %4 rows sent, %5 confirmed; about "
-                                    "%6 s left")
+    progress_->setLabelText(tr("Sending to %1 on %2: %3 of %4 rows sent, %5 confirmed; about "
+                               "%6 s left")
                                 .arg(QString::fromStdString(delivery_.channel), server_->host)
                                 .arg(session.rowsSent())
                                 .arg(session.rowCount())
@@ -152,15 +152,15 @@ void IrcSender::finished() {
     }
     const IrcSession& session = connection_->session();
     const QString where =
-        QString("%1 on %2").arg(QString::fromStdString(delivery_.channel), server_->host);
+        tr("%1 on %2").arg(QString::fromStdString(delivery_.channel), server_->host);
     if (session.state() == IrcSession::State::Done) {
         delivery_.password.clear();
-        const QString sent = QString("Sent %1 rows to %2").arg(session.rowCount()).arg(where);
+        const QString sent = tr("Sent %1 rows to %2").arg(session.rowCount()).arg(where);
         // The box stays to say so, until closed: the status bar may be too narrow for it.
         if (progress_) {
             progress_->setValue(progress_->maximum());
-            progress_->setLabelText(sent + ": the server took every row.");
-            progress_->setCancelButtonText("Close");
+            progress_->setLabelText(sent + tr(": the server took every row."));
+            progress_->setCancelButtonText(tr("Close"));
         }
         emit told(sent);
         emit ended(true);
@@ -171,7 +171,7 @@ void IrcSender::finished() {
     }
     if (cancelled_) {
         delivery_.password.clear();
-        emit told(QString("Sending to %1 cancelled; %2")
+        emit told(tr("Sending to %1 cancelled; %2")
                       .arg(where, QString::fromStdString(session.rowsReport())));
         emit ended(false);
         return;
@@ -186,7 +186,7 @@ void IrcSender::finished() {
 
 bool IrcSender::offerAfterStop(const IrcSession& session) {
     QMessageBox box(window_);
-    box.setWindowTitle("Send to IRC");
+    box.setWindowTitle(tr("Send to IRC"));
     box.setIcon(QMessageBox::Warning);
     box.setObjectName("SendStopped");
     QPushButton* again = nullptr;
@@ -194,12 +194,12 @@ bool IrcSender::offerAfterStop(const IrcSession& session) {
     if (!fingerprint.isEmpty()) {
         box.setObjectName("CertificateBox");
         box.setText(
-            QString("The certificate of %1 does not verify:\n%2\n\nIts SHA-256 fingerprint "
-                    "is\n%3\n\nAccept it only if this is the server's own (its operators "
-                    "publish it). Accepted, this certificate alone is used for this "
-                    "server from now on.")
+            tr("The certificate of %1 does not verify:\n%2\n\nIts SHA-256 fingerprint "
+               "is\n%3\n\nAccept it only if this is the server's own (its operators "
+               "publish it). Accepted, this certificate alone is used for this "
+               "server from now on.")
                 .arg(server_->key(), connection_->certificateErrors().join("\n"), fingerprint));
-        again = box.addButton("&Accept and Send", QMessageBox::AcceptRole);
+        again = box.addButton(tr("&Accept and Send"), QMessageBox::AcceptRole);
         box.addButton(QMessageBox::Cancel);
         box.exec();
         if (box.clickedButton() != again) {
@@ -210,13 +210,13 @@ bool IrcSender::offerAfterStop(const IrcSession& session) {
         return true;
     }
     if (!session.rowsOverBudget().empty() && !delivery_.sendAnyway) {
-        box.setText(QString("%1 rows are longer than the %2 bytes %3 lets a message carry: rows "
-                            "%4.\n\nRows are never split; sent anyway, the server may cut their "
-                            "ends.")
+        box.setText(tr("%1 rows are longer than the %2 bytes %3 lets a message carry: rows "
+                       "%4.\n\nRows are never split; sent anyway, the server may cut their "
+                       "ends.")
                         .arg(session.rowsOverBudget().size())
                         .arg(session.budget().value_or(0))
                         .arg(server_->host, rowNumbers(session.rowsOverBudget())));
-        again = box.addButton("Send &Anyway", QMessageBox::AcceptRole);
+        again = box.addButton(tr("Send &Anyway"), QMessageBox::AcceptRole);
         box.addButton(QMessageBox::Cancel);
         box.exec();
         if (box.clickedButton() != again) {
@@ -225,7 +225,7 @@ bool IrcSender::offerAfterStop(const IrcSession& session) {
         delivery_.sendAnyway = true;
         return true;
     }
-    QString text = "Sending stopped: " +
+    QString text = tr("Sending stopped: ") +
                    QString::fromStdString(session.stop() ? session.stop()->describe() : "") +
                    ".\n\n" + sentenceCase(session.rowsReport()) + ".";
     if (!session.mayResume()) {
@@ -246,7 +246,7 @@ std::optional<std::size_t> IrcSender::chooseResumeRow(const QString& text,
                                                       const IrcSession& session) {
     QDialog box(window_);
     box.setObjectName("SendStopped");
-    box.setWindowTitle("Sending Stopped");
+    box.setWindowTitle(tr("Sending Stopped"));
     auto* icon = new QLabel(&box);
     const int side = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
     icon->setPixmap(box.style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(side, side));
@@ -258,11 +258,11 @@ std::optional<std::size_t> IrcSender::chooseResumeRow(const QString& text,
     row->setObjectName("ResumeRow");
     row->setRange(1, static_cast<int>(session.rowCount()));
     row->setValue(static_cast<int>(session.resumeRow()) + 1);
-    row->setAccessibleName("First row of the rest");
-    auto* rowLabel = new QLabel("Send the rest from &row:", &box);
+    row->setAccessibleName(tr("First row of the rest"));
+    auto* rowLabel = new QLabel(tr("Send the rest from &row:"), &box);
     rowLabel->setBuddy(row);
     auto* buttons = new QDialogButtonBox(&box);
-    auto* again = buttons->addButton("Send the &Rest", QDialogButtonBox::AcceptRole);
+    auto* again = buttons->addButton(tr("Send the &Rest"), QDialogButtonBox::AcceptRole);
     again->setObjectName("SendRest");
     buttons->addButton(QDialogButtonBox::Close);
     connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);

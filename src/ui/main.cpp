@@ -24,10 +24,12 @@ namespace {
 
 // The command line: --help, --version and the drawing to open.
 void describeOptions(QCommandLineParser& parser) {
-    parser.setApplicationDescription("Colour character art for IRC.");
+    parser.setApplicationDescription(
+        QCoreApplication::translate("Main", "Colour character art for IRC."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument("FILE", "A drawing to open.", "[FILE]");
+    parser.addPositionalArgument("FILE", QCoreApplication::translate("Main", "A drawing to open."),
+                                 "[FILE]");
 }
 
 // Whether the arguments ask only to be told something (--help, --version): answered without a
@@ -39,8 +41,8 @@ bool onlyAsksToBeTold(int argc, char** argv) {
         if (arg == "--") {
             return false;
         }
-        if (arg == "-h" || arg == "-?" || arg == "--help" || arg == "--help-all" ||
-            arg == "-v" || arg == "--version") {
+        if (arg == "-h" || arg == "-?" || arg == "--help" || arg == "--help-all" || arg == "-v" ||
+            arg == "--version") {
             return true;
         }
     }
@@ -110,18 +112,21 @@ int main(int argc, char** argv) {
         if (recovered) {
             break;
         }
-        QMessageBox ask(QMessageBox::Warning, "Recover Drawing",
-                        QString("QuarnAsc closed without saving %1. Autosave kept a copy of it "
-                                "from %2.")
+        QMessageBox ask(QMessageBox::Warning,
+                        QCoreApplication::translate("Main", "Recover Drawing"),
+                        QCoreApplication::translate("Main", "QuarnAsc closed without saving %1. "
+                                                            "Autosave kept a copy of it from %2.")
                             .arg(copy.drawingFile.isEmpty()
-                                     ? QString("a new drawing")
+                                     ? QCoreApplication::translate("Main", "a new drawing")
                                      : QFileInfo(copy.drawingFile).fileName())
                             .arg(QLocale().toString(copy.written, QLocale::ShortFormat)),
                         QMessageBox::NoButton, &form1);
         ask.setObjectName("RecoverBox");
-        QPushButton* recover = ask.addButton("&Recover", QMessageBox::AcceptRole);
-        QPushButton* discard = ask.addButton("&Discard", QMessageBox::DestructiveRole);
-        ask.addButton("&Later", QMessageBox::RejectRole);
+        QPushButton* recover =
+            ask.addButton(QCoreApplication::translate("Main", "&Recover"), QMessageBox::AcceptRole);
+        QPushButton* discard = ask.addButton(QCoreApplication::translate("Main", "&Discard"),
+                                             QMessageBox::DestructiveRole);
+        ask.addButton(QCoreApplication::translate("Main", "&Later"), QMessageBox::RejectRole);
         ask.setDefaultButton(recover);
         ask.exec();
         if (ask.clickedButton() == recover &&

@@ -52,10 +52,7 @@
 #include <algorithm>
 
 namespace quarnasc {
-namespace {
-
-
-} // namespace
+namespace {} // namespace
 
 Tform1::Tform1(QWidget* parent)
     : QMainWindow(parent), files_(this), commands_(std::make_unique<WindowCommands>(*this)) {
@@ -190,7 +187,8 @@ void Tform1::keypressed(char32_t key) {
         return;
     }
     apply(
-        "Typing", [&] { return editor_->keypressed(key); }, key != BackspaceKey && key != EnterKey);
+        tr("Typing"), [&] { return editor_->keypressed(key); },
+        key != BackspaceKey && key != EnterKey);
 }
 
 bool Tform1::keydown(int key) {
@@ -201,7 +199,7 @@ bool Tform1::keydown(int key) {
     }
     bool used = false;
     apply(
-        "Delete",
+        tr("Delete"),
         [&] {
             std::optional<Change> change = editor_->keydown(key);
             used = change.has_value();
@@ -228,7 +226,7 @@ bool Tform1::handleKey(const QKeyEvent& event) {
     if (event.modifiers() == Qt::ControlModifier &&
         (event.key() == Qt::Key_Home || event.key() == Qt::Key_End)) {
         document_.breakTyping();
-        apply("Move", [&] {
+        apply(tr("Move"), [&] {
             return event.key() == Qt::Key_Home ? editor_->cursorToDrawingStart()
                                                : editor_->cursorToDrawingEnd();
         });
@@ -260,13 +258,13 @@ void Tform1::keyPressEvent(QKeyEvent* event) {
 
 void Tform1::SpinButton1DownClick() {
     apply(
-        "Width", [this] { return editor_->narrow(); }, false, false);
+        tr("Width"), [this] { return editor_->narrow(); }, false, false);
     showWidth();
 }
 
 void Tform1::SpinButton1UpClick() {
     apply(
-        "Width", [this] { return editor_->widen(); }, false, false);
+        tr("Width"), [this] { return editor_->widen(); }, false, false);
     showWidth();
 }
 
@@ -275,7 +273,7 @@ void Tform1::maxeditDone() {
     const int width = maxedit->text().toInt(&number);
     if (number && width != state_.maxWidth) {
         apply(
-            "Width", [this, width] { return editor_->setWidth(width); }, false, false);
+            tr("Width"), [this, width] { return editor_->setWidth(width); }, false, false);
     }
     showWidth();
 }
@@ -311,7 +309,7 @@ void Tform1::About1Click() {
 void Tform1::resetWidth() {
     selection_->hide();
     apply(
-        "Width",
+        tr("Width"),
         [this] { return editor_->setWidth(std::max(DefaultColumns, state_.Grid.columns())); },
         false, false);
     showWidth();

@@ -72,10 +72,10 @@ void RecentFiles::fill() {
         connect(item, &QAction::triggered, this, [this, name] { choose(name); });
     }
     if (names.isEmpty()) {
-        menu_.addAction("(none yet)")->setEnabled(false);
+        menu_.addAction(tr("(none yet)"))->setEnabled(false);
     }
     menu_.addSeparator();
-    QAction* clear = menu_.addAction("&Clear List");
+    QAction* clear = menu_.addAction(tr("&Clear List"));
     clear->setObjectName("ClearRecent1");
     clear->setEnabled(!names.isEmpty());
     connect(clear, &QAction::triggered, this, [] { keep({}); });
@@ -87,7 +87,7 @@ void RecentFiles::choose(const QString& name) {
         names.removeAll(name);
         keep(names);
         window_.statusBar()->showMessage(
-            QString("%1 is no longer there: taken off Open Recent").arg(name));
+            tr("%1 is no longer there: taken off Open Recent").arg(name));
         return;
     }
     window_.openFile(name);

@@ -2,6 +2,7 @@
 // (files/recent). A file that is no longer there is taken off the list when chosen, and said.
 #pragma once
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -13,6 +14,8 @@ namespace quarnasc {
 class Tform1;
 
 class RecentFiles : public QObject {
+    Q_DECLARE_TR_FUNCTIONS(RecentFiles)
+
   public:
     static constexpr int Most = 10;
 

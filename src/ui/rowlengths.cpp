@@ -18,7 +18,7 @@ QString rowNumbers(const std::vector<std::size_t>& rows) {
     }
     QString text = numbers.join(", ");
     if (rows.size() > Shown) {
-        text += QString(" and %1 more").arg(rows.size() - Shown);
+        text += RowMarks::tr(" and %1 more").arg(rows.size() - Shown);
     }
     return text;
 }

@@ -42,33 +42,33 @@ void SelectionCommands::Cut1Click() {
         return;
     }
     form_.Copy1Click();
-    run("Cut", [this](const CellRange& range) { return clearCells(form_.state(), range); });
+    run(tr("Cut"), [this](const CellRange& range) { return clearCells(form_.state(), range); });
 }
 
 void SelectionCommands::FlipHorizontal1Click() {
-    run("Flip Horizontal",
+    run(tr("Flip Horizontal"),
         [this](const CellRange& range) { return flipHorizontal(form_.state(), range); });
 }
 
 void SelectionCommands::FlipVertical1Click() {
-    run("Flip Vertical",
+    run(tr("Flip Vertical"),
         [this](const CellRange& range) { return flipVertical(form_.state(), range); });
 }
 
 void SelectionCommands::Rotate1801Click() {
-    run("Rotate 180\u00B0",
+    run(tr("Rotate 180\u00B0"),
         [this](const CellRange& range) { return rotateHalfTurn(form_.state(), range); });
 }
 
 void SelectionCommands::FillSelection1Click() {
-    run("Fill Selection", [this](const CellRange& range) {
+    run(tr("Fill Selection"), [this](const CellRange& range) {
         return fillCells(form_.state(), range, currentInk(form_.state()),
                          form_.tools().options().masks);
     });
 }
 
 void SelectionCommands::recolourSelection(std::uint8_t from, std::uint8_t to, ColourPart part) {
-    run("Recolour",
+    run(tr("Recolour"),
         [&](const CellRange& range) { return recolour(form_.state(), range, from, to, part); });
 }
 

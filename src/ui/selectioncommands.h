@@ -4,6 +4,7 @@
 #include "model/change.h"
 #include "tools/selection.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <cstdint>
@@ -14,6 +15,8 @@ namespace quarnasc {
 class Tform1;
 
 class SelectionCommands {
+    Q_DECLARE_TR_FUNCTIONS(SelectionCommands)
+
   public:
     explicit SelectionCommands(Tform1& form);
 

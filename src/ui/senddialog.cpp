@@ -20,10 +20,11 @@ struct PaceItem {
     const char* caption;
     const char* name;
 };
-constexpr PaceItem PaceItems[] = {{"Any network (4 lines, then one a second)", "any"},
-                                  {"Fast (4 lines, then two a second)", "fast"},
-                                  {"Own server (no delay)", "own"},
-                                  {"Custom delay", "custom"}};
+constexpr PaceItem PaceItems[] = {
+    {QT_TRANSLATE_NOOP("quarnasc::SendDialog", "Any network (4 lines, then one a second)"), "any"},
+    {QT_TRANSLATE_NOOP("quarnasc::SendDialog", "Fast (4 lines, then two a second)"), "fast"},
+    {QT_TRANSLATE_NOOP("quarnasc::SendDialog", "Own server (no delay)"), "own"},
+    {QT_TRANSLATE_NOOP("quarnasc::SendDialog", "Custom delay"), "custom"}};
 
 } // namespace
 
@@ -75,7 +76,7 @@ std::optional<std::size_t> SendSettings::estimatedBudget() const {
 
 SendDialog::SendDialog(QWidget* parent, const SendSettings& settings) : QDialog(parent) {
     setObjectName("SendBox");
-    setWindowTitle("Send to IRC");
+    setWindowTitle(tr("Send to IRC"));
     auto* form = new QFormLayout(this);
     const auto field = [&](QLineEdit* edit, const char* name, const QString& text) {
         edit->setObjectName(name);
@@ -88,7 +89,7 @@ SendDialog::SendDialog(QWidget* parent, const SendSettings& settings) : QDialog(
     port_->setObjectName("IrcPort");
     port_->setRange(1, 65535);
     port_->setValue(settings.port);
-    tls_ = new QCheckBox("&TLS (encrypted; the certificate is checked)", this);
+    tls_ = new QCheckBox(tr("&TLS (encrypted; the certificate is checked)"), this);
     tls_->setObjectName("IrcTls");
     tls_->setChecked(settings.tls);
     // The usual port follows TLS, unless the user chose another.
@@ -105,41 +106,41 @@ SendDialog::SendDialog(QWidget* parent, const SendSettings& settings) : QDialog(
     key_->setPlaceholderText("none");
     password_ = field(new QLineEdit(this), "IrcPassword", {});
     password_->setEchoMode(QLineEdit::Password);
-    password_->setPlaceholderText("none; never saved");
+    password_->setPlaceholderText(tr("none; never saved"));
     pace_ = new QComboBox(this);
     pace_->setObjectName("IrcPace");
     for (const PaceItem& item : PaceItems) {
-        pace_->addItem(item.caption, QString(item.name));
+        pace_->addItem(tr(item.caption), QString(item.name));
     }
     pace_->setCurrentIndex(std::max(0, pace_->findData(settings.pace)));
     delay_ = new QSpinBox(this);
     delay_->setObjectName("IrcDelay");
     delay_->setRange(0, 60000);
-    delay_->setSuffix(" ms");
+    delay_->setSuffix(tr(" ms"));
     delay_->setValue(settings.delayMs);
     hostLength_ = new QSpinBox(this);
     hostLength_->setObjectName("IrcHostLength");
     hostLength_->setRange(1, static_cast<int>(MaxHostLength));
     hostLength_->setValue(settings.hostLength);
-    hostLength_->setSuffix(" bytes");
-    hostLength_->setToolTip("How long the server shows your host (or its cloak): the row marks "
-                            "estimate the budget of a message with it before you connect");
+    hostLength_->setSuffix(tr(" bytes"));
+    hostLength_->setToolTip(tr("How long the server shows your host (or its cloak): the row marks "
+                               "estimate the budget of a message with it before you connect"));
     const auto customDelay = [this] { delay_->setEnabled(pace_->currentData() == "custom"); };
     connect(pace_, &QComboBox::currentIndexChanged, this, customDelay);
     customDelay();
 
-    form->addRow("&Server:", server_);
-    form->addRow("&Port:", port_);
+    form->addRow(tr("&Server:"), server_);
+    form->addRow(tr("&Port:"), port_);
     form->addRow("", tls_);
-    form->addRow("&Nick:", nick_);
-    form->addRow("&Channel:", channel_);
-    form->addRow("Channel &key:", key_);
-    form->addRow("Server pass&word:", password_);
-    form->addRow("P&ace:", pace_);
-    form->addRow("&Delay between lines:", delay_);
-    form->addRow("&Host length for the budget:", hostLength_);
+    form->addRow(tr("&Nick:"), nick_);
+    form->addRow(tr("&Channel:"), channel_);
+    form->addRow(tr("Channel &key:"), key_);
+    form->addRow(tr("Server pass&word:"), password_);
+    form->addRow(tr("P&ace:"), pace_);
+    form->addRow(tr("&Delay between lines:"), delay_);
+    form->addRow(tr("&Host length for the budget:"), hostLength_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText("Send");
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("Send"));
     buttons->button(QDialogButtonBox::Ok)->setObjectName("IrcSend");
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -177,7 +178,7 @@ void SendDialog::accept() {
     for (const auto& [kind, edit] : fields) {
         const QString text = kind == IrcField::Server ? edit->text().trimmed() : edit->text();
         if (auto refused = refusal(kind, text.toStdString())) {
-            QMessageBox::warning(this, "Send to IRC", QString::fromStdString(*refused));
+            QMessageBox::warning(this, tr("Send to IRC"), QString::fromStdString(*refused));
             edit->setFocus();
             edit->selectAll();
             return;

@@ -32,7 +32,7 @@ StatusLine::StatusLine(Tform1& window, QStatusBar& bar, const EditorState& state
     zoomLabel_ = new QLabel(&window);
     zoomLabel_->setObjectName("ZoomLabel");
     // Wide enough for every zoom, so that the status bar does not shift as it changes.
-    zoomLabel_->setMinimumWidth(zoomLabel_->fontMetrics().horizontalAdvance("Zoom 25%") + 4);
+    zoomLabel_->setMinimumWidth(zoomLabel_->fontMetrics().horizontalAdvance(tr("Zoom 25%")) + 4);
     toolLabel_ = new QLabel(&window);
     toolLabel_->setObjectName("ToolLabel");
     pointerLabel_ = new QLabel(&window);
@@ -43,8 +43,8 @@ StatusLine::StatusLine(Tform1& window, QStatusBar& bar, const EditorState& state
         label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         label->setMinimumWidth(0);
     }
-    toolLabel_->setToolTip("The tool and what a press on the drawing does");
-    pointerLabel_->setToolTip("The cell under the pointer");
+    toolLabel_->setToolTip(tr("The tool and what a press on the drawing does"));
+    pointerLabel_->setToolTip(tr("The cell under the pointer"));
     bar.addWidget(toolLabel_, 3);
     bar.addWidget(pointerLabel_, 2);
     pointerTimer_ = new QTimer(this);
@@ -54,7 +54,7 @@ StatusLine::StatusLine(Tform1& window, QStatusBar& bar, const EditorState& state
     rowBytesLabel_->setObjectName("RowBytesLabel");
     encodingLabel_ = new QLabel(&window);
     encodingLabel_->setObjectName("EncodingLabel");
-    encodingLabel_->setToolTip("The encoding that Save writes (File > Encoding)");
+    encodingLabel_->setToolTip(tr("The encoding that Save writes (File > Encoding)"));
     // The drawing's height beside what the status bar says of its rows: the toolbar has no room
     // left at the window's smallest width.
     auto* height = new QWidget(&window);
@@ -62,13 +62,13 @@ StatusLine::StatusLine(Tform1& window, QStatusBar& bar, const EditorState& state
     auto* heightLayout = new QHBoxLayout(height);
     heightLayout->setContentsMargins(0, 0, 0, 0);
     heightLayout->setSpacing(0);
-    auto* heightCaption = new QLabel("Rows ", height);
+    auto* heightCaption = new QLabel(tr("Rows "), height);
     heightCaption->setObjectName("HeightLabel");
     heightedit = new QLineEdit(QString::number(state_.rows()), height);
     heightedit->setObjectName("heightedit");
     heightedit->setFixedWidth(44);
-    heightedit->setToolTip("Rows of the Drawing");
-    heightedit->setAccessibleName("Rows of the drawing");
+    heightedit->setToolTip(tr("Rows of the Drawing"));
+    heightedit->setAccessibleName(tr("Rows of the drawing"));
     heightedit->setValidator(new QIntValidator(1, MaxCanvasRows, heightedit));
     new NumberFieldKeys(
         heightedit, window.surface(),
@@ -117,7 +117,8 @@ void StatusLine::follow(const Change& change) {
     bool touched = change.wholeDrawing || change.widthBefore != change.widthAfter ||
                    change.sizeBefore != change.sizeAfter;
     for (std::size_t k = 0; k < change.cells.size() && !touched; ++k) {
-        touched = change.cells[k].col == pointerCell_.col && change.cells[k].row == pointerCell_.row;
+        touched =
+            change.cells[k].col == pointerCell_.col && change.cells[k].row == pointerCell_.row;
     }
     if (touched) {
         writePointerLabel();
@@ -133,7 +134,7 @@ void StatusLine::writePointerLabel() {
     }
     const Cell& shown = state_.Grid(cell.col, cell.row);
     const QString code = QString::number(static_cast<uint>(shown.ch), 16).toUpper();
-    pointerLabel_->setText(QString("Col %1, Row %2: '%3' U+%4, %5 on %6")
+    pointerLabel_->setText(tr("Col %1, Row %2: '%3' U+%4, %5 on %6")
                                .arg(cell.col)
                                .arg(cell.row + 1)
                                .arg(QString::fromUcs4(&shown.ch, 1), code.rightJustified(4, '0'),

@@ -75,8 +75,7 @@ std::optional<CellRange> WindowToolHost::liftedFrom() const {
 }
 
 void WindowToolHost::lift(const CellRange& range, bool duplicate) {
-    paintPlaces(form_.document_.lift(range, duplicate,
-                                     form_.state_.toolOptions.transparentBlanks));
+    paintPlaces(form_.document_.lift(range, duplicate, form_.state_.toolOptions.transparentBlanks));
 }
 
 void WindowToolHost::moveLifted(int dx, int dy) {

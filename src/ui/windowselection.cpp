@@ -138,8 +138,9 @@ bool WindowSelection::key(const QKeyEvent& event) {
     }
     if ((key == Qt::Key_Delete || key == Qt::Key_Backspace) &&
         event.modifiers() == Qt::NoModifier && range()) {
-        form_.commands_->selection.run(
-            "Delete", [this](const CellRange& range) { return clearCells(form_.state_, range); });
+        form_.commands_->selection.run(tr("Delete"), [this](const CellRange& range) {
+            return clearCells(form_.state_, range);
+        });
         return true;
     }
     return false;

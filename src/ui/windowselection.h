@@ -5,6 +5,7 @@
 #include "clipboard/clipboard.h"
 #include "tools/selection.h"
 
+#include <QCoreApplication>
 #include <QPoint>
 
 #include <optional>
@@ -17,6 +18,8 @@ class Shape;
 class Tform1;
 
 class WindowSelection {
+    Q_DECLARE_TR_FUNCTIONS(WindowSelection)
+
   public:
     // box is the selection's box over the drawing.
     WindowSelection(Tform1& form, Shape* box);
