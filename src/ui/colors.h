@@ -16,7 +16,8 @@ inline QColor toQColor(Rgb color) {
 }
 
 // A colour's number and name, "4 red", or its number and RGB value for 16..98, "52 #ff0000";
-// "Default" for the client's own, "Default reversed" for its swap.
+// "Default" for the client's own, "Reversed Default" for its swap (not starting with D, so that
+// typing D in a list of colours finds Default).
 inline QString colourLabel(std::uint8_t index) {
     static constexpr std::array<const char*, BasicColorCount> Names = {
         QT_TRANSLATE_NOOP("Colour", "white"),  QT_TRANSLATE_NOOP("Colour", "black"),
@@ -33,7 +34,7 @@ inline QString colourLabel(std::uint8_t index) {
     if (index < PaletteSize) {
         return QString("%1 %2").arg(index).arg(toQColor(PaletteColors[index]).name());
     }
-    return index == SwappedDefaultColor ? QCoreApplication::translate("Colour", "Default reversed")
+    return index == SwappedDefaultColor ? QCoreApplication::translate("Colour", "Reversed Default")
                                         : QCoreApplication::translate("Colour", "Default");
 }
 
