@@ -871,11 +871,16 @@ class TestWindowX11 : public QObject {
             type("kept");
             QTRY_VERIFY_WITH_TIMEOUT(!copies.entryList({"recovery-*.txt"}).isEmpty(), 10000);
         } // killed, as a crash would end it
+        const QStringList leftBehind = copies.entryList({"recovery-*.txt"});
         RunningEditor again({path}, dir.path());
         QTRY_VERIFY_WITH_TIMEOUT(windowShown("^Recover Drawing$"), 10000);
         keys({"Return"});
         QTRY_VERIFY_WITH_TIMEOUT(!windowShown("^Recover Drawing$"), 10000);
-        QVERIFY(copies.entryList({"recovery-*.txt"}).isEmpty());
+        // The copy recovered is gone (the editor now running may have made one of its own: the
+        // recovered drawing is not saved yet).
+        for (const QString& copy : leftBehind) {
+            QVERIFY2(!copies.exists(copy), qPrintable(copy));
+        }
         QTRY_VERIFY_WITH_TIMEOUT(windowShown("^kept.txt\\* - Quarn"), 10000);
         keys({"ctrl+s"});
         QTRY_COMPARE_WITH_TIMEOUT(contents(path), QByteArray("kept\r\n"), 10000);
