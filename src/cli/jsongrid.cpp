@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -29,13 +30,17 @@ constexpr std::array<FieldRule, 5> CellFields = {{
 }};
 
 void appendCellJson(std::string& out, const Cell& cell) {
-    out += '[';
-    out += std::to_string(cell.ch);
+    // "[1114111,100,100,1,1]" at most.
+    char text[32];
+    char* at = text;
+    *at++ = '[';
+    at = std::to_chars(at, text + sizeof text, static_cast<std::uint32_t>(cell.ch)).ptr;
     for (const std::uint8_t field : {cell.fg, cell.bg, cell.bold, cell.underline}) {
-        out += ',';
-        out += std::to_string(field);
+        *at++ = ',';
+        at = std::to_chars(at, text + sizeof text, field).ptr;
     }
-    out += ']';
+    *at++ = ']';
+    out.append(text, at);
 }
 
 // A JSON number that is a whole number from min to max; otherwise sets error to where (made only
@@ -388,14 +393,12 @@ class DrawingReader {
 
 } // namespace
 
-std::string gridToJson(const Grid& grid, TextEncoding encoding) {
+bool writeGridJson(const Grid& grid, TextEncoding encoding,
+                   const std::function<bool(std::string_view)>& write) {
     std::string out = "{\"width\":" + std::to_string(grid.columns()) +
                       ",\"height\":" + std::to_string(grid.rows()) + ",\"encoding\":\"";
     out += encodingName(encoding);
     out += "\",\"rows\":[\n";
-    // About a dozen bytes a cell.
-    out.reserve(static_cast<std::size_t>(grid.rows()) * static_cast<std::size_t>(grid.columns()) *
-                14);
     for (int row = 0; row < grid.rows(); ++row) {
         out += '[';
         for (int col = 1; col <= grid.columns(); ++col) {
@@ -405,8 +408,21 @@ std::string gridToJson(const Grid& grid, TextEncoding encoding) {
             }
         }
         out += row < grid.lastRow() ? "],\n" : "]\n";
+        if (!write(out)) {
+            return false;
+        }
+        out.clear();
     }
     out += "]}\n";
+    return write(out);
+}
+
+std::string gridToJson(const Grid& grid, TextEncoding encoding) {
+    std::string out;
+    writeGridJson(grid, encoding, [&out](std::string_view piece) {
+        out += piece;
+        return true;
+    });
     return out;
 }
 

@@ -7,6 +7,7 @@
 #include "model/cell.h"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,10 @@ namespace quarnasc {
 // Every row of the grid with every cell of it, the grid's width and height, the encoding of the
 // text read, one row to a line.
 std::string gridToJson(const Grid& grid, TextEncoding encoding);
+// The same handed to write a row at a time (the end of the document last); stops, returning
+// false, when write does.
+bool writeGridJson(const Grid& grid, TextEncoding encoding,
+                   const std::function<bool(std::string_view)>& write);
 
 // The most JSON text a drawing can take: the largest canvas with the longest cell on every row,
 // "[1114111, 100, 100, 1, 1], " (a space after every comma, as many writers put one). Text

@@ -54,18 +54,32 @@ std::string helperPath(const std::string& helper) {
     return dir + "/" + HELPER_FROM_BINDIR + "/" + helper;
 }
 
-int showDrawing(const std::string& path, std::string (*show)(const Grid&, const TextRead&)) {
+// Writes what show makes of the drawing of path, a piece at a time, to standard output.
+int showDrawing(const std::string& path,
+                bool (*show)(const Grid&, const TextRead&,
+                             const std::function<bool(std::string_view)>& write)) {
     TextRead read;
     const auto grid = readReporting(path, read);
-    return grid ? writeOut(show(*grid, read)) : ExitIoError;
+    if (!grid) {
+        return ExitIoError;
+    }
+    const bool written = show(*grid, read, [](std::string_view piece) {
+        return std::fwrite(piece.data(), 1, piece.size(), stdout) == piece.size();
+    });
+    if (!written || std::fflush(stdout) != 0) {
+        return fail(ExitIoError, std::string("standard output: ") + std::strerror(errno));
+    }
+    return ExitOk;
 }
 
-std::string dumpJson(const Grid& grid, const TextRead& read) {
-    return gridToJson(grid, read.encoding);
+bool dumpJson(const Grid& grid, const TextRead& read,
+              const std::function<bool(std::string_view)>& write) {
+    return writeGridJson(grid, read.encoding, write);
 }
 
-std::string terminalPreview(const Grid& grid, const TextRead&) {
-    return ansiPreview(grid);
+bool terminalPreview(const Grid& grid, const TextRead&,
+                     const std::function<bool(std::string_view)>& write) {
+    return write(ansiPreview(grid));
 }
 
 // Renders the drawing of path as the editor shows it into a PNG file at scale. The rendering

@@ -108,9 +108,12 @@ void EncodingDetectingReader::beginLine() {
 void EncodingDetectingReader::lineBytes(std::string_view bytes) {
     check_.feed(bytes);
     windows1252_->reader.lineBytes(bytes);
-    // Once the text is not UTF-8 that reading is of no more use.
+    // Once the text is not UTF-8 that reading is of no more use: its grid is let go.
     if (!check_.broken()) {
         utf8_->reader.lineBytes(bytes);
+    } else if (!utf8Released_) {
+        utf8_->grid = Grid(1, 1);
+        utf8Released_ = true;
     }
 }
 
@@ -155,6 +158,14 @@ Grid EncodingDetectingReader::drawing() const {
     const CanvasSize size = drawingSizeFor(this->size(), least_);
     Grid drawing(size.columns, size.rows);
     GridWriter(drawing, GridWriter::Record::Unrecorded).copyFrom(grid(), size.columns, size.rows);
+    return drawing;
+}
+
+Grid EncodingDetectingReader::takeDrawing() {
+    const CanvasSize size = drawingSizeFor(this->size(), least_);
+    Reading& reading = encoding() == TextEncoding::Utf8 ? *utf8_ : *windows1252_;
+    Grid drawing = std::move(reading.grid);
+    GridWriter(drawing, GridWriter::Record::Unrecorded).resize(size.columns, size.rows);
     return drawing;
 }
 

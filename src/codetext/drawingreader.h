@@ -101,6 +101,8 @@ class EncodingDetectingReader : private LineSink {
     CanvasSize size() const;
     // The drawing the text opens as: the grid cut to the size drawingSizeFor gives.
     Grid drawing() const;
+    // The same, the reading's own grid made that size instead of copied: the reader is spent.
+    Grid takeDrawing();
     const ReadReport& report() const;
 
   private:
@@ -112,6 +114,7 @@ class EncodingDetectingReader : private LineSink {
     bool endLine() override;
 
     CanvasSize least_;
+    bool utf8Released_ = false;
     std::unique_ptr<Reading> windows1252_;
     std::unique_ptr<Reading> utf8_;
     Utf8Check check_;

@@ -27,7 +27,7 @@ Change openDrawing(EditorState& state, ChunkSource& source, TextRead& read,
     read.encoding = reader.encoding();
     read.report = reader.report();
     // The reading was laid aside; the drawing takes it whole, and the record keeps both grids.
-    auto drawn = std::make_shared<const Grid>(reader.drawing());
+    auto drawn = std::make_shared<const Grid>(reader.takeDrawing());
     const int width = drawn->columns();
     Change change = replaceGrid(state, std::move(drawn), width, {StartColumn, StartRow});
     if (!read.error) {

@@ -89,6 +89,12 @@ class Grid {
     static std::shared_ptr<Cell[]> blankCells(std::size_t count) {
         return std::make_shared<Cell[]>(count);
     }
+    // Room for count cells, none written yet: cells are aggregates of bytes, which storage from
+    // operator new holds as it is; every cell within the size is written before it is read.
+    static std::shared_ptr<Cell[]> unwrittenCells(std::size_t count) {
+        return std::shared_ptr<Cell[]>(static_cast<Cell*>(::operator new(count * sizeof(Cell))),
+                                       [](Cell* cells) { ::operator delete(cells); });
+    }
     std::size_t size() const {
         return static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_);
     }

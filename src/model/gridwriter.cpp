@@ -2,6 +2,7 @@
 #include "model/gridwriter.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cstddef>
 #include <exception>
 #include <utility>
@@ -30,13 +31,25 @@ void Grid::resize(int columns, int rows) {
 }
 
 void Grid::reallocate(int columns, int rows, std::size_t capacity) {
-    std::shared_ptr<Cell[]> cells = blankCells(capacity);
-    const int keptColumns = std::min(columns, columns_);
+    // Each cell of the new size written once: the kept ones copied, the others blank. Room
+    // beyond the size is written when a resize takes it in.
+    std::shared_ptr<Cell[]> cells = unwrittenCells(capacity);
+    const auto width = static_cast<std::size_t>(columns);
+    const auto keptColumns = static_cast<std::size_t>(std::min(columns, columns_));
     const int keptRows = std::min(rows, rows_);
-    for (int row = 0; row < keptRows; ++row) {
-        std::copy_n(&cells_[index(1, row)], keptColumns,
-                    &cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns)]);
+    Cell* out = cells.get();
+    if (columns == columns_) {
+        // The rows lie as they did: one copy.
+        std::memcpy(out, cells_.get(), static_cast<std::size_t>(keptRows) * width * sizeof(Cell));
+    } else {
+        for (int row = 0; row < keptRows; ++row) {
+            Cell* line = out + static_cast<std::size_t>(row) * width;
+            std::copy_n(&cells_[index(1, row)], keptColumns, line);
+            std::fill(line + keptColumns, line + width, Cell{});
+        }
     }
+    std::fill(out + static_cast<std::size_t>(keptRows) * width,
+              out + static_cast<std::size_t>(rows) * width, Cell{});
     adopt(std::move(cells), columns, rows);
     capacity_ = capacity;
 }
