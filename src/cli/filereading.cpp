@@ -90,16 +90,12 @@ std::optional<Grid> readDrawingFile(const std::string& path, TextRead& read, std
         return std::nullopt;
     }
     EditorState state;
-    bool unwanted = false;
-    openDrawing(state, source, read, [&](CanvasSize size) {
-        unwanted = wanted && !wanted(size);
-        return !unwanted;
-    });
+    openDrawing(state, source, read, [&](CanvasSize size) { return !wanted || wanted(size); });
     if (read.error) {
         error = path + ": " + *read.error;
         return std::nullopt;
     }
-    if (unwanted) {
+    if (read.stopped) {
         return std::nullopt;
     }
     return state.Grid;

@@ -19,8 +19,13 @@ Change openDrawing(EditorState& state, ChunkSource& source, TextRead& read,
                    const std::function<bool(CanvasSize)>& goOn) {
     EncodingDetectingReader reader;
     read.error = readChunks(source, [&](std::string_view chunk) {
-        return reader.feed(chunk) && (!goOn || goOn(drawingSizeFor(reader.size())));
+        const bool more = reader.feed(chunk);
+        read.stopped = goOn && !goOn(drawingSizeFor(reader.size()));
+        return more && !read.stopped;
     });
+    if (read.stopped) {
+        return {};
+    }
     if (!read.error) {
         reader.finish();
     }

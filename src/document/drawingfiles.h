@@ -25,6 +25,8 @@ struct TextRead {
     ReadReport report;
     // Why reading failed; nothing when it did not.
     std::optional<std::string> error;
+    // Whether the reading was stopped before its end (see openDrawing's goOn).
+    bool stopped = false;
 };
 
 // Replaces the drawing with the one that source holds, sized to it (at least 80 x 51, within the
@@ -33,7 +35,7 @@ struct TextRead {
 // cursor and colours go to the start. When reading fails, read.error says why, the lines laid
 // so far stay, the cursor is at the start and the current colours are kept. goOn, when given, is
 // asked after each piece read with the size of the drawing so far; when it says no, reading
-// stops there as at the input's end.
+// stops there, the drawing stays as it was and read.stopped is set.
 Change openDrawing(EditorState& state, ChunkSource& source, TextRead& read,
                    const std::function<bool(CanvasSize)>& goOn = {});
 

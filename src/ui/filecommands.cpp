@@ -10,10 +10,12 @@
 #include "document/drawingfiles.h"
 #include "ui/filenames.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSaveFile>
 
@@ -277,7 +279,31 @@ FileCommands::OpenResult FileCommands::openNamed(const QString& name, EditorStat
     }
     DeviceSource source(*file);
     TextRead read;
-    change = openDrawing(state, source, read);
+    // A read that takes more than half a second shows how far it is, and Cancel stops it: the
+    // drawing stays as it was.
+    std::unique_ptr<QProgressDialog> progress;
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 size = file->size();
+    change = openDrawing(state, source, read, [&](CanvasSize) {
+        if (!progress && clock.elapsed() >= 500) {
+            progress = std::make_unique<QProgressDialog>(
+                tr("Opening %1...").arg(shownFileName(name)), tr("Cancel"), 0, 1000, window_);
+            progress->setObjectName("OpenProgress");
+            progress->setWindowTitle(tr("Open"));
+            progress->setWindowModality(Qt::WindowModal);
+            progress->setMinimumDuration(0);
+        }
+        if (!progress) {
+            return true;
+        }
+        // Modal, the dialog takes its events (Cancel among them) as its value is set.
+        progress->setValue(size > 0 ? static_cast<int>(file->pos() * 1000 / size) : 0);
+        return !progress->wasCanceled();
+    });
+    if (read.stopped) {
+        return OpenResult::Cancelled;
+    }
     readReport_ = read.report;
     encodingChoice_ = choiceAfterReading(read.encoding);
     if (read.error) {

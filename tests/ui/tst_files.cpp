@@ -26,6 +26,8 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QProgressDialog>
+#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -391,6 +393,39 @@ class TestFiles : public QObject {
         h.saveName.clear();
         h.trigger("SaveAs1");
         QCOMPARE(h.offered.last(), QString()); // the cancelled Open emptied the name
+    }
+
+    // A long read shows its progress, and Cancel stops it with the drawing as it was. The
+    // largest canvas, every cell coded, takes the reader well over the half second after which
+    // the dialog shows.
+    void aLongOpenShowsProgressAndCancelKeepsTheDrawing() {
+        Harness h;
+        sendKeys(&h.form, "ab");
+        h.openName = dir.filePath("largest.txt");
+        const QByteArray row = QByteArray("\x03" "4,2x").repeated(MaxCanvasColumns) + "\r\n";
+        QFile file(h.openName);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        for (int r = 0; r < MaxCanvasRows; ++r) {
+            QVERIFY(file.write(row) == row.size());
+        }
+        file.close();
+        bool shown = false;
+        QTimer cancel;
+        connect(&cancel, &QTimer::timeout, [&] {
+            auto* progress = h.form.findChild<QProgressDialog*>("OpenProgress");
+            if (progress != nullptr && progress->isVisible()) {
+                shown = true;
+                progress->cancel();
+            }
+        });
+        cancel.start(20);
+        h.trigger("open1");
+        cancel.stop();
+        QVERIFY(shown);
+        QCOMPARE(rowText(h.form, 0, 3), QString("ab "));
+        QCOMPARE(h.form.state().rows(), DefaultRows);
+        QVERIFY(!h.form.windowTitle().contains("largest.txt"));
+        QVERIFY(h.errors.isEmpty());
     }
 
     void saveFailures_data() {
