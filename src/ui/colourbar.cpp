@@ -127,7 +127,7 @@ ColourBar::ColourBar(Tform1& window, QWidget* client) {
         swatch->setGeometry(SwatchLeft + k * SwatchWidth, SwatchTop, SwatchWidth, SwatchHeight);
         // Its colour's number (as IRC text writes it) and name, then what a click does.
         swatch->setToolTip(colourLabel(static_cast<std::uint8_t>(k)) +
-                           tr(": Click for Forground, Right Click for Background"));
+                           tr(": Click for Foreground, Right Click for Background"));
         swatch->setAccessibleName(colourLabel(static_cast<std::uint8_t>(k)));
         swatch->setAccessibleDescription(tr(SwatchKeysHint));
         QObject::connect(swatch, &Shape::mousePressed, &window, &Tform1::choosecolor);
@@ -140,7 +140,7 @@ ColourBar::ColourBar(Tform1& window, QWidget* client) {
     ShapeDefault->setGeometry(SwatchLeft + SwatchCount * SwatchWidth, SwatchTop, SwatchWidth,
                               SwatchHeight);
     ShapeDefault->setToolTip(tr("Default (99): the IRC client's own colours, which depend on its "
-                                "theme. Click for Forground, Right Click for Background"));
+                                "theme. Click for Foreground, Right Click for Background"));
     ShapeDefault->setFont(windowFont());
     ShapeDefault->setAccessibleName(tr("Default (99)"));
     ShapeDefault->setAccessibleDescription(tr(SwatchKeysHint));

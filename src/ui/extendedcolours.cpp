@@ -31,7 +31,7 @@ ExtendedColours::ExtendedColours(QWidget* parent) : QFrame(parent, Qt::Popup) {
         swatch->setGeometry(Margin + (index % Columns) * SwatchWidth, Margin + row * SwatchHeight,
                             SwatchWidth, SwatchHeight);
         swatch->setToolTip(colourLabel(colour) +
-                           tr(": Click for Forground, Right Click for Background"));
+                           tr(": Click for Foreground, Right Click for Background"));
         connect(swatch, &quarnasc::Shape::mousePressed, this,
                 [this, colour](Qt::MouseButton button) {
                     if (button != Qt::LeftButton && button != Qt::RightButton) {
