@@ -90,7 +90,7 @@ std::optional<Grid> readDrawingFile(const std::string& path, TextRead& read, std
         return std::nullopt;
     }
     EditorState state;
-    openDrawing(state, source, read, [&](CanvasSize size) { return !wanted || wanted(size); });
+    openDrawing(state, source, read, wanted);
     if (read.error) {
         error = path + ": " + *read.error;
         return std::nullopt;

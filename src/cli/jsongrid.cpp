@@ -63,7 +63,9 @@ std::optional<int> boundedInteger(const JsonScalar& value, int min, int max, con
     return std::nullopt;
 }
 
-std::string topLevel() { return "top level"; }
+std::string topLevel() {
+    return "top level";
+}
 
 // "rows[2][5] (row 2, column 6)", or with a field index "rows[2][5][1] (row 2, column 6)".
 // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + std::string.
@@ -86,7 +88,8 @@ std::string cellPlace(std::size_t row, std::size_t cell, std::optional<std::size
     return place;
 }
 
-constexpr const char* NotACell = ": a cell must be an array of 5 integers [ch,fg,bg,bold,underline]";
+constexpr const char* NotACell =
+    ": a cell must be an array of 5 integers [ch,fg,bg,bold,underline]";
 
 // Reads the document in the order it is written and keeps only the cells: memory is the
 // drawing's own, whatever the text holds, and the first value that does not fit the shape stops

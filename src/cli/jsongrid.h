@@ -26,7 +26,8 @@ bool writeGridJson(const Grid& grid, TextEncoding encoding,
 // "[1114111, 100, 100, 1, 1], " (a space after every comma, as many writers put one). Text
 // beyond it is refused before it is read.
 inline constexpr std::size_t MaxDrawingJsonBytes =
-    static_cast<std::size_t>(MaxCanvasRows) * (static_cast<std::size_t>(MaxCanvasColumns) * 27 + 8) +
+    static_cast<std::size_t>(MaxCanvasRows) *
+        (static_cast<std::size_t>(MaxCanvasColumns) * 27 + 8) +
     4096;
 
 struct JsonDrawing {

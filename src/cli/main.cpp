@@ -421,8 +421,7 @@ int run(const std::vector<std::string>& given) {
                     return usageError(*refused);
                 }
             } else if (args[i] == "--host-length") {
-                const auto value =
-                    optionNumber(args, i, 1, static_cast<long long>(MaxHostLength));
+                const auto value = optionNumber(args, i, 1, static_cast<long long>(MaxHostLength));
                 if (!value) {
                     return usageError("--host-length must be a whole number from 1 to 253");
                 }

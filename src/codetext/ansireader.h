@@ -37,7 +37,7 @@ enum class AnsiCharacters { Cp437, Latin1, Utf8 };
 
 struct AnsiDrawing {
     Grid grid{1, 1}; // the art's cells, as wide as width and as tall as the art
-    int width = 80; // the drawing's width: SAUCE's, the option's or 80
+    int width = 80;  // the drawing's width: SAUCE's, the option's or 80
     SauceRecord sauce;
     AnsiCharacters characters = AnsiCharacters::Cp437;
     AnsiReport report;

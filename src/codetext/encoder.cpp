@@ -153,8 +153,7 @@ std::optional<std::string> encoderow(const Grid& grid, int maxWidth, int row, in
                       : cell.bg == DefaultColor
                           ? DefaultColor
                           : nextShownForeground(grid, row, col, last,
-                                                paintedForeground(remembered.fg, options),
-                                                options);
+                                                paintedForeground(remembered.fg, options), options);
         }
         // The codes of the first tail cell are still written, its character is not; text for
         // IRC, which is not read back, ends with the last character that shows.
@@ -215,7 +214,8 @@ bool writeDrawingLines(const Grid& grid, int maxWidth,
             continue;
         }
         for (int blankRow = row - blankRowsAbove; blankRow < row; ++blankRow) {
-            std::string line = encoderow(grid, maxWidth, blankRow, 1, maxWidth, options).value_or("");
+            std::string line =
+                encoderow(grid, maxWidth, blankRow, 1, maxWidth, options).value_or("");
             if (options.forIrc) {
                 line = lineForClients(line);
             }

@@ -2,8 +2,8 @@
 #include "model/gridwriter.h"
 
 #include <algorithm>
-#include <cstring>
 #include <cstddef>
+#include <cstring>
 #include <exception>
 #include <utility>
 

@@ -53,7 +53,8 @@ QString askForFile(QWidget* parent, const char* name, const QString& remembered,
     }
     dialog.setFileMode(QFileDialog::AnyFile);
     // "*" is every file, with an extension or without.
-    dialog.setNameFilters({FileCommands::tr("Text files (*.txt)"), FileCommands::tr("All files (*)")});
+    dialog.setNameFilters(
+        {FileCommands::tr("Text files (*.txt)"), FileCommands::tr("All files (*)")});
     if (save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix("txt");
@@ -114,7 +115,8 @@ QString DesktopFiles::chooseSaveFile(QWidget* parent, const QString& remembered)
 }
 
 QString DesktopFiles::chooseIrcFile(QWidget* parent, const QString& proposed) {
-    return askForFile(parent, "SaveForIrcDialog1", proposed, true, FileCommands::tr("Save for IRC"));
+    return askForFile(parent, "SaveForIrcDialog1", proposed, true,
+                      FileCommands::tr("Save for IRC"));
 }
 
 void DesktopFiles::showError(QWidget* parent, const QString& message) {
@@ -128,7 +130,8 @@ void DesktopFiles::showWarning(QWidget* parent, const QString& message) {
 }
 
 FileEnvironment::Answer DesktopFiles::askToSaveChanges(QWidget* parent, const QString& name) {
-    QMessageBox box(QMessageBox::Warning, "QuarnAsc", FileCommands::tr("Save changes to %1?").arg(name),
+    QMessageBox box(QMessageBox::Warning, "QuarnAsc",
+                    FileCommands::tr("Save changes to %1?").arg(name),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
     box.setObjectName("SaveChangesBox");
     box.setDefaultButton(QMessageBox::Save);
@@ -148,7 +151,8 @@ QString DesktopFiles::chooseAnsiFile(QWidget* parent) {
     dialog.setObjectName("ImportDialog1");
     dialog.setWindowTitle(FileCommands::tr("Import ANSI"));
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({FileCommands::tr("ANSI art (*.ans *.ANS)"), FileCommands::tr("All files (*)")});
+    dialog.setNameFilters(
+        {FileCommands::tr("ANSI art (*.ans *.ANS)"), FileCommands::tr("All files (*)")});
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }

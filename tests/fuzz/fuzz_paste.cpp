@@ -38,8 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     state.curRow = data[2] % DefaultRows;
     // Rows down to the paste's last line, or half as many below the cursor now and then so that
     // the bottom edge cuts it; a few columns beyond the width.
-    auto below = static_cast<int>(std::min<std::ptrdiff_t>(
-        std::count(text.begin(), text.end(), '\n'), DefaultRows));
+    auto below = static_cast<int>(
+        std::min<std::ptrdiff_t>(std::count(text.begin(), text.end(), '\n'), DefaultRows));
     if ((data[2] & 0x80) != 0) {
         below /= 2;
     }
@@ -94,10 +94,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     for (std::size_t i = 0; i < copied.size(); ++i) {
         const auto b = static_cast<std::uint8_t>(copied[i]);
-        check(b >= 0x20 ? b != 0x7F
-                        : b == BoldCode || b == ColourCode || b == UnderlineCode ||
-                              b == ResetCode || b == ReverseCode || b == CarriageReturn ||
-                              b == LineFeed);
+        check(b >= 0x20
+                  ? b != 0x7F
+                  : b == BoldCode || b == ColourCode || b == UnderlineCode || b == ResetCode ||
+                        b == ReverseCode || b == CarriageReturn || b == LineFeed);
         // Pasted text is UTF-8, where a C1 control is a control: none comes back out.
         check(!(b == 0xC2 && i + 1 < copied.size() &&
                 static_cast<std::uint8_t>(copied[i + 1]) <= 0x9F));

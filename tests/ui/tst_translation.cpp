@@ -20,7 +20,8 @@ class TestTranslation : public QObject {
         QVERIFY(!installTranslations(*QCoreApplication::instance(), QLocale(QLocale::German),
                                      {TEST_TRANSLATIONS}));
         QVERIFY(installTranslations(*QCoreApplication::instance(),
-                                    QLocale(QLocale::French, QLocale::Canada), {TEST_TRANSLATIONS}));
+                                    QLocale(QLocale::French, QLocale::Canada),
+                                    {TEST_TRANSLATIONS}));
         Tform1 form;
         QCOMPARE(form.findChild<QMenu*>("File1")->title(), QString("&Fichier"));
         QCOMPARE(form.findChild<QAction*>("BrushTool1")->text(), QString("&Pinceau"));
@@ -33,9 +34,12 @@ class TestTranslation : public QObject {
     void theTemplateListsTheWindowsStrings_data() {
         QTest::addColumn<QString>("context");
         QTest::addColumn<QString>("source");
-        QTest::newRow("a menu") << "MainMenu" << "Save for &amp;IRC...";
-        QTest::newRow("a tool's tip") << "Tool" << "drag an ellipse; Shift makes a circle";
-        QTest::newRow("a dialog's title") << "quarnasc::RecolourDialog" << "Recolour Selection";
+        QTest::newRow("a menu") << "MainMenu"
+                                << "Save for &amp;IRC...";
+        QTest::newRow("a tool's tip") << "Tool"
+                                      << "drag an ellipse; Shift makes a circle";
+        QTest::newRow("a dialog's title") << "quarnasc::RecolourDialog"
+                                          << "Recolour Selection";
     }
     void theTemplateListsTheWindowsStrings() {
         QFETCH(QString, context);
