@@ -61,6 +61,8 @@ std::string copyCells(const EditorState& state, const CellRange& cells) {
         text += lineForClients(*line);
         text += static_cast<char>(LineFeed);
     }
+    // Paste takes a byte-order mark at the start of the text for no character, as Open does.
+    keepLeadingByteOrderMark(text);
     return text;
 }
 

@@ -9,9 +9,6 @@
 namespace quarnasc {
 namespace {
 
-// The UTF-8 bytes of U+FEFF, which at the start of a file are its byte-order mark.
-constexpr std::string_view ByteOrderMarkUtf8 = "\xEF\xBB\xBF";
-
 // No colour has this number; a "colour before" set to it forces a code.
 constexpr std::uint8_t ColorCountSentinel = 0xFF;
 
@@ -229,11 +226,9 @@ bool writeDrawingLines(const Grid& grid, int maxWidth,
             line = lineForClients(*line);
         }
         *line += lineEnd;
-        if (row == 0 && options.encoding == TextEncoding::Utf8 &&
-            line->starts_with(ByteOrderMarkUtf8)) {
-            // Open takes a byte-order mark at the start of a file for no character: the file
-            // starts with one, so that the U+FEFF of the first cell reads back.
-            line->insert(0, ByteOrderMarkUtf8);
+        if (row == 0 && options.encoding == TextEncoding::Utf8) {
+            // Open takes a byte-order mark at the start of a file for no character.
+            keepLeadingByteOrderMark(*line);
         }
         if (!write(*line)) {
             return false;

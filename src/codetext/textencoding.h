@@ -16,6 +16,18 @@ enum class TextEncoding { Windows1252, Utf8 };
 enum class EncodingChoice { Automatic, Windows1252, Utf8 };
 
 // "windows-1252" or "utf-8", as files and the converter name them.
+// The UTF-8 bytes of U+FEFF, which at the start of a file or of pasted text are its byte-order
+// mark and no character.
+inline constexpr std::string_view ByteOrderMarkUtf8 = "\xEF\xBB\xBF";
+
+// UTF-8 text as it must be written where its start would be read as a byte-order mark: when it
+// starts with U+FEFF (a first cell holding it), one more goes in front, for the reader to drop.
+inline void keepLeadingByteOrderMark(std::string& text) {
+    if (text.starts_with(ByteOrderMarkUtf8)) {
+        text.insert(0, ByteOrderMarkUtf8);
+    }
+}
+
 std::string_view encodingName(TextEncoding encoding);
 std::optional<TextEncoding> encodingNamed(std::string_view name);
 

@@ -117,6 +117,11 @@ class TestClipboard : public QObject {
             << QRect(0, 30, 32, 15) << "41 03 35 20 03 0A";
         QTest::newRow("below the grid: rows end at row 50")
             << ab << PlacedCells{} << QRect(0, 30, 16, 10000) << "41 42 0A";
+        // Regression (found by fuzzing): Paste drops a byte-order mark at the start of the text,
+        // so a first cell holding U+FEFF was lost and its row moved left.
+        QTest::newRow("a first U+FEFF gets a byte-order mark in front, for Paste to drop")
+            << PlacedCells{{1, ink(U'\uFEFF')}, {2, ink('A')}} << PlacedCells{}
+            << QRect(0, 30, 16, 15) << "EF BB BF EF BB BF 41 0A";
     }
 
     void copyText() {
@@ -324,6 +329,12 @@ class TestClipboard : public QObject {
             QCOMPARE(g.state.Grid(col, 22), f.state.Grid(col, 12));
         }
         QCOMPARE(g.state.Grid(7, 20).ch, ' ');
+        // The same with U+FEFF first: it pastes back where it was.
+        place(f.state.Grid, 1, 10, ink(U'\uFEFF'));
+        Fixture h;
+        quarnasc::pastedata(h.state, quarnasc::copyText(f.state, box(0, 150, 32, 15)));
+        QCOMPARE(h.state.Grid(1, 0), f.state.Grid(1, 10));
+        QCOMPARE(h.state.Grid(2, 0), f.state.Grid(2, 10));
     }
 };
 
