@@ -1,6 +1,7 @@
 // Reads any bytes as ANSI art and checks what every imported drawing must satisfy: within the
-// canvas limits, no control character in a cell, colours of the palette, and IRC text that
-// opens back to the same cells.
+// canvas limits, no control character in a cell, colours of the palette (the 256-colour table and
+// 24-bit colours become the nearest of IRC's 99; never Default), and IRC text that opens back to
+// the same cells.
 #include "codetext/ansireader.h"
 #include "codetext/drawingreader.h"
 #include "codetext/encoder.h"
@@ -28,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int row = 0; row < grid.rows(); ++row) {
         for (int col = 1; col <= grid.columns(); ++col) {
             const Cell& cell = grid(col, row);
-            check(cell.fg < BasicColorCount && cell.bg < BasicColorCount && cell.bold == 0 &&
+            check(cell.fg < PaletteSize && cell.bg < PaletteSize && cell.bold == 0 &&
                   cell.underline <= 1);
             check(!isControlCharacter(cell.ch) && isScalarValue(cell.ch));
         }
