@@ -7,6 +7,7 @@
 #include "cli/jsongrid.h"
 #include "cli/linelengths.h"
 #include "cli/printable.h"
+#include "cli/textcommand.h"
 #include "cli/usage.h"
 #include "codetext/ansireader.h"
 #include "codetext/ansiwriter.h"
@@ -369,6 +370,9 @@ int run(const std::vector<std::string>& given) {
     }
     if (command == "send") {
         return sendToIrc(args);
+    }
+    if (command == "text") {
+        return textCommand(args);
     }
     if (command == "ansi-out") {
         return ansiOutCommand(args);

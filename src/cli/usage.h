@@ -13,6 +13,8 @@ inline constexpr const char* Usage =
     "       html [--theme T] [--palette P] FILE OUT.html |\n"
     "       check [--budget N | --nick NICK --channel C [--user U] [--host-length L]] FILE |\n"
     "       send --server HOST[:PORT] --nick NICK --channel C [options] FILE |\n"
+    "       text --font FILE-OR-NAME [--width N] [--spacing S] [--colours FG[,BG]]\n"
+    "            [--fonts DIR] TEXT... | text --list-fonts [--fonts DIR] |\n"
     "       --help | --version\n";
 
 inline constexpr const char* Help =
@@ -97,6 +99,19 @@ inline constexpr const char* Help =
     "                          not verify is used only with its fingerprint given. Progress\n"
     "                          goes to standard error; exit 0 only when the server took every\n"
     "                          row, 1 when it did not (how far it got is told), 2 for bad input\n"
+    "  text --font FILE-OR-NAME [--width N] [--spacing font|full|kern|smush]\n"
+    "       [--colours FG[,BG]] [--fonts DIR] TEXT...\n"
+    "                          write TEXT (the words joined by spaces) in large lettering as\n"
+    "                          IRC text, as the editor's Text tool sets it: a FIGlet font\n"
+    "                          (.flf, .tlf) laid out as FIGlet does, lines broken between\n"
+    "                          words before N columns (default 80), the characters spaced\n"
+    "                          as the font says or as --spacing asks; a TheDraw font (.tdf:\n"
+    "                          outline, block or colour, which keeps its own colours); or\n"
+    "                          Plain. The font is a file, or a name found in the --fonts\n"
+    "                          folders and where Debian's figlet and toilet put theirs;\n"
+    "                          --colours are 0-98 or 99 (the client's default, as given)\n"
+    "  text --list-fonts [--fonts DIR]\n"
+    "                          list the fonts found: name, kind and file, a line each\n"
     "\n"
     "  The JSON has the keys \"rows\" and, optionally, \"width\", \"height\" (1 to 10000,\n"
     "  default 51 or the rows given) and \"encoding\", and no others; encode reads at most\n"

@@ -18,4 +18,5 @@ QUARNASC_TOOL(Fill, "FillTool1", QUARNASC_TR("Tool", "&Fill"), QUARNASC_TR("Tool
 QUARNASC_TOOL(Eyedropper, "EyedropperTool1", QUARNASC_TR("Tool", "Eye&dropper"), QUARNASC_TR("Tool", "a click takes the cell's character and colours"), "pen:3 line:16,4,7,13 pen:1 line:7,13,3,17 brush:008000 ellipse:16,4,2.5,2.5", false)
 QUARNASC_TOOL(Erase, "EraseTool1", QUARNASC_TR("Tool", "Er&aser"), QUARNASC_TR("Tool", "drag to blank cells"), "pen:1 brush:ffffff poly:1.15,11.31,14.26,2.13,18.85,8.69,5.74,17.87 brush:ff96aa poly:1.15,11.31,6.89,7.29,11.47,13.85,5.74,17.87", false)
 QUARNASC_TOOL(Select, "SelectTool1", QUARNASC_TR("Tool", "&Select"), QUARNASC_TR("Tool", "drag to select; drag the selection to move it, Ctrl+drag to duplicate it"), "sharp pen:1 dash rect:3,4,14,12", true)
+QUARNASC_TOOL(Text, "TextTool1", QUARNASC_TR("Tool", "Te&xt"), QUARNASC_TR("Tool", "click a cell and type lettering in the chosen font; Enter starts a new line, Escape cancels, a click elsewhere or another tool writes it"), "pen:3 line:4,4,16,4 line:10,4,10,17 pen:1.5 line:7,17,13,17", true)
 // clang-format on

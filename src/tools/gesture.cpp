@@ -281,6 +281,7 @@ void ToolGesture::drawTo(ToolPoint at, bool constrain) {
     case Tool::Run:
     case Tool::Eyedropper:
     case Tool::Select:
+    case Tool::Text:
         break;
     }
     last_ = at;

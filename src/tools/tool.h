@@ -4,6 +4,7 @@
 #pragma once
 
 #include "edit/editor.h"
+#include "lettering/lettering.h"
 #include "model/change.h"
 #include "model/editorstate.h"
 #include "model/overlay.h"
@@ -27,11 +28,25 @@ struct Pointer {
     bool control = false;
 };
 
+// A key a tool that takes typing is given: a character typed, or an editing key.
+struct ToolKey {
+    enum class Kind { Character, Backspace, Delete, Enter, Left, Right, Up, Down, Home, End };
+    Kind kind = Kind::Character;
+    char32_t ch = 0;
+};
+
+// The font the Text tool letters in, and how it spaces the characters.
+struct LetteringChoice {
+    std::shared_ptr<const LetteringFont> font;
+    Spacing spacing = Spacing::FontDefault;
+};
+
 class ToolHost {
   public:
     virtual ~ToolHost() = default;
     virtual EditorState& state() = 0;
     virtual const ToolOptions& options() const = 0;
+    virtual LetteringChoice lettering() const = 0;
     // Runs run as one edit of the document named name (a step of the history); with
     // placeCursor the cursor is placed and scrolled into view afterwards. False when the edit
     // was refused (memory ran out) and the drawing is as it was.
@@ -80,6 +95,20 @@ class DrawingTool {
     virtual bool busy() const { return false; }
     // Ctrl with the left button is the tool's own (elsewhere it picks, as the Eyedropper).
     virtual bool usesControlClick() const { return false; }
+
+    // The tool holds typed text: keys without Ctrl or Alt go to key() (Escape to cancel()).
+    virtual bool typing() const { return false; }
+    virtual void key(ToolHost& host, const ToolKey& key) {
+        (void)host;
+        (void)key;
+    }
+    // What the tool holds is written as an edit: another tool was chosen, a command is about to
+    // act on the drawing, or the drawing lost the keyboard.
+    virtual void commit(ToolHost& host) { (void)host; }
+    // The tool's options (its font, the colours) changed: what it shows follows them.
+    virtual void optionsChanged(ToolHost& host) { (void)host; }
+    // The text the tool holds (a font's preview shows it); empty when none.
+    virtual std::u32string heldText() const { return {}; }
 
   protected:
     // The click of the Run tool: a run of the row recoloured (the left button also places the

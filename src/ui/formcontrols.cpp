@@ -11,9 +11,11 @@
 #include "picture/drawingpicture.h"
 #include "ui/characterlists.h"
 #include "ui/colourbar.h"
+#include "ui/letteringcontrols.h"
 #include "ui/paintbox.h"
 #include "ui/shape.h"
 #include "ui/spinbutton.h"
+#include "ui/toolhost.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -76,7 +78,22 @@ void Tform1::buildControls() {
     tools_ = new ToolControls(this, menu_.menu("Tools1"), state_, [this] {
         return CellPoint{state_.curCol, state_.curRow};
     });
+    lettering_ = new LetteringControls(this, [this] {
+        const std::u32string text = toolHost_ ? toolHost_->active().heldText() : U"";
+        return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
+    });
+    connect(lettering_, &LetteringControls::changed, this, &Tform1::showTool);
     connect(tools_, &ToolControls::changed, this, &Tform1::showTool);
+    // A command chosen from a menu acts on the drawing with the Text tool's lettering written.
+    for (QAction* top : menuBar()->actions()) {
+        if (top->menu() != nullptr) {
+            connect(top->menu(), &QMenu::aboutToShow, this, [this] {
+                if (toolHost_) {
+                    toolHost_->commitTool();
+                }
+            });
+        }
+    }
     tools_->showBrushCharacter(state_.brushChar);
     tools_->returnFocusTo(pbox);
     QList<QAction*> toolActions;

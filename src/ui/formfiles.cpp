@@ -7,6 +7,7 @@
 #include "ui/formdesign.h"
 #include "ui/mainwindow.h"
 #include "ui/statusline.h"
+#include "ui/toolhost.h"
 #include "ui/windowcommands.h"
 #include "ui/windowselection.h"
 
@@ -117,6 +118,7 @@ void Tform1::Exit1Click() {
 }
 
 void Tform1::closeEvent(QCloseEvent* event) {
+    toolHost_->commitTool(); // lettering being typed is part of the drawing to keep
     if (commands_->exchange.mayStopSending() && files_.mayDiscard(state_, document_.isModified())) {
         event->accept();
         return;

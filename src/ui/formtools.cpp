@@ -8,6 +8,7 @@
 #include "ui/colors.h"
 #include "ui/colourbar.h"
 #include "ui/drawingview.h"
+#include "ui/letteringcontrols.h"
 #include "ui/mainwindow.h"
 #include "ui/windowselection.h"
 
@@ -66,6 +67,10 @@ void Tform1::pboxMouseUp(Qt::MouseButton button, QPoint position) {
 
 void Tform1::showTool() {
     const Tool tool = tools_->tool();
+    lettering_->showFor(tool);
+    if (toolHost_) {
+        toolHost_->toolsChanged();
+    }
     // The Select tool drags the selection's box itself; the other tools' clicks on it remove it.
     selection_->letPointerThrough(tool == Tool::Select);
     const char32_t ch = state_.brushChar;

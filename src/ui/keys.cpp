@@ -64,4 +64,53 @@ std::optional<char32_t> typedCharacterOf(const QKeyEvent& event) {
     return static_cast<char32_t>(characters.front());
 }
 
+std::optional<ToolKey> toolKeyOf(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    if (modifiers.testFlag(Qt::ControlModifier) || modifiers.testFlag(Qt::AltModifier)) {
+        return std::nullopt;
+    }
+    using Kind = ToolKey::Kind;
+    switch (event.key()) {
+    case Qt::Key_Backspace:
+        return ToolKey{Kind::Backspace, 0};
+    case Qt::Key_Delete:
+        return ToolKey{Kind::Delete, 0};
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return ToolKey{Kind::Enter, 0};
+    case Qt::Key_Left:
+        return ToolKey{Kind::Left, 0};
+    case Qt::Key_Right:
+        return ToolKey{Kind::Right, 0};
+    case Qt::Key_Up:
+        return ToolKey{Kind::Up, 0};
+    case Qt::Key_Down:
+        return ToolKey{Kind::Down, 0};
+    case Qt::Key_Home:
+        return ToolKey{Kind::Home, 0};
+    case Qt::Key_End:
+        return ToolKey{Kind::End, 0};
+    default:
+        break;
+    }
+    const QList<uint> characters = event.text().toUcs4();
+    if (characters.size() != 1 || !QChar::isPrint(characters.front())) {
+        return std::nullopt;
+    }
+    return ToolKey{Kind::Character, static_cast<char32_t>(characters.front())};
+}
+
+bool isModifierKey(const QKeyEvent& event) {
+    switch (event.key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_Meta:
+    case Qt::Key_AltGr:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace quarnasc

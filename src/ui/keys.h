@@ -2,6 +2,8 @@
 // character, the typed character for the others.
 #pragma once
 
+#include "tools/tool.h"
+
 #include <cstdint>
 #include <optional>
 
@@ -17,5 +19,12 @@ std::optional<int> virtualKeyOf(const QKeyEvent& event);
 // type nothing or more than one character, Escape (it hides the selection), Tab (it moves the
 // focus), and Ctrl and Alt combinations (shortcuts and menu keys).
 std::optional<char32_t> typedCharacterOf(const QKeyEvent& event);
+
+// The key as a tool that takes typing gets it: a printable character, or Backspace, Delete,
+// Enter, the arrows, Home and End; nothing for any other key or with Ctrl or Alt held.
+std::optional<ToolKey> toolKeyOf(const QKeyEvent& event);
+
+// Shift, Ctrl, Alt, Meta or AltGr pressed alone.
+bool isModifierKey(const QKeyEvent& event);
 
 } // namespace quarnasc

@@ -34,6 +34,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -213,6 +214,17 @@ bool Tform1::keydown(int key) {
 }
 
 bool Tform1::handleKey(const QKeyEvent& event) {
+    if (DrawingTool& tool = toolHost_->active(); tool.typing()) {
+        // The Text tool takes typing and its editing keys; Escape takes its lettering back.
+        if (event.key() == Qt::Key_Escape && event.modifiers() == Qt::NoModifier) {
+            tool.cancel(*toolHost_);
+            return true;
+        }
+        if (const auto key = toolKeyOf(event)) {
+            tool.key(*toolHost_, *key);
+            return true;
+        }
+    }
     if (toolHost_->active().busy()) {
         // While a gesture is under way Escape cancels it and other keys wait for its end.
         if (event.key() == Qt::Key_Escape) {
@@ -341,10 +353,28 @@ bool Tform1::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::ShortcutOverride) {
             // The window's shortcuts win over the control's own editing keys, but not while a
             // tool's gesture is under way: the drawing then takes the key (Escape cancels).
-            if (toolHost_->active().busy()) {
+            // While the Text tool takes typing it takes its keys too, and any other shortcut
+            // acts with the lettering written first.
+            DrawingTool& tool = toolHost_->active();
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (tool.busy()) {
                 event->accept();
+            } else if (tool.typing() && !isModifierKey(*key)) {
+                if (toolKeyOf(*key) || key->key() == Qt::Key_Escape) {
+                    event->accept();
+                } else {
+                    tool.commit(*toolHost_);
+                }
             }
             return true;
+        }
+        if (watched == pbox && event->type() == QEvent::FocusOut) {
+            // The keyboard went elsewhere (not to a menu's popup, not to another window): the
+            // lettering being typed is written.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
+                toolHost_->commitTool();
+            }
         }
         if (event->type() == QEvent::KeyPress) {
             // Every key acts on the drawing whichever control has the focus; a key that

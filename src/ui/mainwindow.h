@@ -33,6 +33,7 @@ class HelpViewer;
 class PaintBox;
 class StatusLine;
 class TAboutBox;
+class LetteringControls;
 class ToolControls;
 class WindowSelection;
 class WindowToolHost;
@@ -186,6 +187,7 @@ class Tform1 : public QMainWindow {
     bool menuPress_ = false;
     PaletteChoice palette_choice_ = PaletteChoice::Classic;
     ToolControls* tools_ = nullptr;    // the tool bar and the Tools menu
+    LetteringControls* lettering_ = nullptr; // the Text tool's font and spacing
     StatusLine* statusLine_ = nullptr; // the status bar's fields
 
     TAboutBox* AboutBox = nullptr; // made at the first About, kept

@@ -267,10 +267,10 @@ void ToolControls::addTool(const ToolEntry& entry, int number, QMenu* menu) {
     if (number <= 9) {
         item->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_0 + number)));
     }
-    item->setToolTip(tr("%1 (Ctrl+%2): %3")
-                         .arg(toolName(entry.id))
-                         .arg(number)
-                         .arg(QCoreApplication::translate("Tool", entry.tip)));
+    const QString tip = QCoreApplication::translate("Tool", entry.tip);
+    item->setToolTip(number <= 9
+                         ? tr("%1 (Ctrl+%2): %3").arg(toolName(entry.id)).arg(number).arg(tip)
+                         : tr("%1: %2").arg(toolName(entry.id), tip));
     group_->addAction(item);
     bar_->addAction(item);
     const Tool tool = entry.id;

@@ -8,6 +8,7 @@
 #include "ui/colourbar.h"
 #include "ui/drawingfacts.h"
 #include "ui/drawingview.h"
+#include "ui/letteringcontrols.h"
 #include "ui/mainwindow.h"
 #include "ui/paintbox.h"
 #include "ui/toolcontrols.h"
@@ -31,6 +32,19 @@ EditorState& WindowToolHost::state() {
 
 const ToolOptions& WindowToolHost::options() const {
     return form_.tools_->options();
+}
+
+LetteringChoice WindowToolHost::lettering() const {
+    return form_.lettering_->choice();
+}
+
+void WindowToolHost::toolsChanged() {
+    const Tool now = form_.tools_->tool();
+    if (now != shown_) {
+        tools_.at(shown_)->commit(*this);
+        shown_ = now;
+    }
+    active().optionsChanged(*this);
 }
 
 bool WindowToolHost::edit(const std::string& name, const std::function<Change(EditorState&)>& run,

@@ -25,9 +25,15 @@ class WindowToolHost : public ToolHost {
     Pointer pointerAt(Qt::MouseButton button, QPoint position) const;
     // Paints the cells at places again (a floating selection or a preview moved off them).
     void paintPlaces(const std::vector<CellPoint>& places);
+    // The tool bar chose a tool or changed an option: a tool left behind writes what it holds,
+    // the active one follows the options.
+    void toolsChanged();
+    // Whatever the active tool holds is written into the drawing before a command acts.
+    void commitTool() { active().commit(*this); }
 
     EditorState& state() override;
     const ToolOptions& options() const override;
+    LetteringChoice lettering() const override;
     bool edit(const std::string& name, const std::function<Change(EditorState&)>& run,
               bool placeCursor) override;
     void setPreview(const Overlay* preview) override;
@@ -50,6 +56,7 @@ class WindowToolHost : public ToolHost {
 
     Tform1& form_;
     std::map<Tool, std::unique_ptr<DrawingTool>> tools_;
+    Tool shown_ = Tool::Run; // the tool the last change left active
 };
 
 } // namespace quarnasc
