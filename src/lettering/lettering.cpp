@@ -136,12 +136,21 @@ Lettering theDrawLettering(const TheDrawFont& font, std::u32string_view text,
         if (c != Space && glyph == nullptr) {
             continue; // the font does not draw it
         }
+        // The columns between letters and those of a space are blanks of the lettering.
+        const auto blanks = [&](int columns) {
+            for (int y = top; y < top + height; ++y) {
+                for (int k = 0; k < columns; ++k) {
+                    putBlank(block, style, x + k, y, false);
+                }
+            }
+            x += columns;
+        };
         if (!lineStart) {
-            x += spacing;
+            blanks(spacing);
         }
         lineStart = false;
         if (glyph == nullptr) {
-            x += TheDrawSpaceColumns;
+            blanks(TheDrawSpaceColumns);
             block.reach(x, top + 1);
             continue;
         }

@@ -16,7 +16,7 @@ namespace quarnasc {
 namespace {
 
 constexpr std::string_view Signature = "\x13TheDraw FONTS file\x1A";
-constexpr std::string_view FontMark = "\x55\xAA\x00\xFF";
+constexpr std::string_view FontMark("\x55\xAA\x00\xFF", 4);
 constexpr std::size_t NameBytes = 12;
 constexpr std::size_t FontHeaderBytes = 4 + 1 + NameBytes + 4 + 1 + 1 + 2 + 94 * 2;
 constexpr std::uint8_t RowEnd = 0x0D;

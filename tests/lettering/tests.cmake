@@ -1,0 +1,2 @@
+quarnasc_add_test(tst_figlet tst_figlet.cpp quarnasc_lettering quarnasc_testsupport)
+quarnasc_add_test(tst_thedraw tst_thedraw.cpp quarnasc_lettering quarnasc_testsupport)
