@@ -95,6 +95,8 @@ FontChooser::FontChooser(QWidget* parent, const QString& sample) : QDialog(paren
     connect(list_, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
     connect(sample_, &QLineEdit::textChanged, this, &FontChooser::preview);
     fill();
+    // The keys go to the list: typing a font's first letters finds it, Enter takes it.
+    list_->setFocus();
 }
 
 void FontChooser::fill() {

@@ -83,6 +83,11 @@ void Tform1::buildControls() {
         return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
     });
     connect(lettering_, &LetteringControls::changed, this, &Tform1::showTool);
+    QAction* textFont = menu_.menu("Tools1")->addAction(tr("Text Font..."));
+    textFont->setObjectName("TextFont1");
+    textFont->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
+    textFont->setToolTip(tr("Choose the Text tool's font among all there are"));
+    connect(textFont, &QAction::triggered, lettering_, &LetteringControls::chooseFont);
     connect(tools_, &ToolControls::changed, this, &Tform1::showTool);
     // A command chosen from a menu acts on the drawing with the Text tool's lettering written.
     for (QAction* top : menuBar()->actions()) {

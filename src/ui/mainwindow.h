@@ -186,9 +186,9 @@ class Tform1 : public QMainWindow {
     // A Ctrl+right press opened the drawing's menu: its release is the menu's.
     bool menuPress_ = false;
     PaletteChoice palette_choice_ = PaletteChoice::Classic;
-    ToolControls* tools_ = nullptr;    // the tool bar and the Tools menu
+    ToolControls* tools_ = nullptr;          // the tool bar and the Tools menu
     LetteringControls* lettering_ = nullptr; // the Text tool's font and spacing
-    StatusLine* statusLine_ = nullptr; // the status bar's fields
+    StatusLine* statusLine_ = nullptr;       // the status bar's fields
 
     TAboutBox* AboutBox = nullptr; // made at the first About, kept
     HelpViewer* helpViewer_ = nullptr;

@@ -7,7 +7,9 @@
 #include "irc/artrows.h"
 #include "irc/protocol.h"
 #include "ircservers.h"
+#include "lettering/fontfiles.h"
 #include "sauce.h"
+#include "thedrawfontfile.h"
 #include "tools/shapes.h"
 #include "x11screen.h"
 
@@ -570,6 +572,95 @@ class TestWindowX11 : public QObject {
     // The drawing tools in the real editor, each gesture saved and checked, then undone with one
     // Ctrl+Z: a fast brush drag leaves no gap, a filled rectangle, a line, a filled ellipse, a
     // fill, an eyedropper pick, background-only recolouring and a mirrored stroke.
+    // The Text tool in the real editor: a word in a FIGlet font of Debian's figlet and one in a
+    // TheDraw colour font of our own (from the user's font folder), each chosen in the font
+    // chooser by its keys, typed at a click and written by a click elsewhere; Save writes the
+    // lettering and one Ctrl+Z takes each away.
+    void textToolLettersInFigletAndTheDrawFonts() {
+        QTemporaryDir dir;
+        const QString fonts = dir.filePath("fonts");
+        QDir().mkpath(fonts);
+        // Capitals only, 2 rows, letter spacing 1: A in yellow on blue, B in white on red.
+        writeAll(fonts + "/ours.tdf",
+                 QByteArray::fromStdString(
+                     fontFile({fontRecord("QUARNASC", 2, 1,
+                                          {{'A', {"\xDC\x1E\xDC\x1E", "\xDB\x1E\xDB\x1E"}},
+                                           {'B', {"\xDB\x4F\xDF\x4F", "\xDB\x4F\xDC\x4F"}}})})));
+        QDir().mkpath(dir.filePath("QuarnAsc"));
+        writeAll(dir.filePath("QuarnAsc/QuarnAsc.conf"),
+                 QString("[lettering]\nfolder=%1\n").arg(fonts).toUtf8());
+        const QString path = dir.filePath("text.txt");
+        writeAll(path, "\n\nart\n"); // the first cell blank: the cursor's mark is found there
+        RunningEditor editor({path}, dir.path());
+        QVERIFY(editor.swatch.has_value());
+        editor.activate();
+        keys({"alt+t", "x"}); // the Text tool: its tool bar shows, the drawing moves down
+        std::optional<QPoint> origin;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                const QImage shot =
+                    QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(
+                        QImage::Format_RGB32);
+                const auto swatch = findPalette(shot);
+                origin = swatch && swatch->y() > editor.swatch->y()
+                             ? findDrawingOrigin(shot, *swatch, lineHeight())
+                             : std::nullopt;
+                return origin.has_value();
+            },
+            10000));
+        const DrawingOnScreen drawing{*origin, path};
+        const Grid original = drawing.saved();
+
+        const auto letterAt = [&](const std::string& font, CellPoint at,
+                                  const std::u32string& text) {
+            const FontLoad load = findFont(font, {fonts.toStdString(), "/usr/share/figlet"});
+            if (!load.font) {
+                qFatal("%s", load.error.c_str());
+            }
+            LetteringStyle style;
+            style.width = original.columns() - at.col + 2;
+            const Lettering lettering = letter(*load.font, text, style);
+            Grid grid = original;
+            for (int y = 0; y < lettering.height; ++y) {
+                for (int x = 0; x < lettering.width; ++x) {
+                    if (lettering.drawnAt(x, y)) {
+                        place(grid, at.col + x, at.row + y, lettering.at(x, y));
+                    }
+                }
+            }
+            return grid;
+        };
+        const auto chooseFont = [](const QString& name) {
+            keys({"ctrl+shift+t"});
+            // Typed once the window manager has given the chooser the keyboard.
+            QVERIFY(QTest::qWaitFor(
+                [] {
+                    return run("xdotool", {"getactivewindow", "getwindowname"}).trimmed() ==
+                           "Choose a Font";
+                },
+                10000));
+            type(name); // the list finds the font by its first letters
+            keys({"Return"});
+            QVERIFY(QTest::qWaitFor([] { return !windowShown("^Choose a Font$"); }, 10000));
+        };
+
+        chooseFont("standard");
+        drawing.click({5, 3});
+        type("Hi");
+        drawing.click({70, 15}); // writes it (a cell in sight with the Text tool's bar shown)
+        QVERIFY2(drawing.saveThenUndo(letterAt("standard", {5, 3}, U"Hi"), original), "FIGlet");
+
+        chooseFont("quarnasc");
+        drawing.click({30, 10});
+        type("ab");
+        drawing.click({70, 15});
+        const Grid colour = letterAt("QUARNASC", {30, 10}, U"ab");
+        QCOMPARE(colour(30, 10), (Cell{0x2584, 8, 2, 0, 0})); // the font's own colours
+        QVERIFY2(drawing.saveThenUndo(colour, original), "TheDraw colour font");
+        keys({"ctrl+q"});
+        QVERIFY(editor.waitForExit());
+    }
+
     void drawingToolsSaveAndUndo() {
         QTemporaryDir dir;
         const QString path = dir.filePath("tools.txt");
@@ -838,7 +929,7 @@ class TestWindowX11 : public QObject {
             return swatch.has_value();
         };
         QVERIFY(pick(qRgb(0xa5, 0x00, 0xff), 1)); // colour 61
-        keys({"F4"});                              // a full block
+        keys({"F4"});                             // a full block
         QVERIFY(pick(qRgb(0xb5, 0x00, 0x00), 3)); // colour 40
         keys({"F4", "space", "ctrl+s"});
         Grid expected;
@@ -850,7 +941,9 @@ class TestWindowX11 : public QObject {
         QVERIFY(contents(path).startsWith("\x03"
                                           "61\u2588\x03"
                                           "61,40"));
-        const auto pixel = [screen](QPoint at) { return screen->grabWindow(0).toImage().pixel(at); };
+        const auto pixel = [screen](QPoint at) {
+            return screen->grabWindow(0).toImage().pixel(at);
+        };
         QTRY_COMPARE_WITH_TIMEOUT(pixel(drawing.centre({1, 0})), qRgb(0xa5, 0x00, 0xff), 10000);
         QCOMPARE(pixel(drawing.centre({3, 0})), qRgb(0xb5, 0x00, 0x00));
     }
@@ -903,7 +996,9 @@ class TestWindowX11 : public QObject {
         const QPoint green = editor.swatchCentre(9);
         QScreen* screen = QGuiApplication::primaryScreen();
         const QPoint cell = *editor.origin + QPoint(2 * charWidth() + 3, lineHeight() / 2);
-        const auto pixel = [screen](QPoint at) { return screen->grabWindow(0).toImage().pixel(at); };
+        const auto pixel = [screen](QPoint at) {
+            return screen->grabWindow(0).toImage().pixel(at);
+        };
         QTRY_COMPARE_WITH_TIMEOUT(pixel(cell), qRgb(0x80, 0xFF, 0x00), 10000);
         QCOMPARE(pixel(green), qRgb(0x80, 0xFF, 0x00));
         keys({"alt+v"});
@@ -1025,9 +1120,11 @@ class TestWindowX11 : public QObject {
     void sendToIrcDeliversTheDrawing() {
         SendScene scene;
         // Plain at the start, where the cursor is looked for on the screen.
-        const QByteArray art = "plain\r\n\r\n\x03" "9,2green \x02" "bold\r\n";
-        const QString error = scene.start(&LoopbackIrc::passwordPort, "#x11", art, "own",
-                                          &LoopbackIrc::floodPort);
+        const QByteArray art = "plain\r\n\r\n\x03"
+                               "9,2green \x02"
+                               "bold\r\n";
+        const QString error =
+            scene.start(&LoopbackIrc::passwordPort, "#x11", art, "own", &LoopbackIrc::floodPort);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QVERIFY(openSendDialog());
         // From the channel, the first field left to fill: the key, then the password.
@@ -1073,7 +1170,9 @@ class TestWindowX11 : public QObject {
         for (int row = 0; row <= 2; ++row) {
             for (int col = 1; col <= 90; ++col) {
                 QVERIFY2(shownBackground(dark(col, row).bg, ClientTheme::Dark) == 0,
-                         qPrintable(QString("not white at %1,%2: %3").arg(col).arg(row)
+                         qPrintable(QString("not white at %1,%2: %3")
+                                        .arg(col)
+                                        .arg(row)
                                         .arg(QString::fromUtf8(text.toPercentEncoding()))));
             }
             // The width typed, no further.
