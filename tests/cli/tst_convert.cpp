@@ -8,14 +8,14 @@
 #include "randomgrid.h"
 #include "sauce.h"
 
-#include <QImage>
-#include <QStandardPaths>
 #include <QColor>
-#include <QUrl>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -398,11 +398,11 @@ class TestConvert : public QObject {
         QCOMPARE(convert({"html", drawing, page, "--theme", theme}).exitCode, 0);
         QCOMPARE(convert({"png", drawing, ours, "--theme", theme}).exitCode, 0);
         QProcess browser;
-        browser.start(chromium, {"--headless=new", "--no-sandbox", "--disable-gpu",
-                                 "--hide-scrollbars", "--force-device-scale-factor=1",
-                                 "--user-data-dir=" + files.filePath("chromium"),
-                                 "--window-size=700,400", "--screenshot=" + shot,
-                                 QUrl::fromLocalFile(page).toString()});
+        browser.start(chromium,
+                      {"--headless=new", "--no-sandbox", "--disable-gpu", "--hide-scrollbars",
+                       "--force-device-scale-factor=1",
+                       "--user-data-dir=" + files.filePath("chromium"), "--window-size=700,400",
+                       "--screenshot=" + shot, QUrl::fromLocalFile(page).toString()});
         QVERIFY(browser.waitForFinished(60000));
         QImage theirs;
         QImage mine;
@@ -554,20 +554,25 @@ class TestConvert : public QObject {
             << QStringList{"--irc", "--width", "10"} << spaced
             << QByteArray("\x03"
                           "4,2a b\x03"
-                          "4,0") + QByteArray(7, ' ') + "\x0f\r\n";
+                          "4,0") +
+                   QByteArray(7, ' ') + "\x0f\r\n";
         // Regression: painted rows ended after their last character and blank rows were empty
         // lines, so a dark client showed the art in a ragged white shape with holes.
         QTest::newRow("--irc: Default painted as the light theme shows it, to the width")
             << QStringList{"--irc", "--width", "10"}
             << QByteArray(R"({"rows":[[],[[97,99,99,0,0]]]})")
             << QByteArray("\x03"
-                          "1,0") + QByteArray(10, ' ') + "\x0f\r\n\x03" "1,0a" +
+                          "1,0") +
+                   QByteArray(10, ' ') +
+                   "\x0f\r\n\x03"
+                   "1,0a" +
                    QByteArray(9, ' ') + "\x0f\r\n";
         QTest::newRow("--irc --theme dark: Default painted silver on black")
             << QStringList{"--irc", "--theme", "dark", "--width", "10"}
             << QByteArray(R"({"rows":[[[97,99,99,0,0]]]})")
             << QByteArray("\x03"
-                          "15,1a") + QByteArray(9, ' ') + "\x0f\r\n";
+                          "15,1a") +
+                   QByteArray(9, ' ') + "\x0f\r\n";
         QTest::newRow("--irc --implicit-colours: Default left to the client")
             << QStringList{"--irc", "--implicit-colours"}
             << QByteArray(R"({"rows":[[[97,99,99,0,0]]]})") << QByteArray("a\r\n");
@@ -599,6 +604,19 @@ class TestConvert : public QObject {
 
         const QByteArray oneCell = R"({"rows":[[[65,1,0,0,0]]]})";
         QTest::newRow("no command") << QStringList{} << QByteArray() << 2 << "usage:";
+        QTest::newRow("text without a font")
+            << QStringList{"text", "Hi"} << QByteArray() << 2 << "needs --font";
+        QTest::newRow("text without words")
+            << QStringList{"text", "--font", "standard"} << QByteArray() << 2 << "needs the TEXT";
+        QTest::newRow("text in a font there is not")
+            << QStringList{"text", "--font", "no-such-font", "Hi"} << QByteArray() << 2
+            << "no font named";
+        QTest::newRow("text in a file that is no font")
+            << QStringList{"text", "--font", QFINDTESTDATA("tst_convert.cpp"), "Hi"} << QByteArray()
+            << 2 << "not a FIGlet font";
+        QTest::newRow("text with a spacing there is not")
+            << QStringList{"text", "--font", "standard", "--spacing", "wide", "Hi"} << QByteArray()
+            << 2 << "font, full, kern or smush";
         QTest::newRow("unknown command")
             << QStringList{"show", "x"} << QByteArray() << 2 << "usage:";
         QTest::newRow("dump without a file")
@@ -760,20 +778,20 @@ class TestConvert : public QObject {
             << "/nonexistent/\\x1b[2J.png: ";
         // send checks what it is given before it connects anywhere.
         QTest::newRow("send with the password as an argument")
-            << QStringList{"send", "--server", "irc.example", "--nick", "art", "--channel",
-                           "#art", "--password", "secret", "-"}
+            << QStringList{"send",      "--server", "irc.example", "--nick", "art",
+                           "--channel", "#art",     "--password",  "secret", "-"}
             << QByteArray() << 2 << "the password is never an argument";
         QTest::newRow("send with a space in the nick")
-            << QStringList{"send", "--server", "irc.example", "--nick", "a b", "--channel",
-                           "#art", "-"}
+            << QStringList{"send", "--server",  "irc.example", "--nick",
+                           "a b",  "--channel", "#art",        "-"}
             << QByteArray() << 2 << "A nick holds only";
         QTest::newRow("send to a port past 65535")
-            << QStringList{"send", "--server", "irc.example:65536", "--nick", "art",
-                           "--channel", "#art", "-"}
+            << QStringList{"send", "--server", "irc.example:65536", "--nick", "art", "--channel",
+                           "#art", "-"}
             << QByteArray() << 2 << "a port from 1 to 65535";
         QTest::newRow("send without a channel")
-            << QStringList{"send", "--server", "irc.example", "--nick", "art", "-"}
-            << QByteArray() << 2 << "send needs --server, --nick, --channel and FILE";
+            << QStringList{"send", "--server", "irc.example", "--nick", "art", "-"} << QByteArray()
+            << 2 << "send needs --server, --nick, --channel and FILE";
         QTest::newRow("check with a nick but no channel")
             << QStringList{"check", "--nick", "art", "-"} << QByteArray() << 2
             << "check takes --budget, or --nick and --channel";
@@ -799,6 +817,38 @@ class TestConvert : public QObject {
             << QStringList{"encode", "-"}
             << QByteArray(R"({"width":10,"height":2,"rows":[)") + elevenCells + ",[[65,1,0,0,0]}"
             << 2 << "invalid JSON";
+    }
+
+    // text writes lettering as FIGlet prints it (the rows' trailing spaces and the blank rows
+    // at the end aside, as Save leaves them out), in the colours asked for; --list-fonts names
+    // the fonts found.
+    void textWritesLetteringAsFigletDoes() {
+        const QString words = "Big letters";
+        QProcess figlet;
+        figlet.start("figlet", {"-f", "slant", "-w", "30", "--", words});
+        QVERIFY(figlet.waitForFinished(10000));
+        QByteArray expected;
+        for (const QByteArray& line : figlet.readAllStandardOutput().split('\n')) {
+            QByteArray trimmed = line;
+            while (trimmed.endsWith(' ')) {
+                trimmed.chop(1);
+            }
+            expected += trimmed + "\r\n";
+        }
+        // Blank rows at the end are left out, as Save leaves them out.
+        while (expected.endsWith("\r\n\r\n")) {
+            expected.chop(2);
+        }
+        const Run run = convert({"text", "--font", "slant", "--width", "30", "Big", "letters"});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, expected);
+
+        const Run coloured = convert({"text", "--font", "Plain", "--colours", "4,1", "Hi"});
+        QCOMPARE(coloured.out, QByteArray("\x03"
+                                          "4,1Hi\r\n"));
+        const Run listed = convert({"text", "--list-fonts"});
+        QCOMPARE(listed.exitCode, 0);
+        QVERIFY(listed.out.contains("standard\tFIGlet\t/usr/share/figlet/standard.flf\n"));
     }
 
     void errors() {
@@ -893,10 +943,11 @@ class TestConvert : public QObject {
         QVERIFY2(!logged.err.contains("painting"), logged.err.constData());
         // script(1) gives the converter a terminal for standard error.
         QProcess terminal;
-        terminal.start("script", {"-qec",
-                                  QString("'%1' png '%2' '%3'")
-                                      .arg(QStringLiteral(CONVERT_EXECUTABLE), art, picture),
-                                  "/dev/null"});
+        terminal.start(
+            "script",
+            {"-qec",
+             QString("'%1' png '%2' '%3'").arg(QStringLiteral(CONVERT_EXECUTABLE), art, picture),
+             "/dev/null"});
         QVERIFY(terminal.waitForFinished(60000));
         QCOMPARE(terminal.exitCode(), 0);
         const QByteArray shown = terminal.readAllStandardOutput();

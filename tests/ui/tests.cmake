@@ -50,3 +50,4 @@ add_dependencies(tst_translation quarnasc_test_translations quarnasc_translation
 target_compile_definitions(tst_translation PRIVATE
     TEST_TRANSLATIONS="${test_translations}"
     TRANSLATION_TEMPLATE="${CMAKE_BINARY_DIR}/translations/quarnasc.ts")
+quarnasc_add_test(tst_texttool tst_texttool.cpp quarnasc_ui quarnasc_testsupport)
