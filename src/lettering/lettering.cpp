@@ -80,6 +80,9 @@ Lettering plainLettering(std::u32string_view text, const LetteringStyle& style) 
             ++y;
             continue;
         }
+        if (x >= style.width || y >= MaxCanvasRows) {
+            continue; // past the width: left out
+        }
         if (c == Space) {
             putBlank(block, style, x, y, false);
         } else {
@@ -133,8 +136,8 @@ Lettering theDrawLettering(const TheDrawFont& font, std::u32string_view text,
             continue;
         }
         const TheDrawGlyph* glyph = c == Space ? nullptr : font.glyph(c);
-        if (c != Space && glyph == nullptr) {
-            continue; // the font does not draw it
+        if ((c != Space && glyph == nullptr) || x >= style.width || top >= MaxCanvasRows) {
+            continue; // the font does not draw it, or it would start past the width
         }
         // The columns between letters and those of a space are blanks of the lettering.
         const auto blanks = [&](int columns) {

@@ -21,6 +21,9 @@ constexpr std::size_t NameBytes = 12;
 constexpr std::size_t FontHeaderBytes = 4 + 1 + NameBytes + 4 + 1 + 1 + 2 + 94 * 2;
 constexpr std::uint8_t RowEnd = 0x0D;
 constexpr std::uint8_t HardSpace = 0xFF;
+// TheDraw's own characters are at most 30 x 12; a larger one is no TheDraw font's.
+constexpr std::size_t MostRows = 64;
+constexpr std::size_t MostColumns = 255;
 
 int word(std::string_view bytes, std::size_t at) {
     return static_cast<std::uint8_t>(bytes[at]) | (static_cast<std::uint8_t>(bytes[at + 1]) << 8);
@@ -142,8 +145,15 @@ TheDrawRead readTheDrawFonts(std::string_view bytes) {
                     break;
                 }
                 if (b == RowEnd) {
+                    if (glyph.rows.size() == MostRows) {
+                        return fail(where + " has more than " + std::to_string(MostRows) + " rows");
+                    }
                     glyph.rows.emplace_back();
                     continue;
+                }
+                if (glyph.rows.back().size() == MostColumns) {
+                    return fail(where + " has a row of more than " + std::to_string(MostColumns) +
+                                " cells");
                 }
                 TheDrawCell cell;
                 if (font.type == TheDrawType::Colour) {

@@ -127,6 +127,12 @@ void TestTheDraw::malformedFilesAreRefused_data() {
     farOffset[25 + 2 * ('A' - '!')] = 100;
     QTest::newRow("a character's offset past its font's data")
         << bytes(fontFile({farOffset})) << "lies past the end of its data";
+    const std::string tall(70, '\r');
+    QTest::newRow("a character of more rows than any TheDraw font's")
+        << bytes(fontFile({fontRecord("TALL", 1, 0, {{'A', {tall}}})})) << "more than 64 rows";
+    QTest::newRow("a character's row of more than 255 cells")
+        << bytes(fontFile({fontRecord("WIDE", 1, 0, {{'A', {std::string(300, 'x')}}})}))
+        << "more than 255 cells";
     std::string unended = good;
     unended.back() = '\xDB';
     QTest::newRow("a character without its end")
