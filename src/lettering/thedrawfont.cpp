@@ -115,7 +115,8 @@ TheDrawRead readTheDrawFonts(std::string_view bytes) {
             return fail(number + " is of an unknown type " + std::to_string(type));
         }
         font.type = static_cast<TheDrawType>(type);
-        font.spacing = std::max(0, static_cast<std::uint8_t>(bytes[at + 22]) - 1);
+        // Stored one more than the spacing, which is 0 to 40.
+        font.spacing = std::clamp(static_cast<std::uint8_t>(bytes[at + 22]) - 1, 0, 40);
         const std::size_t dataSize = static_cast<std::size_t>(word(bytes, at + 23));
         const std::size_t table = at + 25;
         const std::size_t dataStart = at + FontHeaderBytes;

@@ -28,8 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const LetteringFont theDraw{font.name, std::move(font)};
             const Lettering lettering = letter(theDraw, text, style);
             checkBlock(lettering);
-            // No letter starts past the width; a letter is at most 255 columns and 64 rows.
-            check(lettering.width < Width + 255 && lettering.height <= 2 * 64);
+            // No letter starts past the width; a letter is at most 255 columns and 64 rows, the
+            // spacing at most 40 columns.
+            check(lettering.width < Width + 40 + 255 && lettering.height <= 2 * 64);
         }
         return 0;
     }

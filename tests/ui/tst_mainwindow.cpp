@@ -1,26 +1,27 @@
 // The main window offscreen: start-up state, menu, palette and switches, layout on resize,
 // the scroll box behind the cursor, About and Help.
-#include "editorexecutable.h"
 #include "bytes.h"
 #include "cellwrites.h"
+#include "document/canvas.h"
+#include "editorexecutable.h"
 #include "keysequence.h"
+#include "render/renderer.h"
+#include "tools/registry.h"
 #include "ui/ansiexportdialog.h"
-#include "ui/recolourdialog.h"
 #include "ui/canvassizedialog.h"
+#include "ui/drawingview.h"
 #include "ui/filecommands.h"
 #include "ui/helpviewer.h"
-#include "ui/drawingview.h"
 #include "ui/mainwindow.h"
-#include "document/canvas.h"
-#include "tools/registry.h"
-#include "render/renderer.h"
-#include "ui/windowselection.h"
 #include "ui/paintbox.h"
+#include "ui/recolourdialog.h"
 #include "ui/senddialog.h"
 #include "ui/shape.h"
 #include "ui/toolcontrols.h"
+#include "ui/windowselection.h"
 #include "windowtest.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
@@ -32,6 +33,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -43,8 +45,6 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QAccessible>
-#include <QProcess>
 #include <QtTest>
 
 using namespace quarnasc;
@@ -158,7 +158,9 @@ class TestMainWindow : public QObject {
                     inked += qAlpha(pixel) > 128 && qGray(pixel) > 150 ? 1 : 0;
                 }
             }
-            QVERIFY2(inked > 10, qPrintable(QString("%1 light pixels, themed %2").arg(inked).arg(themedBefore ? "before" : "after")));
+            QVERIFY2(inked > 10, qPrintable(QString("%1 light pixels, themed %2")
+                                                .arg(inked)
+                                                .arg(themedBefore ? "before" : "after")));
             // BOL on its white switch: black words on white.
             QWidget* label = child(form, "Label1");
             const QImage bold =
@@ -181,7 +183,8 @@ class TestMainWindow : public QObject {
         SendDialog send(&form, SendSettings{});
         AnsiExportDialog ansi(&form, AnsiWriteOptions{}, std::nullopt);
         QStringList unnamed;
-        for (QWidget* top : std::initializer_list<QWidget*>{&form, &size, &recolour, &send, &ansi}) {
+        for (QWidget* top :
+             std::initializer_list<QWidget*>{&form, &size, &recolour, &send, &ansi}) {
             QList<QWidget*> widgets = top->findChildren<QWidget*>();
             for (QWidget* widget : widgets) {
                 if ((widget->focusPolicy() & Qt::TabFocus) == 0 ||
@@ -204,8 +207,10 @@ class TestMainWindow : public QObject {
     void helpAndVersionNeedNoDisplay_data() {
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("said");
-        QTest::newRow("--version") << "--version" << "quarnasc 1.10";
-        QTest::newRow("--help") << "--help" << "A drawing to open.";
+        QTest::newRow("--version") << "--version"
+                                   << "quarnasc 1.10";
+        QTest::newRow("--help") << "--help"
+                                << "A drawing to open.";
     }
 
     void helpAndVersionNeedNoDisplay() {
@@ -334,14 +339,15 @@ class TestMainWindow : public QObject {
         for (const QAction* action : form.findChildren<QAction*>()) {
             for (const QKeySequence& keys : action->shortcuts()) {
                 const QString text = keys.toString(QKeySequence::PortableText);
-                QVERIFY2(!owners.contains(text), qPrintable(QString("%1 belongs to %2 and %3")
-                                                                .arg(text, owners.value(text),
-                                                                     action->objectName())));
+                QVERIFY2(!owners.contains(text),
+                         qPrintable(QString("%1 belongs to %2 and %3")
+                                        .arg(text, owners.value(text), action->objectName())));
                 owners.insert(text, action->objectName());
                 const QKeyCombination first = keys[0];
-                const bool typing = !first.keyboardModifiers().testAnyFlags(
-                                        Qt::ControlModifier | Qt::AltModifier) &&
-                                    first.key() >= Qt::Key_Space && first.key() <= Qt::Key_ydiaeresis;
+                const bool typing = !first.keyboardModifiers().testAnyFlags(Qt::ControlModifier |
+                                                                            Qt::AltModifier) &&
+                                    first.key() >= Qt::Key_Space &&
+                                    first.key() <= Qt::Key_ydiaeresis;
                 QVERIFY2(!typing, qPrintable(text + " of " + action->objectName() + " types"));
             }
         }
@@ -357,8 +363,9 @@ class TestMainWindow : public QObject {
     }
 
     // The tool bar, the Tools menu and the drawing's context menu are made from the tools'
-    // registry: every registered tool, in its order, with Ctrl and its place as the shortcut,
-    // an icon drawn from its steps, and choosing it makes it the tool a press goes to.
+    // registry: every registered tool, in its order, with Ctrl and its place as the shortcut
+    // (the first nine), an icon drawn from its steps, and choosing it makes it the tool a press
+    // goes to.
     void theToolsComeFromTheRegistry() {
         Tform1 form;
         auto* menu = child<QMenu>(form, "Tools1");
@@ -371,7 +378,8 @@ class TestMainWindow : public QObject {
             QCOMPARE(menu->actions().at(static_cast<qsizetype>(i)), action);
             QVERIFY(popup->actions().contains(action));
             QCOMPARE(action->shortcut(),
-                     QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + i)));
+                     i < 9 ? QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + i))
+                           : QKeySequence());
             const QImage icon = action->icon().pixmap(20, 20).toImage();
             int drawn = 0;
             for (int y = 0; y < icon.height(); ++y) {
