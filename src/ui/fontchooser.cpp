@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSettings>
@@ -73,7 +74,8 @@ FontChooser::FontChooser(QWidget* parent, const QString& sample) : QDialog(paren
     list_ = new QListWidget(this);
     list_->setObjectName("FontList1");
     list_->setAccessibleName(tr("Fonts"));
-    list_->setMinimumWidth(220);
+    list_->setMinimumWidth(360);
+    list_->setIconSize(SampleSize);
     body->addWidget(list_);
     auto* scroll = new QScrollArea(this);
     preview_ = new QLabel(scroll);
@@ -94,6 +96,11 @@ FontChooser::FontChooser(QWidget* parent, const QString& sample) : QDialog(paren
     connect(list_, &QListWidget::currentRowChanged, this, &FontChooser::preview);
     connect(list_, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
     connect(sample_, &QLineEdit::textChanged, this, &FontChooser::preview);
+    // The list's samples follow the text once typing pauses.
+    samples_.setSingleShot(true);
+    samples_.setInterval(300);
+    connect(&samples_, &QTimer::timeout, this, &FontChooser::showSamples);
+    connect(sample_, &QLineEdit::textChanged, &samples_, qOverload<>(&QTimer::start));
     fill();
     // The keys go to the list: typing a font's first letters finds it, Enter takes it.
     list_->setFocus();
@@ -107,11 +114,38 @@ void FontChooser::fill() {
             QString("%1 \u2014 %2")
                 .arg(QString::fromStdString(font.name), QString::fromStdString(font.kind)));
     }
+    showSamples();
     if (!fonts_.empty()) {
         list_->setCurrentRow(0);
     } else {
         preview_->setText(tr("No fonts found. Install figlet, or choose a folder of .flf, .tlf "
                              "and .tdf fonts."));
+    }
+}
+
+void FontChooser::showSamples() {
+    // Each font's lettering of the text, small, beside its name: a font that cannot be read
+    // shows none (its error shows when it is highlighted).
+    const QString text = sample_->text().left(12);
+    for (int row = 0; row < list_->count(); ++row) {
+        const FontListing& listing = fonts_[static_cast<std::size_t>(row)];
+        const FontLoad load = loadFontFile(listing.path, listing.index);
+        QIcon icon;
+        if (load.font) {
+            const QImage picture = letteringPicture(*load.font, text);
+            if (!picture.isNull()) {
+                // Every sample as wide as the others, so that the names line up.
+                QPixmap sample(SampleSize);
+                sample.fill(Qt::transparent);
+                QPainter painter(&sample);
+                painter.drawImage(
+                    0, 0,
+                    picture.scaled(SampleSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+                painter.end();
+                icon = QIcon(sample);
+            }
+        }
+        list_->item(row)->setIcon(icon);
     }
 }
 

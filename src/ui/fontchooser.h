@@ -1,10 +1,12 @@
-// The font chooser: every font in the font folders, listed by name and kind, the highlighted one
-// previewed with the text being lettered (or a sample), and the user's own font folder.
+// The font chooser: every font in the font folders, listed by name and kind with a small picture
+// of the text being lettered (or a sample) in it, the highlighted one shown whole beside the
+// list, and the user's own font folder.
 #pragma once
 
 #include "lettering/fontfiles.h"
 
 #include <QDialog>
+#include <QTimer>
 
 #include <optional>
 #include <vector>
@@ -25,7 +27,10 @@ class FontChooser : public QDialog {
 
   private:
     void fill();
+    void showSamples();
     void preview();
+
+    static constexpr QSize SampleSize{160, 40};
     void chooseFolder();
 
     QLineEdit* folder_ = nullptr;
@@ -33,6 +38,7 @@ class FontChooser : public QDialog {
     QListWidget* list_ = nullptr;
     QLabel* preview_ = nullptr;
     std::vector<FontListing> fonts_;
+    QTimer samples_;
 };
 
 // The lettering of text in font as the window shows it: a picture of its cells.
