@@ -58,17 +58,6 @@ bool takeColours(const std::string& text, Cell& ink) {
     return true;
 }
 
-std::u32string decoded(const std::string& text) {
-    std::u32string out;
-    Utf8Decoder decoder;
-    const auto deliver = [&](char32_t c) { out.push_back(c); };
-    for (const char c : text) {
-        decoder.feed(static_cast<std::uint8_t>(c), deliver);
-    }
-    decoder.finish(deliver);
-    return out;
-}
-
 int listFontsOut(const std::vector<std::string>& folders) {
     std::string out = "Plain\tcells\t-\n";
     for (const FontListing& font : listFonts(folders)) {
@@ -147,7 +136,7 @@ int textCommand(const std::vector<std::string>& args) {
     for (const std::string& word : words) {
         joined += (joined.empty() ? "" : " ") + word;
     }
-    const Lettering lettering = letter(*load.font, decoded(joined), style);
+    const Lettering lettering = letter(*load.font, decodeUtf8(joined), style);
     const int rows = std::clamp(lettering.height, 1, MaxCanvasRows);
     const int columns = std::clamp(lettering.width, 1, MaxCanvasColumns);
     Grid grid(columns, rows);

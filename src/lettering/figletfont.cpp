@@ -36,20 +36,14 @@ class Lines {
     }
 
     std::u32string decode(std::string_view line) const {
+        if (utf8_) {
+            return decodeUtf8(line);
+        }
         std::u32string text;
         text.reserve(line.size());
-        if (!utf8_) {
-            for (const char c : line) {
-                text.push_back(static_cast<unsigned char>(c)); // Latin-1
-            }
-            return text;
-        }
-        Utf8Decoder decoder;
-        const auto deliver = [&](char32_t c) { text.push_back(c); };
         for (const char c : line) {
-            decoder.feed(static_cast<std::uint8_t>(c), deliver);
+            text.push_back(static_cast<unsigned char>(c)); // Latin-1
         }
-        decoder.finish(deliver);
         return text;
     }
 

@@ -120,4 +120,17 @@ template <typename Deliver> void Utf8Decoder::finish(Deliver&& deliver) {
     }
 }
 
+// The code points of UTF-8 text, each malformed part as U+FFFD.
+inline std::u32string decodeUtf8(std::string_view text) {
+    std::u32string out;
+    out.reserve(text.size());
+    Utf8Decoder decoder;
+    const auto deliver = [&](char32_t c) { out.push_back(c); };
+    for (const char c : text) {
+        decoder.feed(static_cast<std::uint8_t>(c), deliver);
+    }
+    decoder.finish(deliver);
+    return out;
+}
+
 } // namespace quarnasc
