@@ -2,7 +2,7 @@
 include(GNUInstallDirs)
 
 install(TARGETS quarnasc quarnasc-convert RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(TARGETS quarnasc-png quarnasc-send RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/quarnasc)
+install(TARGETS quarnasc-png quarnasc-send quarnasc-image RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/quarnasc)
 install(FILES ${PROJECT_SOURCE_DIR}/data/vorle.hlp DESTINATION ${CMAKE_INSTALL_DATADIR}/quarnasc)
 install(FILES ${PROJECT_SOURCE_DIR}/data/quarnasc.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

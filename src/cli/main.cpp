@@ -4,6 +4,7 @@
 #include "cli/command.h"
 #include "cli/exportcommands.h"
 #include "cli/filereading.h"
+#include "cli/imagecommand.h"
 #include "cli/jsongrid.h"
 #include "cli/linelengths.h"
 #include "cli/printable.h"
@@ -370,6 +371,9 @@ int run(const std::vector<std::string>& given) {
     }
     if (command == "send") {
         return sendToIrc(args);
+    }
+    if (command == "image") {
+        return imageCommand(args, helperPath(IMAGE_HELPER));
     }
     if (command == "text") {
         return textCommand(args);

@@ -15,6 +15,7 @@ inline constexpr const char* Usage =
     "       send --server HOST[:PORT] --nick NICK --channel C [options] FILE |\n"
     "       text --font FILE-OR-NAME [--width N] [--spacing S] [--colours FG[,BG]]\n"
     "            [--fonts DIR] TEXT... | text --list-fonts [--fonts DIR] |\n"
+    "       image IN OUT [--columns N] [--mode M] [--colours C] [--dither D] |\n"
     "       --help | --version\n";
 
 inline constexpr const char* Help =
@@ -112,6 +113,16 @@ inline constexpr const char* Help =
     "                          --colours are 0-98 or 99 (the client's default, as given)\n"
     "  text --list-fonts [--fonts DIR]\n"
     "                          list the fonts found: name, kind and file, a line each\n"
+    "  image IN OUT [--columns N] [--mode half|full|shade|best]\n"
+    "       [--colours 16|99|16+default] [--dither none|fs|ordered]\n"
+    "                          turn the picture IN (PNG, JPEG, GIF, BMP... at most 100\n"
+    "                          million pixels) into art N columns wide (default 80; the rows\n"
+    "                          keep its aspect) written to OUT as the editor saves it (- is\n"
+    "                          standard output): half blocks (two pixels a cell, the default),\n"
+    "                          one colour a cell, shading, or the best of these a cell; the\n"
+    "                          16 colours, the 99, or the 16 and Default; dithered by\n"
+    "                          Floyd-Steinberg (the default), a Bayer pattern, or not.\n"
+    "                          Transparent pixels are Default\n"
     "\n"
     "  The JSON has the keys \"rows\" and, optionally, \"width\", \"height\" (1 to 10000,\n"
     "  default 51 or the rows given) and \"encoding\", and no others; encode reads at most\n"

@@ -19,6 +19,7 @@ expected=(
     share/bash-completion/completions/quarnasc-convert
     libexec/quarnasc/quarnasc-png
     libexec/quarnasc/quarnasc-send
+    libexec/quarnasc/quarnasc-image
 )
 
 # The converter finds its PNG helper where the installation put it.
