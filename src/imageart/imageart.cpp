@@ -22,8 +22,9 @@ constexpr char32_t Shades[] = {0x2591, 0x2592, 0x2593}; // ░ ▒ ▓: a quarte
 constexpr float ShadeLevels[] = {0.25F, 0.5F, 0.75F};
 constexpr int CellWidth = 8;
 constexpr int CellHeight = 15;
-// How many of the colours nearest a cell's shading tries as its two colours.
-constexpr std::size_t ShadeCandidates = 6;
+// With more colours than the 16 (and Default), how many of the colours nearest a cell's tone its
+// shading tries as its two colours; with the 16 every pair is tried.
+constexpr std::size_t ShadeCandidates = 12;
 
 struct Linear {
     float r = 0;
@@ -185,13 +186,16 @@ struct Candidate {
 class Palette {
   public:
     explicit Palette(const ImageArtOptions& options) {
+        // Default first: of equally near candidates the first wins, and the colour chosen to be
+        // Default is Default even where it is one of the palette's too.
+        if (options.colours == ArtColours::SixteenAndDefault && options.defaultColour) {
+            add(DefaultColor, *options.defaultColour);
+        }
         const int count = options.colours == ArtColours::NinetyNine ? PaletteSize : BasicColorCount;
         for (int colour = 0; colour < count; ++colour) {
             add(static_cast<std::uint8_t>(colour), ircColourValue(colour));
         }
-        if (options.colours == ArtColours::SixteenAndDefault && options.defaultColour) {
-            add(DefaultColor, *options.defaultColour);
-        }
+        makeMixes();
     }
 
     const Candidate& nearest(const Linear& c) const {
@@ -224,13 +228,39 @@ class Palette {
         return all;
     }
 
+    std::size_t size() const { return candidates_.size(); }
+    const Candidate& at(std::size_t i) const { return candidates_[i]; }
+    std::size_t indexOf(const Candidate* candidate) const {
+        return static_cast<std::size_t>(candidate - candidates_.data());
+    }
+    // The colour shade s of ink over paper shows, and its OKLab, worked out once.
+    const Linear& mix(std::size_t ink, std::size_t paper, std::size_t s) const {
+        return mixes_[(ink * candidates_.size() + paper) * std::size(ShadeLevels) + s];
+    }
+    const Lab& mixLab(std::size_t ink, std::size_t paper, std::size_t s) const {
+        return mixLabs_[(ink * candidates_.size() + paper) * std::size(ShadeLevels) + s];
+    }
+
   private:
     void add(std::uint8_t colour, Rgb rgb) {
         const Linear linear = linearOf(rgb);
         candidates_.push_back({colour, linear, oklab(linear)});
     }
 
+    void makeMixes() {
+        for (const Candidate& ink : candidates_) {
+            for (const Candidate& paper : candidates_) {
+                for (const float k : ShadeLevels) {
+                    mixes_.push_back(ink.linear * k + paper.linear * (1 - k));
+                    mixLabs_.push_back(oklab(mixes_.back()));
+                }
+            }
+        }
+    }
+
     std::vector<Candidate> candidates_;
+    std::vector<Linear> mixes_;
+    std::vector<Lab> mixLabs_;
 };
 
 // A 4 x 4 Bayer pattern's nudge at (x, y), -0.5..0.5.
@@ -324,19 +354,27 @@ Look halfLook(const Candidate& upper, const Candidate& lower) {
 // the shades (or one of them alone).
 Look shadeLook(const Palette& palette, const Linear& target) {
     const Lab want = oklab(target);
-    const std::vector<const Candidate*> few = palette.nearestFew(target, ShadeCandidates);
-    const Candidate& first = *few.front();
+    std::vector<const Candidate*> few;
+    if (palette.size() <= BasicColorCount + 1) {
+        for (std::size_t i = 0; i < palette.size(); ++i) {
+            few.push_back(&palette.at(i));
+        }
+    } else {
+        few = palette.nearestFew(target, ShadeCandidates);
+    }
+    const Candidate& first = palette.nearest(target);
     Look best{solid(first.colour), first.linear, first.linear, distance(want, first.lab)};
     for (const Candidate* ink : few) {
+        const std::size_t i = palette.indexOf(ink);
         for (const Candidate* paper : few) {
             if (ink == paper || ink->colour == DefaultColor) {
                 continue; // a shade's ink is a colour of its own
             }
+            const std::size_t j = palette.indexOf(paper);
             for (std::size_t s = 0; s < std::size(Shades); ++s) {
-                const float k = ShadeLevels[s];
-                const Linear mix = ink->linear * k + paper->linear * (1 - k);
-                const float d = distance(want, oklab(mix));
+                const float d = distance(want, palette.mixLab(i, j, s));
                 if (d < best.error) {
+                    const Linear& mix = palette.mix(i, j, s);
                     best = {Cell{Shades[s], ink->colour, paper->colour, 0, 0}, mix, mix, d};
                 }
             }

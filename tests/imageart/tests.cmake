@@ -1,0 +1,1 @@
+quarnasc_add_test(tst_imageart tst_imageart.cpp quarnasc_imageart quarnasc_testsupport)
