@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QImageReader>
 #include <QMessageBox>
 #include <QSaveFile>
 
@@ -85,6 +86,23 @@ QString DesktopFiles::chooseAnsiFile(QWidget* parent) {
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(
         {FileCommands::tr("ANSI art (*.ans *.ANS)"), FileCommands::tr("All files (*)")});
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+QString DesktopFiles::chooseImageFile(QWidget* parent) {
+    QFileDialog dialog(parent);
+    dialog.setObjectName("ImportImageDialog1");
+    dialog.setWindowTitle(FileCommands::tr("Import Image"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    QStringList patterns;
+    for (const QByteArray& format : QImageReader::supportedImageFormats()) {
+        patterns << "*." + QString::fromLatin1(format);
+    }
+    dialog.setNameFilters({FileCommands::tr("Pictures (%1)").arg(patterns.join(' ')),
+                           FileCommands::tr("All files (*)")});
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }

@@ -29,6 +29,9 @@ class ExchangeCommands {
     void ExportAnsi1Click();
     void ExportHtml1Click();
     void ImportAnsi1Click();
+    // File > Import Image...: a picture chosen, converted in the dialog, as a new drawing whose
+    // history holds the import (one step back to the blank drawing).
+    void ImportImage1Click();
     void PasteNew1Click();
     // Edit > Copy: the selected cells as text; Paste lays the clipboard's text at the cursor, or
     // at the selection's top-left cell; Paste Block lays it as a block.

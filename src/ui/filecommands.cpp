@@ -5,6 +5,7 @@
 #include "codetext/ansireader.h"
 #include "codetext/encoder.h"
 #include "document/drawingfiles.h"
+#include "imageart/imagereading.h"
 #include "ui/filenames.h"
 
 #include <QDir>
@@ -236,6 +237,20 @@ std::optional<std::string> FileCommands::readAnsiFile(QString& name) {
         return std::nullopt;
     }
     return bytes.toStdString();
+}
+
+std::optional<RgbaImage> FileCommands::readImageFile(QString& name) {
+    name = environment_->chooseImageFile(window_);
+    if (name.isEmpty()) {
+        return std::nullopt;
+    }
+    QString error;
+    bool badInput = false;
+    std::optional<RgbaImage> image = readImage(name, error, badInput);
+    if (!image) {
+        environment_->showError(window_, error);
+    }
+    return image;
 }
 
 bool FileCommands::save(const EditorState& state) {

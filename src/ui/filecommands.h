@@ -7,6 +7,7 @@
 #include "codetext/encoder.h"
 #include "codetext/readreport.h"
 #include "codetext/textencoding.h"
+#include "imageart/imageart.h"
 #include "model/change.h"
 #include "model/editorstate.h"
 
@@ -43,6 +44,11 @@ class FileEnvironment {
     }
     // The name of ANSI art to import; empty when cancelled.
     virtual QString chooseAnsiFile(QWidget* parent) = 0;
+    // The name of a picture to import; empty when cancelled (or where there is no desktop).
+    virtual QString chooseImageFile(QWidget* parent) {
+        (void)parent;
+        return {};
+    }
     // The name of a file to export to, in a dialog titled title showing filter (suffix is added
     // to a name without one), starting at proposed; empty when cancelled.
     virtual QString chooseExportFile(QWidget* parent, const QString& title, const QString& filter,
@@ -72,6 +78,7 @@ class DesktopFiles : public FileEnvironment {
     QString chooseSaveFile(QWidget* parent, const QString& remembered) override;
     QString chooseIrcFile(QWidget* parent, const QString& proposed) override;
     QString chooseAnsiFile(QWidget* parent) override;
+    QString chooseImageFile(QWidget* parent) override;
     QString chooseExportFile(QWidget* parent, const QString& title, const QString& filter,
                              const QString& suffix, const QString& proposed) override;
     bool askAnsiExport(QWidget* parent, AnsiWriteOptions& options,
@@ -167,6 +174,8 @@ class FileCommands {
     // Asks for ANSI art and reads its bytes (at most MaxAnsiBytes); nothing when cancelled or
     // when the file cannot be read, which is said. name is the file chosen.
     std::optional<std::string> readAnsiFile(QString& name);
+    // The picture the user chooses to import, read; none when cancelled or unreadable (said).
+    std::optional<RgbaImage> readImageFile(QString& name);
 
   private:
     // NAME.suffix beside the drawing's file (or the last one named); untitled.suffix for a

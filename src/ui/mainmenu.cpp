@@ -97,6 +97,8 @@ std::vector<MenuEntry> table() {
                 [](Tform1& w) { w.commands().exchange.ExportHtml1Click(); }),
         command("File1", QT_TRANSLATE_NOOP("MainMenu", "I&mport ANSI..."), "ImportAnsi1",
                 [](Tform1& w) { w.commands().exchange.ImportAnsi1Click(); }),
+        command("File1", QT_TRANSLATE_NOOP("MainMenu", "Import Ima&ge..."), "ImportImage1",
+                [](Tform1& w) { w.commands().exchange.ImportImage1Click(); }),
         {Kind::Switch,
          "File1",
          QT_TRANSLATE_NOOP("MainMenu", "IRC: Paint &Default Colours"),
