@@ -26,6 +26,8 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
+#include <QSpinBox>
 #include <QProgressDialog>
 #include <QTimer>
 #include <QDir>
@@ -82,6 +84,7 @@ struct Desk : DesktopFiles {
         return true;
     }
     QString chooseAnsiFile(QWidget*) override { return ansiName; }
+    QString chooseImageFile(QWidget*) override { return imageName; }
     void showError(QWidget*, const QString& message) override { errors << message; }
     void showWarning(QWidget*, const QString& message) override { warnings << message; }
     Answer askToSaveChanges(QWidget*, const QString& name) override {
@@ -106,6 +109,7 @@ struct Desk : DesktopFiles {
     QString openName;
     QString saveName;
     QString ansiName;
+    QString imageName;
     QStringList offered;
     QStringList errors;
     QStringList warnings;
@@ -1067,6 +1071,55 @@ class TestFiles : public QObject {
         }
         QFile::remove(h.saveName);
         QFile::remove(h.desk->ansiName);
+    }
+
+    // File > Import Image: the picture converted as its dialog shows it (here 12 columns of
+    // half blocks, the rows keeping its aspect), a new drawing after the unsaved-changes
+    // question whose one history step is the import; a file that is no picture is refused
+    // with its reason and the drawing kept.
+    void importImageMakesANewDrawing() {
+        Harness h;
+        sendKeys(&h.form, "x");
+        // At 12 columns each sample is 16 x 15 pixels: red (IRC's 4) above navy (2) from the
+        // twelfth sample down.
+        QImage picture(192, 360, QImage::Format_ARGB32);
+        picture.fill(QColor(255, 0, 0));
+        for (int y = 165; y < 360; ++y) {
+            for (int x = 0; x < 192; ++x) {
+                picture.setPixel(x, y, qRgb(0, 0, 127));
+            }
+        }
+        h.desk->imageName = dir.filePath("picture.png");
+        QVERIFY(picture.save(h.desk->imageName));
+        QTimer::singleShot(0, [] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog != nullptr);
+            child<QSpinBox>(*dialog, "ImageColumns1")->setValue(12);
+            child<QComboBox>(*dialog, "ImageDither1")->setCurrentIndex(0); // none
+            dialog->accept();
+        });
+        h.trigger("ImportImage1");
+        QCOMPARE(h.desk->asked.size(), 1);
+        const EditorState& s = h.form.state();
+        // 192 x 360 pixels at 12 columns: 12 * 8 * 360 / (15 * 192) = 12 rows.
+        QCOMPARE(s.Grid.columns(), 12);
+        QCOMPARE(s.rows(), 12);
+        QCOMPARE(s.Grid(1, 0), (Cell{Space, DefaultColor, 4, 0, 0}));
+        QCOMPARE(s.Grid(12, 5), (Cell{0x2580, 4, 2, 0, 0})); // red above navy
+        QCOMPARE(s.Grid(1, 11), (Cell{Space, DefaultColor, 2, 0, 0}));
+        QVERIFY(h.form.document().isModified());
+        QCOMPARE(child<QAction>(h.form, "Undo1")->text(), QString("&Undo Import Image"));
+        h.form.commands().history.Undo1Click();
+        QCOMPARE(h.form.state().Grid(1, 0), BlankCell);
+        QVERIFY(!child<QAction>(h.form, "Undo1")->isEnabled());
+
+        const Grid before = h.form.state().Grid;
+        writeAll(h.desk->imageName, "not a picture");
+        h.trigger("ImportImage1");
+        QCOMPARE(h.errors.size(), 1);
+        QVERIFY2(h.errors.front().contains("picture.png"), qPrintable(h.errors.front()));
+        QVERIFY(h.form.state().Grid == before);
+        QFile::remove(h.desk->imageName);
     }
 
     // Saving over a file keeps its mode (a read-only file stays read-only) and, where the user
