@@ -12,6 +12,7 @@
 #include "ui/characterlists.h"
 #include "ui/colourbar.h"
 #include "ui/letteringcontrols.h"
+#include "ui/referenceimage.h"
 #include "ui/paintbox.h"
 #include "ui/shape.h"
 #include "ui/spinbutton.h"
@@ -78,6 +79,7 @@ void Tform1::buildControls() {
     tools_ = new ToolControls(this, menu_.menu("Tools1"), state_, [this] {
         return CellPoint{state_.curCol, state_.curRow};
     });
+    reference_ = new ReferenceImage(this, *pbox, state_);
     lettering_ = new LetteringControls(this, [this] {
         const std::u32string text = toolHost_ ? toolHost_->active().heldText() : U"";
         return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));

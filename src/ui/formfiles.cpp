@@ -7,6 +7,7 @@
 #include "ui/formdesign.h"
 #include "ui/mainwindow.h"
 #include "ui/statusline.h"
+#include "ui/referenceimage.h"
 #include "ui/toolhost.h"
 #include "ui/windowcommands.h"
 #include "ui/windowselection.h"
@@ -154,6 +155,9 @@ void Tform1::updateTitle() {
     setWindowTitle(QString("%1[*] - %2").arg(files_.displayName(), ProgramTitle));
     setWindowFilePath(files_.drawingFile());
     setWindowModified(document_.isModified());
+    if (reference_ != nullptr) {
+        reference_->followFile(files_.drawingFile());
+    }
 }
 
 } // namespace quarnasc

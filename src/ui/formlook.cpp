@@ -1,6 +1,7 @@
 // How the drawing looks: the client theme that Default colours show in, and the palette.
 #include "render/renderer.h"
 #include "ui/mainwindow.h"
+#include "ui/referenceimage.h"
 
 #include "ui/colourbar.h"
 #include "ui/drawingview.h"
@@ -16,6 +17,7 @@ void Tform1::setTheme(ClientTheme theme) {
     colourBar_->showCurrentColours(state_);
     view_->refresh(true);
     view_->renderer().placecursor(state_.curCol, state_.curRow);
+    reference_->refresh(); // blended the other way on a dark theme
 }
 
 void Tform1::setPalette(PaletteChoice palette) {

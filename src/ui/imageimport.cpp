@@ -37,7 +37,9 @@ void ExchangeCommands::ImportImage1Click() {
     });
     form_.apply(
         tr("Import Image"),
-        [&] { return replaceGrid(form_.state_, art, art->columns(), {StartColumn, StartRow}); },
+        [&] {
+            return replaceGrid(form_.state_, art, art->columns(), {StartColumn, StartRow});
+        },
         false, false);
     form_.statusBar()->showMessage(tr("%1: %2 x %3 cells")
                                        .arg(QFileInfo(name).fileName())

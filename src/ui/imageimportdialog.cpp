@@ -48,9 +48,10 @@ std::optional<Rgb> commonestColour(const RgbaImage& image) {
     if (counts.empty()) {
         return std::nullopt;
     }
-    const auto most = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
-        return a.second < b.second || (a.second == b.second && a.first > b.first);
-    });
+    const auto most =
+        std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+            return a.second < b.second || (a.second == b.second && a.first > b.first);
+        });
     return rgbOf(most->first);
 }
 

@@ -1,5 +1,6 @@
 // The main menu's table and the bar built from it.
 #include "ui/mainmenu.h"
+#include "ui/referenceimage.h"
 
 #include "ui/drawingview.h"
 #include "ui/mainwindow.h"
@@ -224,6 +225,8 @@ std::vector<MenuEntry> table() {
         command("View1", QT_TRANSLATE_NOOP("MainMenu", "Pre&vious Background Colour"),
                 "PreviousBackground1", [](Tform1& w) { w.stepColour(Qt::RightButton, -1); },
                 {ctrl(Qt::Key_Semicolon)}),
+        command("View1", QT_TRANSLATE_NOOP("MainMenu", "Reference Ima&ge..."), "ReferenceImage1",
+                [](Tform1& w) { w.reference().edit(); }),
         submenu("View1", QT_TRANSLATE_NOOP("MainMenu", "Client &Theme"), "ClientTheme1"),
         choice(
             "ClientTheme1", QT_TRANSLATE_NOOP("MainMenu", "&Light"), "ThemeLight1",

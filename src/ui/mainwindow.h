@@ -34,6 +34,7 @@ class PaintBox;
 class StatusLine;
 class TAboutBox;
 class LetteringControls;
+class ReferenceImage;
 class ToolControls;
 class WindowSelection;
 class WindowToolHost;
@@ -114,6 +115,8 @@ class Tform1 : public QMainWindow {
     void setPalette(PaletteChoice palette);
     PaletteChoice palette() const { return palette_choice_; }
     ToolControls& tools() { return *tools_; }
+    // The picture shown with the drawing to trace over (View > Reference Image).
+    ReferenceImage& reference() { return *reference_; }
     // The selection box and the cells it marks.
     WindowSelection& selection() { return *selection_; }
     // The encoding Save picks, the rows' saved lengths and the IRC line budget.
@@ -188,6 +191,7 @@ class Tform1 : public QMainWindow {
     PaletteChoice palette_choice_ = PaletteChoice::Classic;
     ToolControls* tools_ = nullptr;          // the tool bar and the Tools menu
     LetteringControls* lettering_ = nullptr; // the Text tool's font and spacing
+    ReferenceImage* reference_ = nullptr;    // the picture to trace over
     StatusLine* statusLine_ = nullptr;       // the status bar's fields
 
     TAboutBox* AboutBox = nullptr; // made at the first About, kept

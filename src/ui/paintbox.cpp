@@ -57,6 +57,26 @@ void PaintBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(event->rect(), Qt::white);
     surface_.drawOn(painter, event->rect(), zoom_);
+    if (!reference_.isNull()) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setOpacity(referenceOpacity_);
+        painter.setCompositionMode(referenceDark_ ? QPainter::CompositionMode_Screen
+                                                  : QPainter::CompositionMode_Multiply);
+        painter.drawImage(zoom_.toScreen(referencePlace_), reference_);
+    }
+}
+
+void PaintBox::setReference(const QImage& picture, const QRect& place, double opacity, bool dark) {
+    if (!reference_.isNull()) {
+        update(zoom_.toScreen(referencePlace_));
+    }
+    reference_ = picture;
+    referencePlace_ = place;
+    referenceOpacity_ = opacity;
+    referenceDark_ = dark;
+    if (!reference_.isNull()) {
+        update(zoom_.toScreen(referencePlace_));
+    }
 }
 
 void PaintBox::mousePressEvent(QMouseEvent* event) {

@@ -33,6 +33,11 @@ class PaintBox : public QWidget {
     bool setZoom(Zoom zoom);
     // The keyboard modifiers of the last mouse event: Shift constrains a shape, Ctrl picks.
     Qt::KeyboardModifiers mouseModifiers() const { return modifiers_; }
+    // A picture to trace shown with the drawing, never part of it: placed at place (pixels at
+    // 1x), at opacity 0..1, blended so that it shows through blank cells as if under the
+    // drawing (multiplied on a light theme's white, screened on a dark theme's black). A null
+    // picture shows none.
+    void setReference(const QImage& picture, const QRect& place, double opacity, bool dark);
 
   signals:
     void mousePressed(Qt::MouseButton button, QPoint position);
@@ -53,6 +58,10 @@ class PaintBox : public QWidget {
     QSize shownSize() const;
 
     ImageSurface surface_;
+    QImage reference_;
+    QRect referencePlace_;
+    double referenceOpacity_ = 0;
+    bool referenceDark_ = false;
     QSize logicalSize_;
     Zoom zoom_;
     Qt::KeyboardModifiers modifiers_;

@@ -51,3 +51,4 @@ target_compile_definitions(tst_translation PRIVATE
     TEST_TRANSLATIONS="${test_translations}"
     TRANSLATION_TEMPLATE="${CMAKE_BINARY_DIR}/translations/quarnasc.ts")
 quarnasc_add_test(tst_texttool tst_texttool.cpp quarnasc_ui quarnasc_testsupport)
+quarnasc_add_test(tst_reference tst_reference.cpp quarnasc_ui quarnasc_testsupport)

@@ -2,49 +2,49 @@
 // replaced by seams; the selection box, Copy and Paste through real mouse events, the menu
 // and Ctrl+V with the application's clipboard.
 #include "bytes.h"
+#include "codetext/ansireader.h"
 #include "codetext/encoder.h"
 #include "files.h"
 #include "keysequence.h"
+#include "picture/zoom.h"
 #include "randomgrid.h"
 #include "sauce.h"
-#include "ui/recentfiles.h"
-#include "ui/colors.h"
-#include "ui/filenames.h"
-#include "ui/drawingview.h"
-#include "ui/drawingfacts.h"
-#include "codetext/ansireader.h"
 #include "ui/ansiexportdialog.h"
 #include "ui/autosave.h"
+#include "ui/colors.h"
+#include "ui/drawingfacts.h"
+#include "ui/drawingview.h"
+#include "ui/filenames.h"
 #include "ui/mainwindow.h"
-#include "picture/zoom.h"
-#include "ui/windowcommands.h"
-#include "ui/windowselection.h"
 #include "ui/paintbox.h"
+#include "ui/recentfiles.h"
 #include "ui/shape.h"
 #include "ui/spinbutton.h"
+#include "ui/windowcommands.h"
+#include "ui/windowselection.h"
 #include "windowtest.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QSpinBox>
-#include <QProgressDialog>
-#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QCheckBox>
 #include <QMimeData>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QSaveFile>
 #include <QScopeGuard>
 #include <QScrollArea>
+#include <QSettings>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
-#include <QSettings>
 #include <QtTest>
 
 #include <cstdio>
@@ -406,7 +406,10 @@ class TestFiles : public QObject {
         Harness h;
         sendKeys(&h.form, "ab");
         h.openName = dir.filePath("largest.txt");
-        const QByteArray row = QByteArray("\x03" "4,2x").repeated(MaxCanvasColumns) + "\r\n";
+        const QByteArray row = QByteArray("\x03"
+                                          "4,2x")
+                                   .repeated(MaxCanvasColumns) +
+                               "\r\n";
         QFile file(h.openName);
         QVERIFY(file.open(QIODevice::WriteOnly));
         for (int r = 0; r < MaxCanvasRows; ++r) {
@@ -666,18 +669,21 @@ class TestFiles : public QObject {
     void aCharacterUtf8DoesNotCarryIsNeverChangedInSilence() {
         Harness h;
         h.openName = dir.filePath("undefined.txt");
-        writeAll(h.openName, "a\x81" "b\r\n");
+        writeAll(h.openName, "a\x81"
+                             "b\r\n");
         h.trigger("open1");
         h.saveName = h.openName;
         h.trigger("Save1");
-        QCOMPARE(readAll(h.openName), QByteArray("a\x81" "b\r\n"));
+        QCOMPARE(readAll(h.openName), QByteArray("a\x81"
+                                                 "b\r\n"));
         QCOMPARE(h.desk->warnings, QStringList{});
 
         QGuiApplication::clipboard()->setText(QString::fromUtf8("\u2588"));
         sendKeys(&h.form, "<Down>");
         h.trigger("Paste1");
         h.trigger("Save1");
-        QCOMPARE(readAll(h.openName), QByteArray("a\xEF\xBF\xBD" "b\r\n\xE2\x96\x88\r\n"));
+        QCOMPARE(readAll(h.openName), QByteArray("a\xEF\xBF\xBD"
+                                                 "b\r\n\xE2\x96\x88\r\n"));
         const QString said = "Saved in UTF-8 (Windows-1252 has no \"\u2588\" (U+2588), in row 2, "
                              "column 1): 1 control character (U+0081 in row 1, column 2), which "
                              "UTF-8 text does not carry, written as U+FFFD";
@@ -971,9 +977,10 @@ class TestFiles : public QObject {
         QTest::addColumn<bool>("explicitColours");
         QTest::addColumn<QByteArray>("bytes");
         // Painted, the row goes to the drawing's width, with a reset after its last space.
-        QTest::newRow("explicit colours")
-            << true << QByteArray("\x03"
-                                  "1,0ab") + QByteArray(78, ' ') + QByteArray("\x0f\r\n");
+        QTest::newRow("explicit colours") << true
+                                          << QByteArray("\x03"
+                                                        "1,0ab") +
+                                                 QByteArray(78, ' ') + QByteArray("\x0f\r\n");
         QTest::newRow("implicit colours") << false << QByteArray("ab\r\n");
     }
 
@@ -1024,8 +1031,8 @@ class TestFiles : public QObject {
         h.trigger("SaveForIrc1");
         QCOMPARE(readAll(h.saveName), QByteArray("\x03"
                                                  "4,1ab\x03"
-                                                 "4,0") + QByteArray(78, ' ') +
-                                          QByteArray("\x0f\r\n"));
+                                                 "4,0") +
+                                          QByteArray(78, ' ') + QByteArray("\x0f\r\n"));
         QCOMPARE(h.form.statusBar()->currentMessage(),
                  QString("Saved for IRC with 2 cells in the nearest of the 16 colours"));
         h.saveName = dir.filePath("extended.txt");
@@ -1222,7 +1229,8 @@ class TestFiles : public QObject {
         const QByteArray page = readAll(h.saveName);
         QVERIFY(page.contains("<title>harbour.txt</title>"));
         QVERIFY(page.contains("body { margin: 0; background: #000000; }"));
-        QVERIFY(page.contains("<span style=\"color: #ff0000; background: #000080\">ab\u2589</span>"));
+        QVERIFY(
+            page.contains("<span style=\"color: #ff0000; background: #000080\">ab\u2589</span>"));
         for (const char* name : {"harbour.txt", "harbour.ans", "harbour.html"}) {
             QFile::remove(dir.filePath(name));
         }
@@ -1325,7 +1333,9 @@ class TestFiles : public QObject {
         {
             std::FILE* file = std::fopen(path.constData(), "wb");
             QVERIFY(file != nullptr);
-            std::fputs("\x03" "4latin\r\n", file);
+            std::fputs("\x03"
+                       "4latin\r\n",
+                       file);
             std::fclose(file);
         }
         // As the command line gives it, after an option and "--".
@@ -1359,7 +1369,8 @@ class TestFiles : public QObject {
         char bytes[32] = {};
         const std::size_t got = std::fread(bytes, 1, sizeof bytes, file);
         std::fclose(file);
-        QCOMPARE(QByteArray(bytes, static_cast<qsizetype>(got)), QByteArray("\x03" "4latin\r\n"));
+        QCOMPARE(QByteArray(bytes, static_cast<qsizetype>(got)), QByteArray("\x03"
+                                                                            "4latin\r\n"));
         ::unlink(path.constData()); // Qt cannot name it to remove it with the folder
     }
 
