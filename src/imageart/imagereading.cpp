@@ -25,12 +25,15 @@ std::optional<RgbaImage> readImage(const QString& path, QString& error, bool& ba
     QImageReader reader(path);
     reader.setAutoTransform(true);
     const QSize size = reader.size();
-    if (size.isValid() && qint64{size.width()} * size.height() > MaxImagePixels) {
-        error = QString("%1: a picture of %2 x %3 pixels; at most %4 million are read")
+    if (size.isValid() && (qint64{size.width()} * size.height() > MaxImagePixels ||
+                           size.width() > MaxImageSide || size.height() > MaxImageSide)) {
+        error = QString("%1: a picture of %2 x %3 pixels; at most %4 million are read, at most "
+                        "%5 a side")
                     .arg(path)
                     .arg(size.width())
                     .arg(size.height())
-                    .arg(MaxImagePixels / 1000000);
+                    .arg(MaxImagePixels / 1000000)
+                    .arg(MaxImageSide);
         badInput = true;
         return std::nullopt;
     }

@@ -11,8 +11,10 @@
 
 namespace quarnasc {
 
-// The most pixels a picture may have: larger ones are refused before they are decoded.
+// The most pixels a picture may have, and the longest side: larger ones are refused before they
+// are decoded (art is at most 1,000 columns; a side of 20,000 pixels is 20 a column).
 inline constexpr qint64 MaxImagePixels = qint64{100} * 1000 * 1000;
+inline constexpr int MaxImageSide = 20000;
 
 // The picture's pixels, or none with error set (the file cannot be read, is no picture, or is
 // larger than MaxImagePixels); badInput says whether the file was read but is no picture we take.

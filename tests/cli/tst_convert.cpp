@@ -604,6 +604,20 @@ class TestConvert : public QObject {
 
         const QByteArray oneCell = R"({"rows":[[[65,1,0,0,0]]]})";
         QTest::newRow("no command") << QStringList{} << QByteArray() << 2 << "usage:";
+        QTest::newRow("image without OUT")
+            << QStringList{"image", "in.png"} << QByteArray() << 2 << "image takes IN and OUT";
+        QTest::newRow("image of zero columns")
+            << QStringList{"image", "in.png", "-", "--columns", "0"} << QByteArray() << 2
+            << "1 to 1000";
+        QTest::newRow("image in a mode there is not")
+            << QStringList{"image", "in.png", "-", "--mode", "quarter"} << QByteArray() << 2
+            << "half, full, shade or best";
+        QTest::newRow("image in colours there are not")
+            << QStringList{"image", "in.png", "-", "--colours", "256"} << QByteArray() << 2
+            << "16, 99 or 16+default";
+        QTest::newRow("image that is no picture")
+            << QStringList{"image", QFINDTESTDATA("tst_convert.cpp"), "-"} << QByteArray() << 2
+            << "tst_convert.cpp";
         QTest::newRow("text without a font")
             << QStringList{"text", "Hi"} << QByteArray() << 2 << "needs --font";
         QTest::newRow("text without words")
@@ -849,6 +863,39 @@ class TestConvert : public QObject {
         const Run listed = convert({"text", "--list-fonts"});
         QCOMPARE(listed.exitCode, 0);
         QVERIFY(listed.out.contains("standard\tFIGlet\t/usr/share/figlet/standard.flf\n"));
+    }
+
+    // image writes the picture as art, as the editor saves it; a picture 100,000 pixels wide is
+    // refused from its header, unread.
+    void imageWritesAPictureAsArt() {
+        QTemporaryDir dir;
+        QImage picture(16, 30, QImage::Format_ARGB32);
+        picture.fill(QColor(255, 0, 0));
+        for (int y = 15; y < 30; ++y) {
+            for (int x = 0; x < 16; ++x) {
+                picture.setPixel(x, y, qRgba(0, 0, 0, 0)); // transparent: Default
+            }
+        }
+        const QString in = dir.filePath("in.png");
+        QVERIFY(picture.save(in));
+        // 2 columns of 8 x 15 pixels: 2 rows, red above and transparent (blank, not written at
+        // the end) below.
+        const Run run = convert({"image", in, "-", "--columns", "2", "--dither", "none"});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, QByteArray("\x03"
+                                     "99,4  \r\n"));
+        const QString out = dir.filePath("out.txt");
+        QCOMPARE(convert({"image", in, out, "--columns", "2", "--mode", "full"}).exitCode, 0);
+        QFile written(out);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), run.out);
+
+        const QString wide = dir.filePath("wide.png");
+        QVERIFY(QImage(100000, 1, QImage::Format_Mono).save(wide));
+        const Run refused = convert({"image", wide, "-"});
+        QCOMPARE(refused.exitCode, 2);
+        QVERIFY2(refused.err.contains("100000 x 1 pixels"), refused.err.constData());
+        QCOMPARE(refused.out, QByteArray());
     }
 
     void errors() {

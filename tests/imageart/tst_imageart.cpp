@@ -47,6 +47,7 @@ class TestImageArt : public QObject {
   private slots:
     void cellsOfEachMode_data();
     void cellsOfEachMode();
+    void aGradientAndAColourWheel();
     void rowsKeepTheAspect_data();
     void rowsKeepTheAspect();
     void areaAveragingMixesThePixels();
@@ -114,6 +115,34 @@ void TestImageArt::cellsOfEachMode() {
                                                      .arg(static_cast<int>(made.ch), 4, 16)
                                                      .arg(made.fg)
                                                      .arg(made.bg)));
+}
+
+void TestImageArt::aGradientAndAColourWheel() {
+    // Red to yellow across eight cells: red, then orange (the 16's colour between), then
+    // yellow, in that order and no other colour.
+    const RgbaImage gradient = picture(8, 2, [](int x, int) {
+        return argb(Rgb{255, static_cast<std::uint8_t>(x * 255 / 7), 0});
+    });
+    const Grid warm = imageToArt(gradient, sized(8, 1, ArtMode::FullBlocks));
+    const QList<int> order = {4, 7, 8};
+    int last = 0;
+    for (int col = 1; col <= 8; ++col) {
+        const int rank = static_cast<int>(order.indexOf(warm(col, 0).bg));
+        QVERIFY2(rank >= last, qPrintable(QString("column %1: %2").arg(col).arg(warm(col, 0).bg)));
+        last = rank;
+    }
+    QCOMPARE(warm(1, 0).bg, std::uint8_t{4});
+    QCOMPARE(warm(8, 0).bg, std::uint8_t{8});
+    // The wheel's six pure hues, a cell each: red, yellow, green, cyan, blue, magenta as the 16
+    // have them bright.
+    const Rgb hues[] = {{255, 0, 0}, {255, 255, 0}, {0, 255, 0}, {0, 255, 255}, {0, 0, 255},
+                        {255, 0, 255}};
+    const RgbaImage wheel = picture(6, 2, [&](int x, int) { return argb(hues[x]); });
+    const Grid colours = imageToArt(wheel, sized(6, 1, ArtMode::FullBlocks));
+    const std::uint8_t expected[] = {4, 8, 9, 11, 12, 13};
+    for (int col = 1; col <= 6; ++col) {
+        QCOMPARE(colours(col, 0).bg, expected[col - 1]);
+    }
 }
 
 void TestImageArt::rowsKeepTheAspect_data() {
