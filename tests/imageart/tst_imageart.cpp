@@ -135,8 +135,8 @@ void TestImageArt::aGradientAndAColourWheel() {
     QCOMPARE(warm(8, 0).bg, std::uint8_t{8});
     // The wheel's six pure hues, a cell each: red, yellow, green, cyan, blue, magenta as the 16
     // have them bright.
-    const Rgb hues[] = {{255, 0, 0}, {255, 255, 0}, {0, 255, 0}, {0, 255, 255}, {0, 0, 255},
-                        {255, 0, 255}};
+    const Rgb hues[] = {{255, 0, 0},   {255, 255, 0}, {0, 255, 0},
+                        {0, 255, 255}, {0, 0, 255},   {255, 0, 255}};
     const RgbaImage wheel = picture(6, 2, [&](int x, int) { return argb(hues[x]); });
     const Grid colours = imageToArt(wheel, sized(6, 1, ArtMode::FullBlocks));
     const std::uint8_t expected[] = {4, 8, 9, 11, 12, 13};

@@ -7,7 +7,7 @@ add_dependencies(tst_mainwindow quarnasc)
 if(QUARNASC_DESKTOP_TESTS)
     # Needs a real X server: a window of the real program and a grab of the screen.
     add_executable(tst_window_x11 ${CMAKE_CURRENT_LIST_DIR}/tst_window_x11.cpp)
-    target_link_libraries(tst_window_x11 PRIVATE quarnasc_codetext quarnasc_tools quarnasc_irc quarnasc_testsupport Qt6::Widgets Qt6::Network Qt6::Test)
+    target_link_libraries(tst_window_x11 PRIVATE quarnasc_codetext quarnasc_tools quarnasc_irc quarnasc_imagereading quarnasc_testsupport Qt6::Widgets Qt6::Network Qt6::Test)
     if(QUARNASC_PCH)
         target_precompile_headers(tst_window_x11 REUSE_FROM quarnasc_test_pch)
         set_source_files_properties(

@@ -4,6 +4,7 @@
 #include "codetext/ansireader.h"
 #include "codetext/drawingreader.h"
 #include "files.h"
+#include "imageart/imagereading.h"
 #include "irc/artrows.h"
 #include "irc/protocol.h"
 #include "ircservers.h"
@@ -13,9 +14,11 @@
 #include "tools/shapes.h"
 #include "x11screen.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -23,6 +26,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QScreen>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -565,6 +569,121 @@ class TestWindowX11 : public QObject {
             }
         }
         QCOMPARE(back(2, 1).ch, U'\u2588');
+        keys({"ctrl+q"});
+        QVERIFY(editor.waitForExit());
+    }
+
+    // Import Image in the real editor: a picture chosen in the file dialog and taken as the
+    // conversion dialog first shows it (80 columns of half blocks, the rows keeping its aspect,
+    // the 16 colours, Floyd-Steinberg) becomes a drawing whose saved text is that art.
+    void importImageSavesThePictureAsArt() {
+        QTemporaryDir dir;
+        QImage picture(160, 150, QImage::Format_ARGB32);
+        picture.fill(QColor(255, 0, 0));
+        for (int y = 0; y < 150; ++y) {
+            for (int x = 80; x < 160; ++x) {
+                picture.setPixel(x, y, qRgb(0, 0, 127 + y / 2));
+            }
+        }
+        const QString picturePath = dir.filePath("picture.png");
+        QVERIFY(picture.save(picturePath));
+        RunningEditor editor;
+        QVERIFY(editor.swatch.has_value());
+        editor.activate();
+        keys({"alt+f"});
+        QTRY_COMPARE_WITH_TIMEOUT(menusShown(), 1, 10000);
+        keys({"g"});
+        QTRY_VERIFY_WITH_TIMEOUT(windowShown("^Import Image$"), 10000);
+        type(picturePath);
+        keys({"Return"});
+        // The file dialog goes, the conversion's dialog (of the same title) comes.
+        QTRY_VERIFY_WITH_TIMEOUT(run("xdotool", {"getactivewindow", "getwindowname"}).trimmed() ==
+                                         "Import Image" &&
+                                     menusShown() >= 1,
+                                 10000);
+        QTest::qWait(500);
+        keys({"Return"});
+        QTRY_VERIFY_WITH_TIMEOUT(!windowShown("^Import Image$"), 10000);
+        keys({"ctrl+s"});
+        QTRY_VERIFY_WITH_TIMEOUT(windowShown("^Save As$"), 10000);
+        const QString saved = dir.filePath("picture.txt");
+        type(saved);
+        keys({"Return"});
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(saved), 10000);
+        ImageArtOptions options;
+        options.columns = 80;
+        const Grid expected = imageToArt(rgbaOf(picture), options);
+        const QByteArray text = contents(saved);
+        const Grid back = readDrawing(std::string_view(text.constData(), text.size()));
+        QCOMPARE(back.rows(), std::max(expected.rows(), DefaultRows));
+        for (int row = 0; row < expected.rows(); ++row) {
+            for (int col = 1; col <= expected.columns(); ++col) {
+                QVERIFY2(back(col, row) == expected(col, row),
+                         qPrintable(QString("%1,%2").arg(col).arg(row)));
+            }
+        }
+        QCOMPARE(back(1, 0), (Cell{Space, DefaultColor, 4, 0, 0})); // the picture's red
+        keys({"ctrl+q"});
+        QVERIFY(editor.waitForExit());
+    }
+
+    // A reference image kept for the drawing's file shows through the blank cells at its
+    // opacity (multiplied over white), not through a black cell, and is in neither Save's text
+    // nor Export PNG's picture.
+    void aReferenceImageShowsButIsNotSavedOrExported() {
+        QTemporaryDir dir;
+        const QString picturePath = dir.filePath("trace.png");
+        QImage blue(40, 30, QImage::Format_RGB32);
+        blue.fill(QColor(0, 0, 255));
+        QVERIFY(blue.save(picturePath));
+        const QString path = dir.filePath("traced.txt");
+        const QByteArray art = "\r\n\r\n\r\n           \x03"
+                               "0,1 \x03\r\n"; // a black cell at column 12, row 3
+        writeAll(path, art);
+        // As the editor keeps it: from cell (11, 2), 20 columns wide, half opaque.
+        const QByteArray key = QCryptographicHash::hash(QFileInfo(path).absoluteFilePath().toUtf8(),
+                                                        QCryptographicHash::Sha1)
+                                   .toHex();
+        QDir().mkpath(dir.filePath("QuarnAsc"));
+        QSettings kept(dir.filePath("QuarnAsc/QuarnAsc.conf"), QSettings::IniFormat);
+        kept.setValue("reference/" + QString::fromLatin1(key), QVariantMap{{"path", picturePath},
+                                                                           {"col", 11},
+                                                                           {"row", 2},
+                                                                           {"columns", 20},
+                                                                           {"opacity", 50},
+                                                                           {"shown", true}});
+        kept.sync();
+        RunningEditor editor({path}, dir.path());
+        QVERIFY(editor.origin.has_value());
+        editor.activate();
+        const DrawingOnScreen drawing{*editor.origin, path};
+        QScreen* screen = QGuiApplication::primaryScreen();
+        const auto shownAt = [&](CellPoint cell) {
+            return QColor(screen->grabWindow(0).toImage().pixel(drawing.centre(cell)));
+        };
+        // White times blue at half: half the red and green gone, the blue kept.
+        QTRY_VERIFY_WITH_TIMEOUT(std::abs(shownAt({15, 5}).red() - 128) <= 3, 10000);
+        QCOMPARE(shownAt({15, 5}).blue(), 255);
+        QCOMPARE(shownAt({12, 3}), QColor(0, 0, 0));
+        QCOMPARE(shownAt({40, 20}), QColor(255, 255, 255)); // outside the picture
+
+        keys({"ctrl+s"});
+        QTest::qWait(500);
+        QCOMPARE(contents(path), art);
+        keys({"alt+f"});
+        QTRY_COMPARE_WITH_TIMEOUT(menusShown(), 1, 10000);
+        keys({"p", "p"});
+        QTRY_VERIFY_WITH_TIMEOUT(windowShown("PNG"), 10000);
+        const QString png = dir.filePath("traced.png");
+        keys({"ctrl+a"});
+        type(png);
+        keys({"Return"});
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(png), 10000);
+        QImage exported;
+        QTRY_VERIFY_WITH_TIMEOUT(exported.load(png), 10000);
+        const QPoint cell((15 - 1) * charWidth() + charWidth() / 2, 5 * lineHeight() + 3);
+        QVERIFY(cell.y() < exported.height());
+        QCOMPARE(QColor(exported.pixel(cell)), QColor(255, 255, 255));
         keys({"ctrl+q"});
         QVERIFY(editor.waitForExit());
     }
