@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev qt6-tools-dev qt6-l10n-tools fonts-dejavu-core
     xvfb xauth xclip xdotool openbox x11-utils
     ngircd inspircd openssl
-    ansilove chromium figlet
+    ansilove chromium figlet chafa
     appstream desktop-file-utils lintian
 )
 
