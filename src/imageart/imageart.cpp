@@ -195,7 +195,9 @@ class Palette {
         for (int colour = 0; colour < count; ++colour) {
             add(static_cast<std::uint8_t>(colour), ircColourValue(colour));
         }
-        makeMixes();
+        if (candidates_.size() <= BasicColorCount + 1) {
+            makeMixes();
+        }
     }
 
     const Candidate& nearest(const Linear& c) const {
@@ -233,11 +235,19 @@ class Palette {
     std::size_t indexOf(const Candidate* candidate) const {
         return static_cast<std::size_t>(candidate - candidates_.data());
     }
-    // The colour shade s of ink over paper shows, and its OKLab, worked out once.
-    const Linear& mix(std::size_t ink, std::size_t paper, std::size_t s) const {
+    // The colour shade s of ink over paper shows, and its OKLab: from a table worked out once
+    // for the 16 (where every pair is tried), else worked out when asked.
+    Linear mix(std::size_t ink, std::size_t paper, std::size_t s) const {
+        if (mixes_.empty()) {
+            return candidates_[ink].linear * ShadeLevels[s] +
+                   candidates_[paper].linear * (1 - ShadeLevels[s]);
+        }
         return mixes_[(ink * candidates_.size() + paper) * std::size(ShadeLevels) + s];
     }
-    const Lab& mixLab(std::size_t ink, std::size_t paper, std::size_t s) const {
+    Lab mixLab(std::size_t ink, std::size_t paper, std::size_t s) const {
+        if (mixLabs_.empty()) {
+            return oklab(mix(ink, paper, s));
+        }
         return mixLabs_[(ink * candidates_.size() + paper) * std::size(ShadeLevels) + s];
     }
 
@@ -374,7 +384,7 @@ Look shadeLook(const Palette& palette, const Linear& target) {
             for (std::size_t s = 0; s < std::size(Shades); ++s) {
                 const float d = distance(want, palette.mixLab(i, j, s));
                 if (d < best.error) {
-                    const Linear& mix = palette.mix(i, j, s);
+                    const Linear mix = palette.mix(i, j, s);
                     best = {Cell{Shades[s], ink->colour, paper->colour, 0, 0}, mix, mix, d};
                 }
             }
