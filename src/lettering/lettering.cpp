@@ -80,8 +80,8 @@ Lettering plainLettering(std::u32string_view text, const LetteringStyle& style) 
             ++y;
             continue;
         }
-        if (x >= style.width || y >= MaxCanvasRows) {
-            continue; // past the width: left out
+        if (x >= style.width - 1 || y >= MaxCanvasRows) {
+            continue; // past the width (lines shorter than it, as FIGlet's): left out
         }
         if (c == Space) {
             putBlank(block, style, x, y, false);
@@ -136,7 +136,7 @@ Lettering theDrawLettering(const TheDrawFont& font, std::u32string_view text,
             continue;
         }
         const TheDrawGlyph* glyph = c == Space ? nullptr : font.glyph(c);
-        if ((c != Space && glyph == nullptr) || x >= style.width || top >= MaxCanvasRows) {
+        if ((c != Space && glyph == nullptr) || x >= style.width - 1 || top >= MaxCanvasRows) {
             continue; // the font does not draw it, or it would start past the width
         }
         // The columns between letters and those of a space are blanks of the lettering.

@@ -25,9 +25,9 @@ struct LetteringFont {
 };
 
 // How the lettering is written: its ink (character ignored; a colour font keeps its own
-// colours), its spacing, how wide a line may be (FIGlet lettering breaks it between words
-// before then; in other fonts a letter that would start past it is left out), and whether its
-// blanks leave the art under them.
+// colours), its spacing, the width its lines stay within as FIGlet's do (shorter than it:
+// FIGlet lettering breaks them between words; in other fonts a letter that would start past
+// them is left out), and whether its blanks leave the art under them.
 struct LetteringStyle {
     Cell ink;
     Spacing spacing = Spacing::FontDefault;

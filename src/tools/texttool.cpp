@@ -142,8 +142,8 @@ class TextTool : public DrawingTool {
         LetteringStyle style;
         style.ink = Cell{Space, state.fgIndex, state.bgIndex, state.boldOn, state.underlineOn};
         style.spacing = choice.spacing;
-        // FIGlet lettering breaks its lines before the drawing's right edge.
-        style.width = std::max(2, state.Grid.columns() - anchor_.col + 2);
+        // Lettering ends at the drawing's right edge (FIGlet's lines are shorter than the width).
+        style.width = std::max(2, state.maxWidth - anchor_.col + 2);
         style.transparentBlanks = host.options().transparentBlanks;
 
         preview_->restore();
@@ -153,7 +153,8 @@ class TextTool : public DrawingTool {
             for (int x = 0; x < lettering.width; ++x) {
                 const int col = anchor_.col + x;
                 const int row = anchor_.row + y;
-                if (lettering.drawnAt(x, y) && state.Grid.contains(col, row)) {
+                if (lettering.drawnAt(x, y) && col <= state.maxWidth &&
+                    state.Grid.contains(col, row)) {
                     preview_->write(col, row,
                                     applyInk(state.Grid(col, row), lettering.at(x, y), masks));
                 }
