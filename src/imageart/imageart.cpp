@@ -98,10 +98,13 @@ std::vector<Sample> averaged(const RgbaImage& image, int columns, int rows) {
     struct Sum {
         float r = 0, g = 0, b = 0, a = 0;
     };
-    // Across first: every picture row reduced to columns sums.
-    std::vector<Sum> across(static_cast<std::size_t>(columns) *
-                            static_cast<std::size_t>(image.height));
+    // A picture row at a time: reduced across to columns sums, which go down into the sample
+    // rows it overlaps, each by the part of the row's height it has in them (no copy of the
+    // picture at the samples' width is kept).
+    std::vector<Sum> sums(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows));
+    std::vector<Sum> across(static_cast<std::size_t>(columns));
     const double xScale = static_cast<double>(image.width) / columns;
+    const double yScale = static_cast<double>(image.height) / rows;
     for (int y = 0; y < image.height; ++y) {
         const std::uint32_t* row =
             &image.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width)];
@@ -120,37 +123,33 @@ std::vector<Sample> averaged(const RgbaImage& image, int columns, int rows) {
                 sum.b += table[p & 0xFF] * a;
                 sum.a += a;
             }
-            across[static_cast<std::size_t>(y) * static_cast<std::size_t>(columns) +
-                   static_cast<std::size_t>(x)] = sum;
+            across[static_cast<std::size_t>(x)] = sum;
+        }
+        const int first = std::min(rows - 1, static_cast<int>(y / yScale));
+        const int last = std::min(rows - 1, static_cast<int>(std::ceil((y + 1) / yScale)) - 1);
+        for (int sy = first; sy <= last; ++sy) {
+            const auto w = static_cast<float>(std::min<double>(y + 1, (sy + 1) * yScale) -
+                                              std::max<double>(y, sy * yScale));
+            if (w <= 0) {
+                continue;
+            }
+            Sum* out = &sums[static_cast<std::size_t>(sy) * static_cast<std::size_t>(columns)];
+            for (int x = 0; x < columns; ++x) {
+                const Sum& part = across[static_cast<std::size_t>(x)];
+                out[x].r += part.r * w;
+                out[x].g += part.g * w;
+                out[x].b += part.b * w;
+                out[x].a += part.a * w;
+            }
         }
     }
-    std::vector<Sample> samples(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows));
-    const double yScale = static_cast<double>(image.height) / rows;
-    for (int y = 0; y < rows; ++y) {
-        const double y0 = y * yScale;
-        const double y1 = (y + 1) * yScale;
-        for (int x = 0; x < columns; ++x) {
-            Sum sum;
-            for (int py = static_cast<int>(y0);
-                 py < std::min(image.height, static_cast<int>(std::ceil(y1))); ++py) {
-                const auto w =
-                    static_cast<float>(std::min<double>(py + 1, y1) - std::max<double>(py, y0));
-                const Sum& part =
-                    across[static_cast<std::size_t>(py) * static_cast<std::size_t>(columns) +
-                           static_cast<std::size_t>(x)];
-                sum.r += part.r * w;
-                sum.g += part.g * w;
-                sum.b += part.b * w;
-                sum.a += part.a * w;
-            }
-            Sample& sample =
-                samples[static_cast<std::size_t>(y) * static_cast<std::size_t>(columns) +
-                        static_cast<std::size_t>(x)];
-            const auto area = static_cast<float>(xScale * yScale);
-            sample.alpha = area > 0 ? sum.a / area : 0;
-            if (sum.a > 0) {
-                sample.colour = {sum.r / sum.a, sum.g / sum.a, sum.b / sum.a};
-            }
+    std::vector<Sample> samples(sums.size());
+    const auto area = static_cast<float>(xScale * yScale);
+    for (std::size_t i = 0; i < sums.size(); ++i) {
+        const Sum& sum = sums[i];
+        samples[i].alpha = area > 0 ? sum.a / area : 0;
+        if (sum.a > 0) {
+            samples[i].colour = {sum.r / sum.a, sum.g / sum.a, sum.b / sum.a};
         }
     }
     return samples;

@@ -7,8 +7,10 @@
 
 namespace quarnasc {
 
-RgbaImage rgbaOf(const QImage& image) {
-    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+RgbaImage rgbaOf(QImage image) {
+    // Converted in place, so that at most two copies of a large picture are held at once.
+    image = std::move(image).convertToFormat(QImage::Format_ARGB32);
+    const QImage& argb = image;
     RgbaImage out;
     out.width = argb.width();
     out.height = argb.height();
@@ -37,14 +39,14 @@ std::optional<RgbaImage> readImage(const QString& path, QString& error, bool& ba
         badInput = true;
         return std::nullopt;
     }
-    const QImage image = reader.read();
+    QImage image = reader.read();
     if (image.isNull()) {
         error = path + ": " + reader.errorString();
         badInput = reader.error() != QImageReader::FileNotFoundError &&
                    reader.error() != QImageReader::DeviceError;
         return std::nullopt;
     }
-    return rgbaOf(image);
+    return rgbaOf(std::move(image));
 }
 
 } // namespace quarnasc

@@ -21,6 +21,6 @@ inline constexpr int MaxImageSide = 20000;
 std::optional<RgbaImage> readImage(const QString& path, QString& error, bool& badInput);
 
 // A picture already in memory as pixels.
-RgbaImage rgbaOf(const QImage& image);
+RgbaImage rgbaOf(QImage image);
 
 } // namespace quarnasc
