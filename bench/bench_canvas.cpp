@@ -25,6 +25,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -91,6 +92,57 @@ void benchKeystroke() {
     const double small = keystroke(DefaultColumns, DefaultRows);
     const double large = keystroke(MaxCanvasColumns, MaxCanvasRows);
     report("keystroke: 1000 x 10000 vs 80 x 51", large, small, "<= 1.1");
+}
+
+// The pixels the window paints for one typed character (paint events' areas, every widget),
+// and of them the status bar's and the row marks', against the one cell a bare widget paints.
+class PaintedArea : public QObject {
+  public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            qint64 area = 0;
+            for (const QRect& rect : static_cast<QPaintEvent*>(event)->region()) {
+                area += qint64{rect.width()} * rect.height();
+            }
+            total += area;
+            const auto* widget = qobject_cast<QWidget*>(watched);
+            for (const QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
+                if (w->objectName() == "StatusBar") {
+                    statusBar += area;
+                    break;
+                }
+                if (w->objectName() == "RowMarks") {
+                    rowMarks += area;
+                    break;
+                }
+            }
+        }
+        return false;
+    }
+    qint64 total = 0;
+    qint64 statusBar = 0;
+    qint64 rowMarks = 0;
+};
+
+void benchPaintedArea() {
+    Window window(DefaultColumns, DefaultRows);
+    QWidget* target = window.form.surface();
+    PaintedArea painted;
+    qApp->installEventFilter(&painted);
+    constexpr int Keys = 50;
+    for (int i = 0; i < Keys; ++i) {
+        key(target, Qt::Key_X, "x");
+        settle();
+    }
+    qApp->removeEventFilter(&painted);
+    const EditorState& s = window.form.state();
+    const double cell = static_cast<double>(s.charWidth) * s.lineHeight;
+    std::printf("%-46s %8.0f px a key (status bar %.0f, row marks %.0f); one cell %.0f px, "
+                "ratio %.1f\n",
+                "pixels painted for a typed character", static_cast<double>(painted.total) / Keys,
+                static_cast<double>(painted.statusBar) / Keys,
+                static_cast<double>(painted.rowMarks) / Keys, cell,
+                static_cast<double>(painted.total) / Keys / cell);
 }
 
 void benchOpen(const QString& folder) {
@@ -308,6 +360,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QTemporaryDir folder;
     benchKeystroke();
+    benchPaintedArea();
     benchOpen(folder.path());
     benchOneLongLine(folder.path());
     benchScroll();

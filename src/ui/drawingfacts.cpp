@@ -11,6 +11,8 @@
 
 #include <QAction>
 
+#include <algorithm>
+
 namespace quarnasc {
 
 DrawingFacts::DrawingFacts(const EditorState& state, const FileCommands& files, StatusLine& status,
@@ -22,7 +24,15 @@ DrawingFacts::DrawingFacts(const EditorState& state, const FileCommands& files, 
 
 void DrawingFacts::follow(const Change& change) {
     encodingTracker_.update(state_.Grid, state_.maxWidth, change);
-    rowLengths_.update(state_, change, saveEncoding());
+    if (rowLengths_.update(state_, change, saveEncoding())) {
+        rowMarks_->update();
+    } else if (!change.cells.empty()) {
+        // Only the marks of the rows the change wrote can change.
+        const auto [low, high] = std::minmax_element(
+            change.cells.begin(), change.cells.end(),
+            [](const CellChange& a, const CellChange& b) { return a.row < b.row; });
+        rowMarks_->rowsChanged(low->row, high->row);
+    }
     showRowLengths();
     showEncoding();
 }
@@ -30,6 +40,7 @@ void DrawingFacts::follow(const Change& change) {
 void DrawingFacts::followWhole() {
     encodingTracker_.updateAll(state_.Grid, state_.maxWidth);
     rowLengths_.updateAll(state_, saveEncoding());
+    rowMarks_->update();
     showEncoding();
     showRowLengths();
 }

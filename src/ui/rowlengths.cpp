@@ -33,11 +33,11 @@ std::size_t savedLength(const EditorState& state, int row, TextEncoding encoding
 
 } // namespace
 
-void RowLengths::update(const EditorState& state, const Change& change, TextEncoding encoding) {
+bool RowLengths::update(const EditorState& state, const Change& change, TextEncoding encoding) {
     if (change.wholeDrawing || change.widthBefore != change.widthAfter ||
         change.sizeBefore != change.sizeAfter || encoding != encoding_ || rows() != state.rows()) {
         updateAll(state, encoding);
-        return;
+        return true;
     }
     state_ = &state;
     for (const CellChange& cell : change.cells) {
@@ -45,6 +45,7 @@ void RowLengths::update(const EditorState& state, const Change& change, TextEnco
             bytes_[static_cast<std::size_t>(cell.row)] = Unknown;
         }
     }
+    return false;
 }
 
 void RowLengths::updateAll(const EditorState& state, TextEncoding encoding) {
@@ -70,11 +71,24 @@ RowMarks::RowMarks(QWidget* parent) : QWidget(parent) {
 
 void RowMarks::showLengths(const RowLengths& lengths, std::size_t budget, int lineHeight,
                            Zoom zoom) {
+    if (lengths_ == &lengths && budget_ == budget && lineHeight_ == lineHeight &&
+        zoom_.percent() == zoom.percent()) {
+        return;
+    }
     lengths_ = &lengths;
     budget_ = budget;
     lineHeight_ = lineHeight;
     zoom_ = zoom;
     update();
+}
+
+void RowMarks::rowsChanged(int first, int last) {
+    if (first > last) {
+        return;
+    }
+    const int top = zoom_.toScreen(first * lineHeight_);
+    const int bottom = zoom_.toScreen((last + 1) * lineHeight_);
+    update(QRect(0, top, width(), bottom - top));
 }
 
 void RowMarks::paintEvent(QPaintEvent* event) {

@@ -20,8 +20,9 @@ namespace quarnasc {
 class RowLengths {
   public:
     // Forgets the lengths of the rows a change wrote (every row's when the width, the size, the
-    // encoding or the whole drawing changed). state is read when lengths are asked for.
-    void update(const EditorState& state, const Change& change, TextEncoding encoding);
+    // encoding or the whole drawing changed: then true). state is read when lengths are asked
+    // for.
+    bool update(const EditorState& state, const Change& change, TextEncoding encoding);
     void updateAll(const EditorState& state, TextEncoding encoding);
     // The saved length of row in the encoding; 0 for a row the drawing does not have.
     std::size_t bytes(int row) const;
@@ -46,8 +47,11 @@ class RowMarks : public QWidget {
 
   public:
     explicit RowMarks(QWidget* parent = nullptr);
-    // Rows are lineHeight picture pixels high, shown at the zoom.
+    // Rows are lineHeight picture pixels high, shown at the zoom. Repaints every mark when any
+    // of these changed, else nothing.
     void showLengths(const RowLengths& lengths, std::size_t budget, int lineHeight, Zoom zoom);
+    // The lengths of rows first to last may have changed: their marks are painted again.
+    void rowsChanged(int first, int last);
     bool marked(int row) const { return lengths_ != nullptr && lengths_->bytes(row) > budget_; }
 
   protected:

@@ -52,6 +52,8 @@ StatusLine::StatusLine(Tform1& window, QStatusBar& bar, const EditorState& state
     connect(pointerTimer_, &QTimer::timeout, this, &StatusLine::writePointerLabel);
     rowBytesLabel_ = new QLabel(&window);
     rowBytesLabel_->setObjectName("RowBytesLabel");
+    // Opaque: its new text repaints it alone, not the status bar and window behind it.
+    rowBytesLabel_->setAutoFillBackground(true);
     encodingLabel_ = new QLabel(&window);
     encodingLabel_->setObjectName("EncodingLabel");
     encodingLabel_->setToolTip(tr("The encoding that Save writes (File > Encoding)"));
@@ -153,6 +155,17 @@ void StatusLine::showEncoding(const QString& text) {
 }
 
 void StatusLine::showRowBytes(const QString& text) {
+    // The cursor's readout changes at every key: at a fixed size its new text repaints the
+    // label alone, where a label that fits its text lays the whole status bar out again. It
+    // grows (in steps, so seldom) for a longer text, and never shrinks.
+    constexpr int Step = 24;
+    const int needed =
+        rowBytesLabel_->fontMetrics().horizontalAdvance(text) + 2 * rowBytesLabel_->margin() + 4;
+    if (needed > rowBytesLabel_->minimumWidth() ||
+        rowBytesLabel_->minimumWidth() != rowBytesLabel_->maximumWidth()) {
+        rowBytesLabel_->setFixedSize((needed + Step - 1) / Step * Step,
+                                     rowBytesLabel_->sizeHint().height());
+    }
     rowBytesLabel_->setText(text);
 }
 
