@@ -9,6 +9,7 @@
 #include "imageart/imagereading.h"
 #include "model/editorstate.h"
 #include "model/gridwriter.h"
+#include "model/oklab.h"
 #include "picture/drawingpicture.h"
 #include "ui/imageimportdialog.h"
 
@@ -99,22 +100,7 @@ QImage drawing(int width, int height) {
 }
 
 // A picture as it is reduced by area averaging to columns x rows points, in OKLab.
-struct Lab {
-    double l, a, b;
-};
-
-double linear(double c) {
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-Lab oklab(double r, double g, double b) {
-    const double l = std::cbrt(0.4122214708 * r + 0.5363325363 * g + 0.0514459929 * b);
-    const double m = std::cbrt(0.2119034982 * r + 0.6806995451 * g + 0.1073969566 * b);
-    const double s = std::cbrt(0.0883024619 * r + 0.2817188376 * g + 0.6299787005 * b);
-    return {0.2104542553 * l + 0.7936177850 * m - 0.0040720468 * s,
-            1.9779984951 * l - 2.4285922050 * m + 0.4505937099 * s,
-            0.0259040371 * l + 0.7827717662 * m - 0.8086757660 * s};
-}
+using Lab = OkLab<double>;
 
 std::vector<Lab> reduced(const QImage& image, int columns, int rows) {
     // Averaged in linear light, as the eye sums light (Qt's smooth scaling averages in sRGB).
@@ -128,13 +114,13 @@ std::vector<Lab> reduced(const QImage& image, int columns, int rows) {
             for (int py = static_cast<int>(y * ys); py < static_cast<int>((y + 1) * ys); ++py) {
                 const auto* line = reinterpret_cast<const QRgb*>(source.constScanLine(py));
                 for (int px = static_cast<int>(x * xs); px < static_cast<int>((x + 1) * xs); ++px) {
-                    r += linear(qRed(line[px]) / 255.0);
-                    g += linear(qGreen(line[px]) / 255.0);
-                    b += linear(qBlue(line[px]) / 255.0);
+                    r += linearFromSrgb(qRed(line[px]) / 255.0);
+                    g += linearFromSrgb(qGreen(line[px]) / 255.0);
+                    b += linearFromSrgb(qBlue(line[px]) / 255.0);
                     ++n;
                 }
             }
-            out.push_back(n > 0 ? oklab(r / n, g / n, b / n) : Lab{0, 0, 0});
+            out.push_back(n > 0 ? oklabOf(LinearRgb<double>{r / n, g / n, b / n}) : Lab{});
         }
     }
     return out;

@@ -1,6 +1,8 @@
 // The 99-colour table and the nearest-colour search in OKLab.
 #include "codetext/ircpalette.h"
 
+#include "model/oklab.h"
+
 #include <array>
 #include <cmath>
 #include <limits>
@@ -10,27 +12,12 @@ namespace {
 
 constexpr double LightnessWeight = 0.5;
 
-struct Lab {
-    double l;
-    double a;
-    double b;
-};
-
-double linear(std::uint8_t channel) {
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
+using Lab = OkLab<double>;
 
 Lab oklab(Rgb rgb) {
-    const double r = linear(rgb.red);
-    const double g = linear(rgb.green);
-    const double b = linear(rgb.blue);
-    const double l = std::cbrt(0.4122214708 * r + 0.5363325363 * g + 0.0514459929 * b);
-    const double m = std::cbrt(0.2119034982 * r + 0.6806995451 * g + 0.1073969566 * b);
-    const double s = std::cbrt(0.0883024619 * r + 0.2817188376 * g + 0.6299787005 * b);
-    return {0.2104542553 * l + 0.7936177850 * m - 0.0040720468 * s,
-            1.9779984951 * l - 2.4285922050 * m + 0.4505937099 * s,
-            0.0259040371 * l + 0.7827717662 * m - 0.8086757660 * s};
+    return oklabOf(LinearRgb<double>{linearFromSrgb(rgb.red / 255.0),
+                                     linearFromSrgb(rgb.green / 255.0),
+                                     linearFromSrgb(rgb.blue / 255.0)});
 }
 
 // The candidates in OKLab, worked out once.

@@ -7,6 +7,7 @@
 
 #include "codetext/ircpalette.h"
 #include "model/gridwriter.h"
+#include "model/oklab.h"
 
 #include <algorithm>
 #include <array>
@@ -26,43 +27,14 @@ constexpr int CellHeight = 15;
 // shading tries as its two colours; with the 16 every pair is tried.
 constexpr std::size_t ShadeCandidates = 12;
 
-struct Linear {
-    float r = 0;
-    float g = 0;
-    float b = 0;
-
-    Linear operator+(const Linear& o) const { return {r + o.r, g + o.g, b + o.b}; }
-    Linear operator-(const Linear& o) const { return {r - o.r, g - o.g, b - o.b}; }
-    Linear operator*(float k) const { return {r * k, g * k, b * k}; }
-};
-
-struct Lab {
-    float l = 0;
-    float a = 0;
-    float b = 0;
-};
-
-float distance(const Lab& x, const Lab& y) {
-    const float dl = x.l - y.l;
-    const float da = x.a - y.a;
-    const float db = x.b - y.b;
-    return dl * dl + da * da + db * db;
-}
-
-float toLinear(float c) {
-    return c <= 0.04045F ? c / 12.92F : std::pow((c + 0.055F) / 1.055F, 2.4F);
-}
-
-float toGamma(float c) {
-    c = std::clamp(c, 0.0F, 1.0F);
-    return c <= 0.0031308F ? c * 12.92F : 1.055F * std::pow(c, 1.0F / 2.4F) - 0.055F;
-}
+using Linear = LinearRgb<float>;
+using Lab = OkLab<float>;
 
 const std::array<float, 256>& linearTable() {
     static const std::array<float, 256> table = [] {
         std::array<float, 256> t{};
         for (int i = 0; i < 256; ++i) {
-            t[static_cast<std::size_t>(i)] = toLinear(static_cast<float>(i) / 255.0F);
+            t[static_cast<std::size_t>(i)] = linearFromSrgb(static_cast<float>(i) / 255.0F);
         }
         return t;
     }();
@@ -72,18 +44,6 @@ const std::array<float, 256>& linearTable() {
 Linear linearOf(Rgb rgb) {
     const auto& t = linearTable();
     return {t[rgb.red], t[rgb.green], t[rgb.blue]};
-}
-
-Lab oklab(const Linear& c) {
-    const float r = std::max(c.r, 0.0F);
-    const float g = std::max(c.g, 0.0F);
-    const float b = std::max(c.b, 0.0F);
-    const float l = std::cbrt(0.4122214708F * r + 0.5363325363F * g + 0.0514459929F * b);
-    const float m = std::cbrt(0.2119034982F * r + 0.6806995451F * g + 0.1073969566F * b);
-    const float s = std::cbrt(0.0883024619F * r + 0.2817188376F * g + 0.6299787005F * b);
-    return {0.2104542553F * l + 0.7936177850F * m - 0.0040720468F * s,
-            1.9779984951F * l - 2.4285922050F * m + 0.4505937099F * s,
-            0.0259040371F * l + 0.7827717662F * m - 0.8086757660F * s};
 }
 
 struct Sample {
@@ -160,9 +120,9 @@ Linear adjusted(const Linear& c, const ImageArtOptions& options) {
     if (options.brightness == 0.0 && options.contrast == 1.0 && options.saturation == 1.0) {
         return c;
     }
-    float r = toGamma(c.r);
-    float g = toGamma(c.g);
-    float b = toGamma(c.b);
+    float r = srgbFromLinear(c.r);
+    float g = srgbFromLinear(c.g);
+    float b = srgbFromLinear(c.b);
     const float grey = 0.299F * r + 0.587F * g + 0.114F * b;
     const auto saturation = static_cast<float>(options.saturation);
     r = grey + (r - grey) * saturation;
@@ -171,7 +131,7 @@ Linear adjusted(const Linear& c, const ImageArtOptions& options) {
     const auto contrast = static_cast<float>(options.contrast);
     const auto brightness = static_cast<float>(options.brightness);
     const auto shift = [&](float v) {
-        return toLinear(std::clamp((v - 0.5F) * contrast + 0.5F + brightness, 0.0F, 1.0F));
+        return linearFromSrgb(std::clamp((v - 0.5F) * contrast + 0.5F + brightness, 0.0F, 1.0F));
     };
     return {shift(r), shift(g), shift(b)};
 }
@@ -200,11 +160,11 @@ class Palette {
     }
 
     const Candidate& nearest(const Linear& c) const {
-        const Lab lab = oklab(c);
+        const Lab lab = oklabOf(c);
         const Candidate* best = &candidates_.front();
         float bestDistance = std::numeric_limits<float>::max();
         for (const Candidate& candidate : candidates_) {
-            const float d = distance(lab, candidate.lab);
+            const float d = squaredDistance(lab, candidate.lab);
             if (d < bestDistance) {
                 bestDistance = d;
                 best = &candidate;
@@ -215,7 +175,7 @@ class Palette {
 
     // The count candidates nearest c, nearest first.
     std::vector<const Candidate*> nearestFew(const Linear& c, std::size_t count) const {
-        const Lab lab = oklab(c);
+        const Lab lab = oklabOf(c);
         std::vector<const Candidate*> all;
         for (const Candidate& candidate : candidates_) {
             all.push_back(&candidate);
@@ -223,7 +183,7 @@ class Palette {
         count = std::min(count, all.size());
         std::partial_sort(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(count), all.end(),
                           [&](const Candidate* x, const Candidate* y) {
-                              return distance(lab, x->lab) < distance(lab, y->lab);
+                              return squaredDistance(lab, x->lab) < squaredDistance(lab, y->lab);
                           });
         all.resize(count);
         return all;
@@ -245,7 +205,7 @@ class Palette {
     }
     Lab mixLab(std::size_t ink, std::size_t paper, std::size_t s) const {
         if (mixLabs_.empty()) {
-            return oklab(mix(ink, paper, s));
+            return oklabOf(mix(ink, paper, s));
         }
         return mixLabs_[(ink * candidates_.size() + paper) * std::size(ShadeLevels) + s];
     }
@@ -253,7 +213,7 @@ class Palette {
   private:
     void add(std::uint8_t colour, Rgb rgb) {
         const Linear linear = linearOf(rgb);
-        candidates_.push_back({colour, linear, oklab(linear)});
+        candidates_.push_back({colour, linear, oklabOf(linear)});
     }
 
     void makeMixes() {
@@ -261,7 +221,7 @@ class Palette {
             for (const Candidate& paper : candidates_) {
                 for (const float k : ShadeLevels) {
                     mixes_.push_back(ink.linear * k + paper.linear * (1 - k));
-                    mixLabs_.push_back(oklab(mixes_.back()));
+                    mixLabs_.push_back(oklabOf(mixes_.back()));
                 }
             }
         }
@@ -292,9 +252,9 @@ class Ditherer {
         if (dithering_ == Dithering::Ordered) {
             // Nudged on the eye's scale, by about the step between neighbouring colours.
             const float nudge = bayer(x, y) * OrderedSpread;
-            c = {toLinear(std::clamp(toGamma(c.r) + nudge, 0.0F, 1.0F)),
-                 toLinear(std::clamp(toGamma(c.g) + nudge, 0.0F, 1.0F)),
-                 toLinear(std::clamp(toGamma(c.b) + nudge, 0.0F, 1.0F))};
+            c = {linearFromSrgb(std::clamp(srgbFromLinear(c.r) + nudge, 0.0F, 1.0F)),
+                 linearFromSrgb(std::clamp(srgbFromLinear(c.g) + nudge, 0.0F, 1.0F)),
+                 linearFromSrgb(std::clamp(srgbFromLinear(c.b) + nudge, 0.0F, 1.0F))};
         }
         return c;
     }
@@ -362,7 +322,7 @@ Look halfLook(const Candidate& upper, const Candidate& lower) {
 // The best shading of a cell of colour target: two of the colours nearest it, mixed by one of
 // the shades (or one of them alone).
 Look shadeLook(const Palette& palette, const Linear& target) {
-    const Lab want = oklab(target);
+    const Lab want = oklabOf(target);
     std::vector<const Candidate*> few;
     if (palette.size() <= BasicColorCount + 1) {
         for (std::size_t i = 0; i < palette.size(); ++i) {
@@ -372,7 +332,7 @@ Look shadeLook(const Palette& palette, const Linear& target) {
         few = palette.nearestFew(target, ShadeCandidates);
     }
     const Candidate& first = palette.nearest(target);
-    Look best{solid(first.colour), first.linear, first.linear, distance(want, first.lab)};
+    Look best{solid(first.colour), first.linear, first.linear, squaredDistance(want, first.lab)};
     for (const Candidate* ink : few) {
         const std::size_t i = palette.indexOf(ink);
         for (const Candidate* paper : few) {
@@ -381,7 +341,7 @@ Look shadeLook(const Palette& palette, const Linear& target) {
             }
             const std::size_t j = palette.indexOf(paper);
             for (std::size_t s = 0; s < std::size(Shades); ++s) {
-                const float d = distance(want, palette.mixLab(i, j, s));
+                const float d = squaredDistance(want, palette.mixLab(i, j, s));
                 if (d < best.error) {
                     const Linear mix = palette.mix(i, j, s);
                     best = {Cell{Shades[s], ink->colour, paper->colour, 0, 0}, mix, mix, d};
@@ -485,12 +445,14 @@ Grid imageToArt(const RgbaImage& image, const ImageArtOptions& options) {
             if (!clear(x, top) && !clear(x, bottom)) {
                 // Shading shows the cell's average in both halves: taken where that is nearer
                 // the two samples than the half blocks are.
-                const Lab upperLab = oklab(upperWant);
-                const Lab lowerLab = oklab(lowerWant);
-                const float halves = distance(upperLab, upper.lab) + distance(lowerLab, lower.lab);
+                const Lab upperLab = oklabOf(upperWant);
+                const Lab lowerLab = oklabOf(lowerWant);
+                const float halves =
+                    squaredDistance(upperLab, upper.lab) + squaredDistance(lowerLab, lower.lab);
                 const Look shaded = shadeLook(palette, (upperWant + lowerWant) * 0.5F);
-                const Lab shadedLab = oklab(shaded.upper);
-                if (distance(upperLab, shadedLab) + distance(lowerLab, shadedLab) < halves) {
+                const Lab shadedLab = oklabOf(shaded.upper);
+                if (squaredDistance(upperLab, shadedLab) + squaredDistance(lowerLab, shadedLab) <
+                    halves) {
                     look = shaded;
                 }
             }
