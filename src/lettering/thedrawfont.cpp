@@ -8,6 +8,7 @@
 
 #include "codetext/ansireader.h"
 #include "codetext/cp437.h"
+#include "lettering/figletfont.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -86,8 +87,9 @@ TheDrawRead readTheDrawFonts(std::string_view bytes) {
         read.error = std::move(error);
         return read;
     };
-    if (bytes.size() > 16 * 1024 * 1024) {
-        return fail("the font file is larger than 16 MiB");
+    if (bytes.size() > MaxFontBytes) {
+        return fail("the font file is larger than " + std::to_string(MaxFontBytes / (1024 * 1024)) +
+                    " MiB");
     }
     if (bytes.substr(0, Signature.size()) != Signature) {
         return fail("not a TheDraw font file (it does not begin with \"TheDraw FONTS file\")");
